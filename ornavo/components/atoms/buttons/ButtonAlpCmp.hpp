@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/buttons/ButtonCmp.hpp"
+#include "ornavo/components/atoms/icons/IconCmp.hpp"
+
+namespace components::atoms::buttons {
+
+struct ButtonAlpCmp {
+  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::buttons

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/Component.hpp"
+
+namespace components::atoms::cells {
+
+struct DecimalCellCmp {
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::cells

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/fields/FieldCmp.hpp"
+
+namespace components::atoms::inputs {
+
+struct FileInputCmp {
+  // Held by value and never wired: the file input draws without it.
+  components::atoms::fields::FieldCmp Field;
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::inputs

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs, builds and runs every test: a normal build, then the same tests under
+# AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short while.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install.sh
+
+run_ctest() {
+  (cd "$1" && ctest --output-on-failure -j "${TAVORO_JOBS:-$(nproc)}" --timeout 300)
+}
+
+echo "== normal build"
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_ctest build/release
+
+echo "== sanitizer build"
+scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/asan
+
+if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
+  echo "== fuzz targets"
+  CC=clang CXX=clang++ scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_FUZZ=ON
+  for f in fuzz/*_fuzz.cpp; do
+    name=$(basename "$f" .cpp)
+    corpus=fuzz/corpus/$name
+    work=$(mktemp -d)
+    [[ -d $corpus ]] && cp -r "$corpus"/. "$work"/
+    echo "-- $name"
+    build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-20}" -print_final_stats=0 "$work" \
+      > "build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
+    rm -rf "$work"
+  done
+  echo "fuzz targets: no crash"
+fi
