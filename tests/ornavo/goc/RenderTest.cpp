@@ -72,3 +72,16 @@ TEST(Render, SharedNodeInSeveralPlaces) {
 }
 
 }  // namespace
+
+#include "ornavo/goc/ScriptString.hpp"
+
+namespace {
+
+TEST(ScriptString, EscapesWhatWouldEndOrBreakTheLiteral) {
+  EXPECT_EQ(goc::ScriptString("plain-id_1"), "plain-id_1");
+  EXPECT_EQ(goc::ScriptString("a'b\"c\\d\r\ne"), "a\\'b\\\"c\\\\d\\r\\ne");
+  EXPECT_EQ(goc::Render(goc::H("div", goc::Attr{{"x-data", "t('" + goc::ScriptString("O'Hara") + "')"}})),
+            "<div x-data='t(&#39;O\\&#39;Hara&#39;)'></div>");
+}
+
+}  // namespace
