@@ -177,6 +177,11 @@ void Context::WriteBody(int status, std::string_view contentType, std::string_vi
   written_ = true;
 }
 
+void Context::ResetResponse() {
+  response_ = Response();
+  written_ = false;
+}
+
 void Context::String(int status, std::string_view text) {
   WriteBody(status, kTextPlain, text);
 }

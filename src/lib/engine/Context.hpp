@@ -118,6 +118,8 @@ class Context : public ctx::Context {
   // Whether a body has been written.
   bool Written() const { return written_; }
   const Response& Resp() const { return response_; }
+  // Drops everything answered so far (a failed request starts its answer afresh).
+  void ResetResponse();
 
   // Error texts collected for the access log.
   void AddError(std::string text) { errors_.push_back(std::move(text)); }
