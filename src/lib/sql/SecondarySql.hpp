@@ -5,7 +5,9 @@ namespace sql {
 // The secondary (PostgreSQL) backend; no feature uses it yet.
 class SecondarySql {
  public:
-  virtual ~SecondarySql() = default;
+  virtual ~SecondarySql() = 0;
 };
+
+inline SecondarySql::~SecondarySql() = default;
 
 }  // namespace sql

@@ -5,7 +5,9 @@ namespace sql {
 // The main database backend, held by the container and handed to services by field name.
 class Sql {
  public:
-  virtual ~Sql() = default;
+  virtual ~Sql() = 0;
 };
+
+inline Sql::~Sql() = default;
 
 }  // namespace sql
