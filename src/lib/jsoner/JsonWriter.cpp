@@ -139,7 +139,7 @@ void compact(std::string& out, std::string_view json) {
 
 std::string invalidRawReason(std::string_view json) {
   try {
-    (void)nlohmann::json::parse(json);
+    [[maybe_unused]] const auto parsed = nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& e) {
     std::string why = e.what();
     if (const auto p = why.find("] "); p != std::string::npos) why.erase(0, p + 2);
