@@ -23,7 +23,8 @@ bool EqualFoldAscii(std::string_view a, std::string_view b) {
 
 }  // namespace detail
 
-void Codec<tempo::Instant>::Read(const nlohmann::json& j, tempo::Instant& v) {
+void Codec<tempo::Instant>::Read(const Node& n, tempo::Instant& v) {
+  const nlohmann::json& j = n.J();
   if (j.is_null()) return;
   if (!j.is_string()) detail::Mismatch(j, "time");
   const tempo::Parsed p = tempo::ParseRFC3339(j.get_ref<const std::string&>());

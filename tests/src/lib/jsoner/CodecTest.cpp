@@ -112,10 +112,35 @@ TEST(Codec, ReadsRecordsMatchingKeysExactlyThenWithoutCase) {
   EXPECT_EQ(f.Harvested, 1.0);
   EXPECT_TRUE(f.Perennial);
   EXPECT_TRUE(f.StartDate.Identical(tempo::Instant::FromCivil(2024, 5, 1, 10, 30, 0, 0, 7200)));
-  EXPECT_EQ(f.Data.Text, R"({"a":[1,2]})");
+  EXPECT_EQ(f.Data.Text, R"({"a": [1, 2]})");
   EXPECT_TRUE(f.Tags.empty());
   ASSERT_TRUE(f.Note.has_value());
   EXPECT_EQ(f.Note->Title, "t");
+}
+
+TEST(Codec, KeepsRawJsonByteForByte) {
+  struct Case {
+    const char* json;
+    const char* want;
+  };
+  const Case cases[] = {
+      {R"({"data": "x\"}" })", R"("x\"}")"},
+      {R"({"data" : 1.50e3})", "1.50e3"},
+      {R"({"data":[ {"k":"]"} ,2 ]})", R"([ {"k":"]"} ,2 ])"},
+      {R"({"data":1,"data":{"b" : null}})", R"({"b" : null})"},
+      {R"({"d\u0061ta":true})", "true"},
+      {R"({"note":{},"data":null})", "null"},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    jsoner::Decode(c.json, f);
+    EXPECT_EQ(f.Data.Text, c.want) << c.json;
+  }
+  std::vector<std::map<std::string, jsoner::RawJson>> list;
+  jsoner::Decode(R"( [ {"a": [1,  2]}, {"b":"\u00e9"} ] )", list);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]["a"].Text, "[1,  2]");
+  EXPECT_EQ(list[1]["b"].Text, R"("\u00e9")");
 }
 
 TEST(Codec, RefusesValuesOfTheWrongType) {
