@@ -66,8 +66,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires(std::integral<T> && !std::same_as<T, bool>)
-struct Codec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct Codec<T> {
   static void Write(JsonWriter& w, T v) {
     if constexpr (std::is_signed_v<T>) {
       w.Int(v);
@@ -281,8 +280,7 @@ struct MapCodec {
 template <class T>
 struct Codec<std::map<std::string, T>> : MapCodec<std::map<std::string, T>> {};
 template <class T>
-struct Codec<std::unordered_map<std::string, T>>
-    : MapCodec<std::unordered_map<std::string, T>> {};
+struct Codec<std::unordered_map<std::string, T>> : MapCodec<std::unordered_map<std::string, T>> {};
 
 template <Record T>
 struct Codec<T> {

@@ -24,7 +24,8 @@ TEST(Layouts, ParsesRFC3339Strictly) {
     Instant want;
   };
   const Case ok[] = {
-      {"2025-03-01T10:20:30.5+01:00", Instant::FromCivil(2025, 3, 1, 10, 20, 30, 500'000'000, kPlusOne)},
+      {"2025-03-01T10:20:30.5+01:00",
+       Instant::FromCivil(2025, 3, 1, 10, 20, 30, 500'000'000, kPlusOne)},
       {"2025-03-02T08:00:00Z", Instant::FromCivil(2025, 3, 2, 8, 0, 0)},
       {"2024-02-29T23:59:59.123456789-05:30",
        Instant::FromCivil(2024, 2, 29, 23, 59, 59, 123'456'789, -(5 * 3600 + 30 * 60))},
@@ -34,10 +35,10 @@ TEST(Layouts, ParsesRFC3339Strictly) {
     ASSERT_TRUE(p.Ok()) << c.text << ": " << p.Error;
     EXPECT_TRUE(p.Value.Identical(c.want)) << c.text;
   }
-  for (const char* bad : {"", "2025-03-01", "2025-03-01T10:20:30", "2025-03-01 10:20:30Z",
-                          "2025-13-01T10:20:30Z", "2023-02-29T10:20:30Z", "2025-03-01T24:00:00Z",
-                          "2025-03-01T10:20:30.Z", "2025-03-01T10:20:30Zx",
-                          "2025-03-01T1:20:30Z"}) {
+  for (const char* bad :
+       {"", "2025-03-01", "2025-03-01T10:20:30", "2025-03-01 10:20:30Z", "2025-13-01T10:20:30Z",
+        "2023-02-29T10:20:30Z", "2025-03-01T24:00:00Z", "2025-03-01T10:20:30.Z",
+        "2025-03-01T10:20:30Zx", "2025-03-01T1:20:30Z"}) {
     EXPECT_FALSE(tempo::ParseRFC3339(bad).Ok()) << bad;
   }
   EXPECT_EQ(tempo::ParseRFC3339("2025-03-01").Error,
@@ -76,7 +77,8 @@ TEST(Layouts, ParsesStoredFormsInOrder) {
     Instant want;
   };
   const Case cases[] = {
-      {"2024-03-01 14:05:09.5+01:00", Instant::FromCivil(2024, 3, 1, 14, 5, 9, 500'000'000, kPlusOne)},
+      {"2024-03-01 14:05:09.5+01:00",
+       Instant::FromCivil(2024, 3, 1, 14, 5, 9, 500'000'000, kPlusOne)},
       {"2024-03-01T14:05:09+01:00", Instant::FromCivil(2024, 3, 1, 14, 5, 9, 0, kPlusOne)},
       {"2024-03-01 14:05:09.25", Instant::FromCivil(2024, 3, 1, 14, 5, 9, 250'000'000)},
       {"2024-03-01T14:05:09Z", Instant::FromCivil(2024, 3, 1, 14, 5, 9)},

@@ -34,10 +34,14 @@ struct Form {
 
   static constexpr auto fields() {
     using jsoner::F;
-    return std::tuple{F("name", &Form::Name),         F("size", &Form::Size),
-                      F("harvested", &Form::Harvested), F("perennial", &Form::Perennial),
-                      F("start_date", &Form::StartDate), F("data", &Form::Data),
-                      F("tags", &Form::Tags),           F("note", &Form::Note)};
+    return std::tuple{F("name", &Form::Name),
+                      F("size", &Form::Size),
+                      F("harvested", &Form::Harvested),
+                      F("perennial", &Form::Perennial),
+                      F("start_date", &Form::StartDate),
+                      F("data", &Form::Data),
+                      F("tags", &Form::Tags),
+                      F("note", &Form::Note)};
   }
 };
 
@@ -65,8 +69,8 @@ TEST(Codec, WritesRecordFieldsInDeclarationOrder) {
 TEST(Codec, WritesRecordsDescribedFromOutside) {
   dat::FormBag bag;
   EXPECT_EQ(jsoner::Encode(bag), R"({"Invalidations":null})");
-  bag.Invalidations.push_back(
-      std::make_shared<dat::Invalidation>(dat::Invalidation{"name", "This string field is required"}));
+  bag.Invalidations.push_back(std::make_shared<dat::Invalidation>(
+      dat::Invalidation{"name", "This string field is required"}));
   EXPECT_EQ(jsoner::Encode(bag),
             R"({"Invalidations":[{"Field":"name","Message":"This string field is required"}]})");
 }
@@ -88,9 +92,10 @@ TEST(Codec, WritesMixedAnswersWithRawParts) {
       {"count", 2},
       {"none", nullptr},
   };
-  EXPECT_EQ(jsoner::Encode(answer),
-            R"({"count":2,"form_bag":{"Invalidations":null},"item":{"id":"7","name":"\u003cb\u003e"},)"
-            R"("messages":[{"Title":"Saved","Body":"","Kind":"success"}],"none":null})");
+  EXPECT_EQ(
+      jsoner::Encode(answer),
+      R"({"count":2,"form_bag":{"Invalidations":null},"item":{"id":"7","name":"\u003cb\u003e"},)"
+      R"("messages":[{"Title":"Saved","Body":"","Kind":"success"}],"none":null})");
   answer["bad"] = jsoner::RawJson{"{oops"};
   EXPECT_THROW(jsoner::Encode(answer), jsoner::EncodeError);
 }
@@ -149,10 +154,14 @@ TEST(Codec, RefusesValuesOfTheWrongType) {
     const char* error;
   };
   const Case cases[] = {
-      {R"({"size":"4"})", "json: cannot unmarshal string into a value of type integer (field \"size\")"},
-      {R"({"size":1.5})", "json: cannot unmarshal number 1.5 into a value of type integer (field \"size\")"},
-      {R"({"name":3})", "json: cannot unmarshal number 3 into a value of type string (field \"name\")"},
-      {R"({"note":{"Kind":false}})", "json: cannot unmarshal boolean into a value of type string (field \"note.Kind\")"},
+      {R"({"size":"4"})",
+       "json: cannot unmarshal string into a value of type integer (field \"size\")"},
+      {R"({"size":1.5})",
+       "json: cannot unmarshal number 1.5 into a value of type integer (field \"size\")"},
+      {R"({"name":3})",
+       "json: cannot unmarshal number 3 into a value of type string (field \"name\")"},
+      {R"({"note":{"Kind":false}})",
+       "json: cannot unmarshal boolean into a value of type string (field \"note.Kind\")"},
       {R"({"start_date":"2024-05-01"})",
        "parsing time \"2024-05-01\" as \"2006-01-02T15:04:05Z07:00\": cannot parse \"\" as \"T\" "
        "(field \"start_date\")"},

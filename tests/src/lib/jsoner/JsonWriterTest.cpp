@@ -27,7 +27,8 @@ TEST(JsonWriter, EscapesTextsSafelyForHtml) {
       {"\n\r\t\b\f", R"("\n\r\t\b\f")"},
       {std::string("\x00\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
       {"\x7f/", "\"\x7f/\""},
-      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb1", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb1\""},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb1",
+       "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8c\xb1\""},
       {"a\xe2\x80\xa8z\xe2\x80\xa9", R"("a\u2028z\u2029")"},
   };
   for (const Case& c : cases) EXPECT_EQ(str(c.in), c.want) << c.in;
@@ -39,10 +40,10 @@ TEST(JsonWriter, WritesEachBadUtf8ByteAsReplacement) {
   };
   const Case cases[] = {
       {"a\xffz", R"("a\ufffdz")"},
-      {"\xc3", R"("\ufffd")"},                        // cut two-byte sequence
-      {"\xe2\x82", R"("\ufffd\ufffd")"},              // cut three-byte sequence
-      {"\xc0\x80", R"("\ufffd\ufffd")"},              // overlong
-      {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},    // surrogate
+      {"\xc3", R"("\ufffd")"},                                // cut two-byte sequence
+      {"\xe2\x82", R"("\ufffd\ufffd")"},                      // cut three-byte sequence
+      {"\xc0\x80", R"("\ufffd\ufffd")"},                      // overlong
+      {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},            // surrogate
       {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},  // beyond U+10FFFF
       {"\x80ok", R"("\ufffdok")"},
   };
@@ -95,9 +96,8 @@ TEST(JsonWriter, WritesIntegersWholeAndTimesInRfc3339) {
   w.Time(tempo::Instant());
   w.Punct(',');
   w.Time(tempo::Instant::FromCivil(2025, 3, 1, 10, 20, 30, 500'000'000, 3600));
-  EXPECT_EQ(w.Take(),
-            R"(-9223372036854775808,18446744073709551615,"0001-01-01T00:00:00Z",)"
-            R"("2025-03-01T10:20:30.5+01:00")");
+  EXPECT_EQ(w.Take(), R"(-9223372036854775808,18446744073709551615,"0001-01-01T00:00:00Z",)"
+                      R"("2025-03-01T10:20:30.5+01:00")");
   EXPECT_THROW(w.Time(tempo::Instant::FromCivil(10000, 1, 1)), jsoner::EncodeError);
 }
 
@@ -108,7 +108,8 @@ TEST(JsonWriter, CompactsRawJsonAndEscapesInsideItsStrings) {
     return w.Take();
   };
   EXPECT_EQ(raw(""), "null");
-  EXPECT_EQ(raw(" { \"a\" : [1, 2.50, \"x y\"],\n\t\"b\":null } "), R"({"a":[1,2.50,"x y"],"b":null})");
+  EXPECT_EQ(raw(" { \"a\" : [1, 2.50, \"x y\"],\n\t\"b\":null } "),
+            R"({"a":[1,2.50,"x y"],"b":null})");
   EXPECT_EQ(raw(R"({"n":"<b>&\" </b>"})"), R"({"n":"\u003cb\u003e\u0026\" \u003c/b\u003e"})");
   EXPECT_EQ(raw("\"\xe2\x80\xa8\""), R"("\u2028")");
   EXPECT_THROW(raw("{\"a\":}"), jsoner::EncodeError);

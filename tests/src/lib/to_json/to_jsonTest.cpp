@@ -35,7 +35,8 @@ TEST(ToJson, WritesOneMemberPerKind) {
       {to_json::DecimalField("harvested", 3), R"("harvested": 3)"},
       {to_json::DecimalField("harvested", 1e21), R"("harvested": 1e+21)"},
       {to_json::BooleanField("perennial", false), R"("perennial": false)"},
-      {to_json::TimeField("created_at", tempo::Instant()), R"("created_at": "0001-01-01T00:00:00Z")"},
+      {to_json::TimeField("created_at", tempo::Instant()),
+       R"("created_at": "0001-01-01T00:00:00Z")"},
       {to_json::TimeField("created_at",
                           tempo::Instant::FromCivil(2025, 3, 1, 10, 20, 30, 500'000'000, 3600)),
        R"("created_at": "2025-03-01T10:20:30.5+01:00")"},
@@ -49,10 +50,9 @@ TEST(ToJson, WritesOneMemberPerKind) {
 }
 
 TEST(ToJson, GivesTheWritersFailureAndNoText) {
-  for (const to_json::Member& m :
-       {to_json::DecimalField("harvested", std::nan("")),
-        to_json::DecimalField("harvested", INFINITY),
-        to_json::TimeField("t", tempo::Instant::FromCivil(-1, 1, 1))}) {
+  for (const to_json::Member& m : {to_json::DecimalField("harvested", std::nan("")),
+                                   to_json::DecimalField("harvested", INFINITY),
+                                   to_json::TimeField("t", tempo::Instant::FromCivil(-1, 1, 1))}) {
     EXPECT_EQ(m.first, "");
     ASSERT_TRUE(m.second);
   }
@@ -72,9 +72,8 @@ TEST(ToJson, AssemblesAnEntityObject) {
   std::string obj = "{";
   for (const std::string& m : members) obj += (obj.size() > 1 ? "," : "") + m;
   obj += "}";
-  EXPECT_EQ(obj,
-            R"({"id": "7","created_at": "2025-03-01T10:20:30.5+01:00",)"
-            R"("updated_at": "2025-03-02T08:00:00Z","name": "Herb bed","picture": ""})");
+  EXPECT_EQ(obj, R"({"id": "7","created_at": "2025-03-01T10:20:30.5+01:00",)"
+                 R"("updated_at": "2025-03-02T08:00:00Z","name": "Herb bed","picture": ""})");
 }
 
 }  // namespace
