@@ -18,7 +18,9 @@ struct Form {
   Zone zone;
 };
 
-bool isLeap(std::int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(std::int64_t y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysIn(int month, std::int64_t year) {
   static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -33,8 +35,8 @@ class Reader {
     Parsed p;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, offset = 0;
     std::int64_t nanos = 0;
-    if (!num(4, 4, year, "2006") || !lit('-', "-") || !num(2, 2, month, "01") ||
-        !lit('-', "-") || !num(2, 2, day, "02")) {
+    if (!num(4, 4, year, "2006") || !lit('-', "-") || !num(2, 2, month, "01") || !lit('-', "-") ||
+        !num(2, 2, day, "02")) {
       return fail();
     }
     if (form_.timeParts > 0) {
@@ -169,7 +171,9 @@ std::string FormatSql(const Instant& t) {
   return s;
 }
 
-Parsed ParseRFC3339(std::string_view text) { return Reader(text, kRFC3339).Run(); }
+Parsed ParseRFC3339(std::string_view text) {
+  return Reader(text, kRFC3339).Run();
+}
 
 Parsed ParseFormDateTime(std::string_view text) {
   return Reader(text, text.size() == 16 ? kFormMinutes : kFormSeconds).Run();

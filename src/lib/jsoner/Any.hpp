@@ -18,8 +18,7 @@ class Any {
   Any() = default;
   Any(std::nullptr_t) {}  // NOLINT: null converts implicitly, as any other value does
   template <class T>
-    requires(!std::same_as<std::decay_t<T>, Any>)
-  Any(T&& v)  // NOLINT
+  requires(!std::same_as<std::decay_t<T>, Any>) Any(T&& v)  // NOLINT
       : held_(std::make_shared<const Model<std::decay_t<T>>>(std::forward<T>(v))) {}
 
   bool IsNull() const { return held_ == nullptr; }

@@ -7,9 +7,15 @@ namespace jsoner {
 namespace detail {
 
 void Mismatch(const nlohmann::json& j, const char* target) {
-  std::string what = j.type_name();
-  if (j.is_number()) what += " " + j.dump();
-  throw DecodeError("json: cannot unmarshal " + what + " into a value of type " + target);
+  std::string why = "json: cannot unmarshal ";
+  why += j.type_name();
+  if (j.is_number()) {
+    why += ' ';
+    why += j.dump();
+  }
+  why += " into a value of type ";
+  why += target;
+  throw DecodeError(why);
 }
 
 bool EqualFoldAscii(std::string_view a, std::string_view b) {
@@ -23,7 +29,8 @@ bool EqualFoldAscii(std::string_view a, std::string_view b) {
 
 }  // namespace detail
 
-void Codec<tempo::Instant>::Read(const nlohmann::json& j, tempo::Instant& v) {
+void Codec<tempo::Instant>::Read(const Node& n, tempo::Instant& v) {
+  const nlohmann::json& j = n.J();
   if (j.is_null()) return;
   if (!j.is_string()) detail::Mismatch(j, "time");
   const tempo::Parsed p = tempo::ParseRFC3339(j.get_ref<const std::string&>());
@@ -34,12 +41,24 @@ void Codec<tempo::Instant>::Read(const nlohmann::json& j, tempo::Instant& v) {
 void Codec<nlohmann::json>::Write(JsonWriter& w, const nlohmann::json& v) {
   using T = nlohmann::json::value_t;
   switch (v.type()) {
-    case T::null: w.Null(); return;
-    case T::boolean: w.Bool(v.get<bool>()); return;
-    case T::number_integer: w.Int(v.get<std::int64_t>()); return;
-    case T::number_unsigned: w.Uint(v.get<std::uint64_t>()); return;
-    case T::number_float: w.Double(v.get<double>()); return;
-    case T::string: w.String(v.get_ref<const std::string&>()); return;
+    case T::null:
+      w.Null();
+      return;
+    case T::boolean:
+      w.Bool(v.get<bool>());
+      return;
+    case T::number_integer:
+      w.Int(v.get<std::int64_t>());
+      return;
+    case T::number_unsigned:
+      w.Uint(v.get<std::uint64_t>());
+      return;
+    case T::number_float:
+      w.Double(v.get<double>());
+      return;
+    case T::string:
+      w.String(v.get_ref<const std::string&>());
+      return;
     case T::array: {
       w.Punct('[');
       bool first = true;
@@ -64,7 +83,8 @@ void Codec<nlohmann::json>::Write(JsonWriter& w, const nlohmann::json& v) {
       w.Punct('}');
       return;
     }
-    default: throw EncodeError(std::string("json: unsupported value of type ") + v.type_name());
+    default:
+      throw EncodeError(std::string("json: unsupported value of type ") + v.type_name());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "src/lib/jsoner/DecodeError.hpp"
 #include "src/lib/jsoner/Fields.hpp"
 #include "src/lib/jsoner/JsonWriter.hpp"
+#include "src/lib/jsoner/Node.hpp"
 #include "src/lib/jsoner/RawJson.hpp"
 
 // Codec<T> writes a T with the JsonWriter and reads it from a parsed JSON value. Supported:
@@ -47,8 +48,8 @@ void WriteValue(JsonWriter& w, const T& v) {
 }
 
 template <class T>
-void ReadValue(const nlohmann::json& j, T& v) {
-  Codec<T>::Read(j, v);
+void ReadValue(const Node& n, T& v) {
+  Codec<T>::Read(n, v);
 }
 
 }  // namespace detail
@@ -56,7 +57,8 @@ void ReadValue(const nlohmann::json& j, T& v) {
 template <>
 struct Codec<bool> {
   static void Write(JsonWriter& w, bool v) { w.Bool(v); }
-  static void Read(const nlohmann::json& j, bool& v) {
+  static void Read(const Node& n, bool& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_boolean()) detail::Mismatch(j, "boolean");
     v = j.get<bool>();
@@ -64,8 +66,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-  requires(std::integral<T> && !std::same_as<T, bool>)
-struct Codec<T> {
+requires(std::integral<T> && !std::same_as<T, bool>) struct Codec<T> {
   static void Write(JsonWriter& w, T v) {
     if constexpr (std::is_signed_v<T>) {
       w.Int(v);
@@ -73,7 +74,8 @@ struct Codec<T> {
       w.Uint(v);
     }
   }
-  static void Read(const nlohmann::json& j, T& v) {
+  static void Read(const Node& n, T& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_number_integer()) detail::Mismatch(j, "integer");
     if (j.is_number_unsigned()) {
@@ -107,7 +109,8 @@ struct Codec<T> {
       w.Double(static_cast<double>(v));
     }
   }
-  static void Read(const nlohmann::json& j, T& v) {
+  static void Read(const Node& n, T& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_number()) detail::Mismatch(j, "number");
     v = j.get<T>();
@@ -117,7 +120,8 @@ struct Codec<T> {
 template <>
 struct Codec<std::string> {
   static void Write(JsonWriter& w, const std::string& v) { w.String(v); }
-  static void Read(const nlohmann::json& j, std::string& v) {
+  static void Read(const Node& n, std::string& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_string()) detail::Mismatch(j, "string");
     v = j.get_ref<const std::string&>();
@@ -148,19 +152,19 @@ struct Codec<std::nullptr_t> {
 template <>
 struct Codec<tempo::Instant> {
   static void Write(JsonWriter& w, const tempo::Instant& v) { w.Time(v); }
-  static void Read(const nlohmann::json& j, tempo::Instant& v);
+  static void Read(const Node& n, tempo::Instant& v);
 };
 
 template <>
 struct Codec<RawJson> {
   static void Write(JsonWriter& w, const RawJson& v) { w.Raw(v.Text); }
-  static void Read(const nlohmann::json& j, RawJson& v) { v.Text = j.dump(); }
+  static void Read(const Node& n, RawJson& v) { v.Text = n.Raw(); }
 };
 
 template <>
 struct Codec<nlohmann::json> {
   static void Write(JsonWriter& w, const nlohmann::json& v);
-  static void Read(const nlohmann::json& j, nlohmann::json& v) { v = j; }
+  static void Read(const Node& n, nlohmann::json& v) { v = n.J(); }
 };
 
 template <class T>
@@ -172,13 +176,14 @@ struct Codec<std::optional<T>> {
       w.Null();
     }
   }
-  static void Read(const nlohmann::json& j, std::optional<T>& v) {
+  static void Read(const Node& n, std::optional<T>& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) {
       v.reset();
       return;
     }
     if (!v) v.emplace();
-    detail::ReadValue(j, *v);
+    detail::ReadValue(n, *v);
   }
 };
 
@@ -191,14 +196,15 @@ struct PointerCodec {
       w.Null();
     }
   }
-  static void Read(const nlohmann::json& j, P& v) {
+  static void Read(const Node& n, P& v) {
+    const nlohmann::json& j = n.J();
     using T = typename P::element_type;
     if (j.is_null()) {
       v.reset();
       return;
     }
     if (!v) v = P(new T());
-    detail::ReadValue(j, *v);
+    detail::ReadValue(n, *v);
   }
 };
 
@@ -221,7 +227,8 @@ struct Codec<std::vector<T>> {
     }
     w.Punct(']');
   }
-  static void Read(const nlohmann::json& j, std::vector<T>& v) {
+  static void Read(const Node& n, std::vector<T>& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) {
       v.clear();
       return;
@@ -229,7 +236,7 @@ struct Codec<std::vector<T>> {
     if (!j.is_array()) detail::Mismatch(j, "array");
     v.clear();
     v.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) detail::ReadValue(j[i], v[i]);
+    for (std::size_t i = 0; i < j.size(); ++i) detail::ReadValue(n.Element(i, j[i]), v[i]);
   }
 };
 
@@ -252,7 +259,8 @@ struct MapCodec {
     }
     w.Punct('}');
   }
-  static void Read(const nlohmann::json& j, M& m) {
+  static void Read(const Node& n, M& m) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) {
       m.clear();
       return;
@@ -260,7 +268,7 @@ struct MapCodec {
     if (!j.is_object()) detail::Mismatch(j, "object");
     for (const auto& [k, val] : j.items()) {
       try {
-        detail::ReadValue(val, m[k]);
+        detail::ReadValue(n.Member(k, val), m[k]);
       } catch (DecodeError& e) {
         e.PrefixField(k);
         throw;
@@ -272,8 +280,7 @@ struct MapCodec {
 template <class T>
 struct Codec<std::map<std::string, T>> : MapCodec<std::map<std::string, T>> {};
 template <class T>
-struct Codec<std::unordered_map<std::string, T>>
-    : MapCodec<std::unordered_map<std::string, T>> {};
+struct Codec<std::unordered_map<std::string, T>> : MapCodec<std::unordered_map<std::string, T>> {};
 
 template <Record T>
 struct Codec<T> {
@@ -289,12 +296,14 @@ struct Codec<T> {
         FieldsOf<T>());
     w.Punct('}');
   }
-  static void Read(const nlohmann::json& j, T& v) {
+  static void Read(const Node& n, T& v) {
+    const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_object()) detail::Mismatch(j, "object");
     for (const auto& [k, val] : j.items()) {
       try {
-        if (!readField(k, val, v, false)) readField(k, val, v, true);
+        const Node child = n.Member(k, val);
+        if (!readField(k, child, v, false)) readField(k, child, v, true);
       } catch (DecodeError& e) {
         e.PrefixField(k);
         throw;
@@ -303,7 +312,7 @@ struct Codec<T> {
   }
 
  private:
-  static bool readField(const std::string& key, const nlohmann::json& val, T& v, bool fold) {
+  static bool readField(const std::string& key, const Node& val, T& v, bool fold) {
     const auto matches = [&](const char* k) {
       return fold ? detail::EqualFoldAscii(key, k) : key == k;
     };

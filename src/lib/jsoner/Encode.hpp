@@ -37,7 +37,8 @@ nlohmann::json ParseJson(std::string_view text);
 // Reads the text into v. Throws DecodeError.
 template <class T>
 void Decode(std::string_view text, T& v) {
-  Codec<T>::Read(ParseJson(text), v);
+  const nlohmann::json j = ParseJson(text);
+  Codec<T>::Read(Node::Root(j, text), v);
 }
 
 // The decoder's failure as a plain error value, or none.

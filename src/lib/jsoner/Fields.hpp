@@ -33,7 +33,12 @@ template <class T>
 struct Schema;
 
 template <class T>
-concept Record = requires { T::fields(); } || requires { Schema<T>::fields(); };
+concept Record = requires {
+  T::fields();
+}
+|| requires {
+  Schema<T>::fields();
+};
 
 template <Record T>
 constexpr auto FieldsOf() {
@@ -53,17 +58,18 @@ constexpr auto FieldsOf() {
 #define JSONER_EXPAND2(...) JSONER_EXPAND1(JSONER_EXPAND1(JSONER_EXPAND1(__VA_ARGS__)))
 #define JSONER_EXPAND1(...) __VA_ARGS__
 #define JSONER_FIELD(T, name) ::jsoner::F(#name, &T::name)
-#define JSONER_FIELD_LIST(T, ...) \
-  __VA_OPT__(JSONER_EXPAND(JSONER_FIELD_STEP(T, __VA_ARGS__)))
+#define JSONER_FIELD_LIST(T, ...) __VA_OPT__(JSONER_EXPAND(JSONER_FIELD_STEP(T, __VA_ARGS__)))
 #define JSONER_FIELD_STEP(T, first, ...) \
   JSONER_FIELD(T, first) __VA_OPT__(, JSONER_FIELD_AGAIN JSONER_PARENS(T, __VA_ARGS__))
 #define JSONER_FIELD_AGAIN() JSONER_FIELD_STEP
 
-#define JSONER_FIELDS(T, ...) \
-  static constexpr auto fields() { return std::make_tuple(JSONER_FIELD_LIST(T, __VA_ARGS__)); }
+#define JSONER_FIELDS(T, ...)                                  \
+  static constexpr auto fields() {                             \
+    return std::make_tuple(JSONER_FIELD_LIST(T, __VA_ARGS__)); \
+  }
 
-#define JSONER_SCHEMA(T, ...)                                                                  \
-  template <>                                                                                  \
-  struct jsoner::Schema<T> {                                                                   \
+#define JSONER_SCHEMA(T, ...)                                                                     \
+  template <>                                                                                     \
+  struct jsoner::Schema<T> {                                                                      \
     static constexpr auto fields() { return std::make_tuple(JSONER_FIELD_LIST(T, __VA_ARGS__)); } \
   };

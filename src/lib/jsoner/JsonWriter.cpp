@@ -60,14 +60,29 @@ void unicodeEscape(std::string& out, unsigned code) {
 std::size_t escapeAt(std::string& out, std::string_view s, std::size_t i) {
   const auto c = static_cast<unsigned char>(s[i]);
   switch (c) {
-    case '"': out += "\\\""; return 1;
-    case '\\': out += "\\\\"; return 1;
-    case '\n': out += "\\n"; return 1;
-    case '\r': out += "\\r"; return 1;
-    case '\t': out += "\\t"; return 1;
-    case '\b': out += "\\b"; return 1;
-    case '\f': out += "\\f"; return 1;
-    default: break;
+    case '"':
+      out += "\\\"";
+      return 1;
+    case '\\':
+      out += "\\\\";
+      return 1;
+    case '\n':
+      out += "\\n";
+      return 1;
+    case '\r':
+      out += "\\r";
+      return 1;
+    case '\t':
+      out += "\\t";
+      return 1;
+    case '\b':
+      out += "\\b";
+      return 1;
+    case '\f':
+      out += "\\f";
+      return 1;
+    default:
+      break;
   }
   if (c < 0x80) {
     unicodeEscape(out, c);
@@ -106,7 +121,9 @@ std::string formatFloat(F v) {
   return s;
 }
 
-bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isJsonSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Copies valid JSON without the blanks between tokens, applying the HTML-safe escapes inside
 // strings.
@@ -139,7 +156,7 @@ void compact(std::string& out, std::string_view json) {
 
 std::string invalidRawReason(std::string_view json) {
   try {
-    (void)nlohmann::json::parse(json);
+    [[maybe_unused]] const auto parsed = nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& e) {
     std::string why = e.what();
     if (const auto p = why.find("] "); p != std::string::npos) why.erase(0, p + 2);
@@ -150,7 +167,9 @@ std::string invalidRawReason(std::string_view json) {
 
 }  // namespace
 
-std::string FormatNumber(double v) { return formatFloat(v); }
+std::string FormatNumber(double v) {
+  return formatFloat(v);
+}
 
 void JsonWriter::Int(std::int64_t v) {
   std::array<char, 24> buf{};
@@ -164,9 +183,13 @@ void JsonWriter::Uint(std::uint64_t v) {
   out_.append(buf.data(), res.ptr);
 }
 
-void JsonWriter::Double(double v) { out_ += formatFloat(v); }
+void JsonWriter::Double(double v) {
+  out_ += formatFloat(v);
+}
 
-void JsonWriter::Float(float v) { out_ += formatFloat(v); }
+void JsonWriter::Float(float v) {
+  out_ += formatFloat(v);
+}
 
 void JsonWriter::String(std::string_view s) {
   out_ += '"';
@@ -190,7 +213,7 @@ void JsonWriter::Time(const tempo::Instant& t) {
     throw EncodeError("json: time year outside of range [0,9999]");
   }
   out_ += '"';
-  out_ += t.FormatRFC3339Nano();
+  t.AppendRFC3339Nano(out_);
   out_ += '"';
 }
 

@@ -4,7 +4,9 @@
 
 namespace urlers {
 
-std::string AppUrler::page(const char* path, const Pairs& p) { return path + urler::Params(p); }
+std::string AppUrler::page(const char* path, const Pairs& p) {
+  return path + urler::Params(p);
+}
 
 std::string AppUrler::withId(const char* path, const char* idKey, const std::string& id,
                              const Pairs& p) {

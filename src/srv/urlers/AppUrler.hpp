@@ -23,21 +23,27 @@ class AppUrler {
   }
 
 // The seven pages of one entity kind, from its operation names and path words.
-#define URLERS_ENTITY_PAGES(Name, Names, word, words)                                            \
-  std::string List##Names(const Pairs& p = {}) const { return page("/app/list-" words, p); }     \
-  std::string New##Name(const Pairs& p = {}) const { return page("/app/new-" word, p); }         \
-  std::string Create##Name(const Pairs& p = {}) const { return page("/app/create-" word, p); }   \
-  std::string Show##Name(const std::string& id, const Pairs& p = {}) const {                     \
-    return withId("/app/show-" word, "id", id, p);                                               \
-  }                                                                                              \
-  std::string Edit##Name(const std::string& id, const Pairs& p = {}) const {                     \
-    return withId("/app/edit-" word, "form[id]", id, p);                                         \
-  }                                                                                              \
-  std::string Update##Name(const std::string& id, const Pairs& p = {}) const {                   \
-    return withId("/app/update-" word, "form[id]", id, p);                                       \
-  }                                                                                              \
-  std::string Delete##Name(const std::string& id, const Pairs& p = {}) const {                   \
-    return withId("/app/delete-" word, "id", id, p);                                             \
+#define URLERS_ENTITY_PAGES(Name, Names, word, words)                          \
+  std::string List##Names(const Pairs& p = {}) const {                         \
+    return page("/app/list-" words, p);                                        \
+  }                                                                            \
+  std::string New##Name(const Pairs& p = {}) const {                           \
+    return page("/app/new-" word, p);                                          \
+  }                                                                            \
+  std::string Create##Name(const Pairs& p = {}) const {                        \
+    return page("/app/create-" word, p);                                       \
+  }                                                                            \
+  std::string Show##Name(const std::string& id, const Pairs& p = {}) const {   \
+    return withId("/app/show-" word, "id", id, p);                             \
+  }                                                                            \
+  std::string Edit##Name(const std::string& id, const Pairs& p = {}) const {   \
+    return withId("/app/edit-" word, "form[id]", id, p);                       \
+  }                                                                            \
+  std::string Update##Name(const std::string& id, const Pairs& p = {}) const { \
+    return withId("/app/update-" word, "form[id]", id, p);                     \
+  }                                                                            \
+  std::string Delete##Name(const std::string& id, const Pairs& p = {}) const { \
+    return withId("/app/delete-" word, "id", id, p);                           \
   }
 
   URLERS_ENTITY_PAGES(Garden, Gardens, "garden", "gardens")
