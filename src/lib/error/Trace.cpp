@@ -85,19 +85,28 @@ std::vector<StackFrame> Resolve(const std::vector<std::uintptr_t>& pcs) {
   return frames;
 }
 
-std::vector<StackFrame> CaptureStack(const char* skipFile) {
-  PcBuffer buffer;
-  collect(buffer);
-  std::vector<StackFrame> frames =
-      Resolve(std::vector<std::uintptr_t>(buffer.pcs.begin(), buffer.pcs.begin() + buffer.count));
-  if (skipFile == nullptr) return frames;
+namespace {
+
+// Drops the frames up to and including the outermost one that lies in `file`.
+std::vector<StackFrame> dropThrough(std::vector<StackFrame> frames, const char* file) {
+  if (file == nullptr) return frames;
   std::size_t last = frames.size();
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    if (frames[i].File == skipFile) last = i;
+    if (frames[i].File == file) last = i;
   }
   if (last == frames.size()) return frames;
   return std::vector<StackFrame>(frames.begin() + static_cast<std::ptrdiff_t>(last) + 1,
                                  frames.end());
+}
+
+}  // namespace
+
+std::vector<StackFrame> CaptureStack(const char* skipFile) {
+  PcBuffer buffer;
+  collect(buffer);
+  return dropThrough(
+      Resolve(std::vector<std::uintptr_t>(buffer.pcs.begin(), buffer.pcs.begin() + buffer.count)),
+      skipFile);
 }
 
 std::vector<std::uintptr_t> LastThrowPcs() {
@@ -106,7 +115,7 @@ std::vector<std::uintptr_t> LastThrowPcs() {
 }
 
 std::vector<StackFrame> LastThrowStack() {
-  return Resolve(LastThrowPcs());
+  return dropThrough(Resolve(LastThrowPcs()), __FILE__);
 }
 
 std::string StackReport(const std::vector<StackFrame>& frames) {

@@ -12,6 +12,7 @@
 #include "src/lib/logger/Log.hpp"
 #include "src/lib/logger/LoggerData.hpp"
 #include "src/lib/logger/Profile.hpp"
+#include "src/lib/reflect/Fields.hpp"
 
 namespace logger {
 
@@ -59,6 +60,8 @@ struct Logger {
   void SetProfiling(bool on) { Data.Profiling = on; }
   bool shouldLog(std::string_view level) const;
   static std::string Line(const Log& line);
+
+  TAVORO_FIELDS(Contexter, Data)
 
  private:
   template <typename... Args>
