@@ -40,14 +40,15 @@ std::optional<std::string> jsonString(const nlohmann::json& object, const char* 
 
 }  // namespace
 
-JwtAuth::JwtAuth(JwtSettings settings)
-    : settings_(std::move(settings)), codec_(settings_.Key) {
+JwtAuth::JwtAuth(JwtSettings settings) : settings_(std::move(settings)), codec_(settings_.Key) {
   if (settings_.Key.empty()) erro::P(erro::N("JwtAuth: the signing key is empty"));
   if (!settings_.Clock) erro::P(erro::N("JwtAuth: no clock"));
   if (!settings_.Password) erro::P(erro::N("JwtAuth: no password source"));
 }
 
-tempo::Instant JwtAuth::now() const { return settings_.Clock->Now(); }
+tempo::Instant JwtAuth::now() const {
+  return settings_.Clock->Now();
+}
 
 std::optional<std::string> JwtAuth::lookupToken(const engine::Context& c) const {
   const std::string header = c.GetHeader("Authorization");

@@ -38,7 +38,9 @@ std::shared_ptr<const JwtAuth> JwtMiddleware::getMiddleware() const {
   return Data.Middleware;
 }
 
-engine::HandlerFunc JwtMiddleware::Act() const { return bind(getMiddleware(), &JwtAuth::Check); }
+engine::HandlerFunc JwtMiddleware::Act() const {
+  return bind(getMiddleware(), &JwtAuth::Check);
+}
 
 engine::HandlerFunc JwtMiddleware::LoginRoute() const {
   return bind(getMiddleware(), &JwtAuth::LoginHandler);
@@ -59,8 +61,7 @@ std::shared_ptr<const JwtAuth> JwtMiddleware::middleware(const ctx::Context& con
   // name would never find the cookie that the login has just written.
   settings.CookieName = getCookieName(context);
   settings.LookupCookieName = getCookieName(context);
-  settings.Clock = Time ? std::shared_ptr<const clocks::Time>(Time)
-                        : std::make_shared<const clocks::TimeIpl>();
+  settings.Clock = Data.Clock ? Data.Clock : std::make_shared<const clocks::TimeIpl>();
   settings.Password = [config = Config](const ctx::Context& request) {
     return readPassword(*config, request);
   };

@@ -7,6 +7,7 @@
 #include "src/lib/ctx/Context.hpp"
 #include "src/lib/engine/HandlerFunc.hpp"
 #include "src/lib/middlewares/JwtAuth.hpp"
+#include "src/lib/reflect/Fields.hpp"
 #include "src/lib/time/Time.hpp"
 
 namespace middlewares {
@@ -18,11 +19,11 @@ class JwtMiddleware {
  public:
   struct DataT {
     std::shared_ptr<const JwtAuth> Middleware = nullptr;
+    // The clock of token times; the real clock when left empty.
+    std::shared_ptr<const clocks::Time> Clock = nullptr;
   };
 
   std::shared_ptr<config::Config> Config = nullptr;
-  // The clock of token times; the real clock when left empty.
-  std::shared_ptr<clocks::Time> Time = nullptr;
   DataT Data = {};
 
   void Initialize(const ctx::Context& context);
@@ -38,6 +39,8 @@ class JwtMiddleware {
   std::string getCookieName(const ctx::Context& context) const;
   std::string getSecretKeyFromEnv() const;
   std::string getPasswordFromEnvValue(const ctx::Context& context) const;
+
+  TAVORO_FIELDS(Config, Data)
 };
 
 }  // namespace middlewares

@@ -22,8 +22,7 @@ engine::HandlerFunc SessionMiddleware::Act() const {
 SessionStore SessionMiddleware::newStore() const {
   std::string key = Config->MustGetEnvValue(ctx::Background(), "SESSION_SECRET_KEY");
   if (key.empty()) erro::P(erro::N("SESSION_SECRET_KEY environment variable not set"));
-  std::shared_ptr<const clocks::Time> clock =
-      Time ? std::shared_ptr<const clocks::Time>(Time) : std::make_shared<const clocks::TimeIpl>();
+  auto clock = Data.Clock ? Data.Clock : std::make_shared<const clocks::TimeIpl>();
   return SessionStore(std::move(key), std::move(clock));
 }
 

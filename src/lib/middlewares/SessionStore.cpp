@@ -26,8 +26,8 @@ SessionStore::Saved SessionStore::Encode(const SessionData& data) const {
   cookie.value = std::move(encoded.Value);
   cookie.path = "/";
   cookie.maxAge = kCookieMaxAge;
-  cookie.expires = std::chrono::system_clock::time_point(
-      std::chrono::seconds(now.Unix() + kCookieMaxAge));
+  cookie.expires =
+      std::chrono::system_clock::time_point(std::chrono::seconds(now.Unix() + kCookieMaxAge));
   cookie.secure = true;
   cookie.httpOnly = true;
   cookie.sameSite = engine::SameSite::Strict;
