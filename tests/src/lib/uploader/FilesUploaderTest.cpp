@@ -1,0 +1,16 @@
+#include "src/lib/uploader/FilesUploader.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FilesUploaderTest, KeepsTheBaseName) {
+  const uploader::FilesUploader u;
+  const struct {
+    const char* path;
+    const char* want;
+  } cases[] = {{"dir/sub/photo.png", "photo.png"}, {"photo.png", "photo.png"}, {"dir/", ""}};
+  for (const auto& tc : cases) EXPECT_EQ(u.Upload(ctx::Background(), tc.path), tc.want);
+}
+
+}  // namespace
