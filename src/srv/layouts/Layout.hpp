@@ -1,0 +1,9 @@
+#pragma once
+
+namespace layouts {
+
+// The page layout of the application pages. The page routes hand it to their views through
+// their shared route base; the frame it draws is built by its own operations.
+struct Layout {};
+
+}  // namespace layouts
