@@ -288,14 +288,15 @@ HTML TableCmp::filter(const TableMod& mod) const {
 }
 
 HTML TableCmp::filterChoice(const TableMod& mod) const {
-  std::vector<std::pair<std::string, std::string>> options;
-  options.reserve(mod.AllowedFilters.size());
+  atoms::inputs::SelectInputMod choice{
+      .SelectAttr =
+          std::make_shared<Attr>(Attr{{"id", "_new_filter"}, {"x-on:change", "chooseFilter"}})};
+  choice.Options.reserve(mod.AllowedFilters.size());
   for (const auto& ref : mod.AllowedFilters) {
     const auto& f = present(ref, "Table filter");
-    options.emplace_back(f.Name, f.Text);
+    choice.AddOption(f.Name, f.Text);
   }
-  return Component->H("span", select(std::move(options),
-                                     Attr{{"id", "_new_filter"}, {"x-on:change", "chooseFilter"}}));
+  return Component->H("span", SelectInput->H(choice));
 }
 
 HTML TableCmp::filterOperations(const TableMod& mod) const {
@@ -307,16 +308,16 @@ HTML TableCmp::filterOperations(const TableMod& mod) const {
 }
 
 HTML TableCmp::filterOperation(const dat::Filter& f) const {
-  std::vector<std::pair<std::string, std::string>> options;
-  options.reserve(f.Operations.size());
+  atoms::inputs::SelectInputMod choice{
+      .SelectAttr = std::make_shared<Attr>(
+          Attr{{"id", "_new_filter_" + f.Name}, {"x-on:change", "chooseOperation"}})};
+  choice.Options.reserve(f.Operations.size());
   for (const auto& ref : f.Operations) {
     const auto& operation = present(ref, "Table filter operation");
-    options.emplace_back(operation.Name, operation.Text);
+    choice.AddOption(operation.Name, operation.Text);
   }
-  HTML choice = select(std::move(options),
-                       Attr{{"id", "_new_filter_" + f.Name}, {"x-on:change", "chooseOperation"}});
   return Component->H("span", Attr{{"x-show", "filterKey === " + quoted(f.Name)}},
-                      std::move(choice));
+                      SelectInput->H(choice));
 }
 
 HTML TableCmp::filterWidgets(const TableMod& mod) const {
@@ -411,27 +412,36 @@ HTML TableCmp::columnCheckbox(const Column& column) const {
 
 // --- drawing through the sub-components --------------------------------------------------------
 
-HTML TableCmp::iconLink(const std::string&, const std::string&) const {
-  throw goc::KitPanic("pending: Button");
+HTML TableCmp::iconLink(const std::string& icon, const std::string& link) const {
+  return Button->SecondaryIconLink(icon, link);
 }
-HTML TableCmp::textLink(const std::string&, const std::string&) const {
-  throw goc::KitPanic("pending: Button");
+
+HTML TableCmp::textLink(const std::string& label, const std::string& link) const {
+  return Button->SecondaryLink(label, link);
 }
-HTML TableCmp::title(const std::string&) const {
-  throw goc::KitPanic("pending: Header");
+
+HTML TableCmp::title(const std::string& label) const {
+  return Header->H(atoms::headers::HeaderMod{.Label = label, .Level = 2});
 }
-HTML TableCmp::checkboxMenu(const std::vector<HTML>&) const {
-  throw goc::KitPanic("pending: Dropdown");
+
+HTML TableCmp::checkboxMenu(const std::vector<HTML>& items) const {
+  return Dropdown->H(
+      atoms::dropdowns::DropdownMod{.Button = iconLink("square-check", "#"), .Items = items});
 }
-HTML TableCmp::checkbox(const std::string&, bool, Attr) const {
-  throw goc::KitPanic("pending: BooleanInput");
+
+HTML TableCmp::checkbox(const std::string& name, bool value, Attr attr) const {
+  return BooleanInput->H(atoms::inputs::BooleanInputMod{
+      .Name = name, .Value = value, .Attr = std::make_shared<Attr>(std::move(attr))});
 }
-HTML TableCmp::select(std::vector<std::pair<std::string, std::string>>, Attr) const {
-  throw goc::KitPanic("pending: SelectInput");
-}
+
 HTML TableCmp::yesNoSelect() const {
-  throw goc::KitPanic("pending: SelectInputAlp");
+  atoms::inputs::SelectInputAlpMod mod{.XModel = "value"};
+  mod.AddOption("", "");
+  mod.AddOption("true", "true");
+  mod.AddOption("false", "false");
+  return SelectInputAlp->H(mod);
 }
+
 HTML TableCmp::pageLinks(const TableMod&) const {
   throw goc::KitPanic("pending: Pagination");
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ornavo/components/Component.hpp"
@@ -107,7 +106,6 @@ struct TableCmp {
   goc::HTML title(const std::string& label) const;
   goc::HTML checkboxMenu(const std::vector<goc::HTML>& items) const;
   goc::HTML checkbox(const std::string& name, bool value, goc::Attr attr) const;
-  goc::HTML select(std::vector<std::pair<std::string, std::string>> options, goc::Attr attr) const;
   goc::HTML yesNoSelect() const;
   goc::HTML pageLinks(const TableMod& mod) const;
 };

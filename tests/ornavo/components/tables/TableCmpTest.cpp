@@ -111,6 +111,313 @@ TEST_F(TableTest, ReadyMadeRowsTakeTheRowClassAndKeepOtherAttributes) {
             std::string::npos);
 }
 
+TEST_F(TableTest, SubTableDrawsActionLinksWithoutFilteringAndKeepsTheFlag) {
+  TableMod mod = bareMod();
+  mod.HideActionsHeader = false;
+  mod.HideTableHeader = true;
+  mod.Items.clear();
+  mod.FullTableUrl = "/app/list-plants";
+  mod.NewEntityUrl = "/app/new-plant";
+  mod.CheckboxActions = {goc::H("a", "Delete")};  // one action alone draws no menu
+  const auto& button = *kit.Atoms.Buttons.Button;
+  const std::string group = "<div class='flex flex-row space-x-2'>";
+  const std::string actionsRow =
+      "<div class='px-3 py-4 flex justify-between items-center border-b border-gray-200'>" + group +
+      "</div>" + group + Render(button.SecondaryIconLink("table", "/app/list-plants")) +
+      Render(button.SecondaryLink("New", "/app/new-plant")) + "</div></div>";
+  EXPECT_EQ(Render(table.SubTable(mod)),
+            kFrameOpen + actionsRow + kTableOpen +
+                "<tbody><tr><td class='text-center py-4 text text-scale-8' colspan='2'>"
+                "No items to show</td></tr></tbody></table>" +
+                kFrameClose);
+  EXPECT_TRUE(mod.HideFiltering);
+
+  mod.CheckboxActions.push_back(goc::H("a", "Archive"));
+  mod.FullTableUrl.clear();
+  mod.NewEntityUrl.clear();
+  const std::string menu = Render(kit.Atoms.Dropdowns.Dropdown->Dropdown(
+      button.SecondaryIconLink("square-check", "#"), mod.CheckboxActions));
+  EXPECT_NE(Render(table.SubTable(mod)).find(group + "</div>" + group + menu + "</div>"),
+            std::string::npos);
+}
+
+std::shared_ptr<dat::Filter> filterOf(std::string name, std::string text,
+                                      std::vector<dat::FilterOperation> operations) {
+  auto f = std::make_shared<dat::Filter>(dat::Filter{std::move(name), std::move(text), {}});
+  for (auto& operation : operations)
+    f->Operations.push_back(std::make_shared<dat::FilterOperation>(std::move(operation)));
+  return f;
+}
+
+std::shared_ptr<dat::ActiveFilter> activeOf(std::string kind, std::string key, std::string op,
+                                            std::string value) {
+  return std::make_shared<dat::ActiveFilter>(
+      dat::ActiveFilter{std::move(kind), std::move(key), std::move(op), std::move(value)});
+}
+
+const std::string kSelectCss =
+    "<select class='border border-scale-3 px-3 py-2 bg-scale-0 rounded-md' ";
+const std::string kCheckboxCss = "<input class='h-4 w-4 rounded border-scale-3 text-selection' ";
+
+TEST_F(TableTest, DrawsAFullSmallTable) {
+  TableMod mod;
+  mod.TableId = "plants";
+  mod.Title = "Plants";
+  mod.Columns = table.Columns({data("name", "Name"), data("kind", "Kind", true)});
+  mod.Items = {std::make_shared<Plant>("1", "Rose")};
+  mod.RowCell = [this](const dat::Entity& item, const Column& column) {
+    return column.Kind == "data" ? plantCell(item, column) : table.EmptyCellRow();
+  };
+  mod.AllowedFilters = {
+      filterOf("name", "Name", {{"eq", "Equals", "string"}, {"contains", "Contains", "string"}}),
+      filterOf("qty", "Quantity", {{"eq", "Equals", "integer"}}),
+      filterOf("done", "Done", {{"eq", "Is", "boolean"}})};
+  mod.Pagination = std::make_shared<dat::Pagination>(dat::Pagination{
+      .ItemsCount = 1,
+      .PerPage = 10,
+      .CurrentPage = 1,
+      .ActiveFilters = {activeOf("ContainsStringValueFilter", "name", "contains", "rose")}});
+  mod.HidePagination = true;
+  mod.BaseUrl = "/app/list-plants";
+
+  const auto& button = *kit.Atoms.Buttons.Button;
+  const std::string filterIcon = Render(button.SecondaryIconLink("filter", "#"));
+  const std::string textField =
+      "<input class='border border-scale-3 px-3 py-2 rounded-md' type='text' x-model='value' />";
+  auto shownFor = [](const std::string& op, const std::string& f) {
+    return "<span x-show='operationKey === &#39;" + op + "&#39; &amp;&amp; filterKey === &#39;" +
+           f + "&#39;'>";
+  };
+  const std::string filters =
+      "<div class='flex flex-row'>"
+      "<span class='flex items-center' x-on:click='toggleFiltersChoice()'>" +
+      filterIcon +
+      "</span>"
+      "<div class='px-4' x-show='showFilter'><div class='flex flex-row space-x-2 items-center'>"
+      "<span>" +
+      kSelectCss +
+      "id='_new_filter' name='' role='combobox' style='height:42px;' value='' "
+      "x-on:change='chooseFilter'><option value='name'>Name</option>"
+      "<option value='qty'>Quantity</option><option value='done'>Done</option></select></span>"
+      "<span>"
+      "<span x-show='filterKey === &#39;name&#39;'>" +
+      kSelectCss +
+      "id='_new_filter_name' name='' role='combobox' style='height:42px;' value='' "
+      "x-on:change='chooseOperation'><option value='eq'>Equals</option>"
+      "<option value='contains'>Contains</option></select></span>"
+      "<span x-show='filterKey === &#39;qty&#39;'>" +
+      kSelectCss +
+      "id='_new_filter_qty' name='' role='combobox' style='height:42px;' value='' "
+      "x-on:change='chooseOperation'><option value='eq'>Equals</option></select></span>"
+      "<span x-show='filterKey === &#39;done&#39;'>" +
+      kSelectCss +
+      "id='_new_filter_done' name='' role='combobox' style='height:42px;' value='' "
+      "x-on:change='chooseOperation'><option value='eq'>Is</option></select></span>"
+      "</span>"
+      "<span>" +
+      shownFor("eq", "name") + textField + "</span>" + shownFor("contains", "name") + textField +
+      "</span>" + shownFor("eq", "qty") + textField + "</span>" + shownFor("eq", "done") +
+      kSelectCss +
+      "style='height:42px;' x-model='value'><option selected='selected' value=''></option>"
+      "<option value='true'>true</option><option value='false'>false</option></select></span>"
+      "</span>"
+      "<span x-on:click='createFilter()'>" +
+      filterIcon +
+      "</span></div></div>"
+      "<div><div class='mx-2 px-2 rounded border' "
+      "x-on:click='removeFilter(&#39;name&#39;, &#39;contains&#39;)'>name contains rose</div>"
+      "</div></div>";
+  const std::string columnChoice =
+      "<div class='flex flex-row space-x-2 items-center'>"
+      "<span class='flex items-center' x-on:click='toggleSelectColumns()'>" +
+      Render(button.SecondaryIconLink("table-columns", "#")) +
+      "</span><template x-if='showSelectColumns'><div class='flex flex-row space-x-2'>"
+      "<div class='flex flex-row space-x-2 items-center'><div "
+      "@click='selectColumn(&#39;name&#39;)'>"
+      "<input checked='checked' class='h-4 w-4 rounded border-scale-3 text-selection' name='name' "
+      "role='checkbox' type='checkbox' value='true' /></div><span>Name</span></div>"
+      "<div class='flex flex-row space-x-2 items-center'><div "
+      "@click='selectColumn(&#39;kind&#39;)'>" +
+      kCheckboxCss +
+      "name='kind' role='checkbox' type='checkbox' value='true' /></div><span>Kind</span></div>"
+      "</div></template></div>";
+  const std::string actionsRow =
+      "<div class='px-3 py-4 flex justify-between items-center border-b border-gray-200'>"
+      "<h2 aria-level='2' class='text-lg font-semibold text-gray-800' role='heading'>Plants</h2>"
+      "<div class='flex flex-row space-x-2'>" +
+      filters + columnChoice + "</div><div class='flex flex-row space-x-2'></div></div>";
+  const std::string head =
+      "<thead class='bg-gray-50' role='rowgroup'><tr role='row'>" + kTh + "' role='columnheader'>" +
+      kCheckboxCss +
+      "data-table-id='plants' data-table-type='checkbox_ids_controller' name='all' role='checkbox' "
+      "type='checkbox' value='true' x-on:click='checkAllIds()' /></th>" +
+      kTh + "' role='columnheader'>Name</th>" + kTh +
+      "' role='columnheader'>Actions</th></tr></thead>";
+  const std::string rows = kBody + kRow + "<td class='px-3' role='cell'>" + kCheckboxCss +
+                           "data-id='1' data-table-id='plants' data-table-type='checkbox_id' "
+                           "name='id_1' role='checkbox' type='checkbox' value='true' /></td>"
+                           "<td>Rose</td><td></td></tr></tbody>";
+  const std::string foot =
+      "<div class='border-t border-gray-200'><div><div class='p-3'><div class='flex "
+      "justify-between'>"
+      "<div class='flex text-scale-6 items-center font-normal'>1 of 1 results</div>"
+      "</div></div></div></div>";
+  EXPECT_EQ(Render(table.H(mod)),
+            kFrameOpen + actionsRow + kTableOpen + head + rows + "</table>" + foot + kFrameClose);
+}
+
+TEST_F(TableTest, RowCheckboxIsNamedAfterThePositionOfTheIdColumn) {
+  TableMod mod = bareMod();
+  mod.HideTableHeader = true;
+  mod.Columns = {data("name", "Name"), data("kind", "Kind", true),
+                 std::make_shared<Column>(Column{.Key = "_id", .Kind = "id"})};
+  const std::string html = Render(table.H(mod));
+  EXPECT_NE(
+      html.find("data-id='1' data-table-id='plants' data-table-type='checkbox_id' name='id_3'"),
+      std::string::npos);
+  EXPECT_NE(
+      html.find("data-id='2' data-table-id='plants' data-table-type='checkbox_id' name='id_3'"),
+      std::string::npos);
+}
+
+// A table that draws only its header-actions row with the filter area and the column choice.
+TableMod filteringMod() {
+  TableMod mod;
+  mod.TableId = "t";
+  mod.HideTableHeader = true;
+  return mod;
+}
+
+TEST_F(TableTest, WithoutAllowedFiltersBothFilterButtonsStayAndTheWrappersAreEmpty) {
+  TableMod mod = filteringMod();
+  const std::string html = Render(table.H(mod));
+  EXPECT_NE(html.find("x-on:change='chooseFilter'></select></span><span></span><span></span>"
+                      "<span x-on:click='createFilter()'>"),
+            std::string::npos);
+  EXPECT_NE(html.find("x-on:click='toggleFiltersChoice()'"), std::string::npos);
+  // no pagination record, no chip container
+  EXPECT_NE(
+      html.find("</span></div></div></div><div class='flex flex-row space-x-2 items-center'>"),
+      std::string::npos);
+  mod.Pagination = std::make_shared<dat::Pagination>(dat::Pagination{.PerPage = 10});
+  mod.HidePagination = true;
+  EXPECT_NE(Render(table.H(mod)).find("</span></div></div><div></div></div>"), std::string::npos);
+}
+
+TEST_F(TableTest, EachWidgetDrawsItsValueField) {
+  const std::string textField =
+      "<input class='border border-scale-3 px-3 py-2 rounded-md' type='text' x-model='value' />";
+  const std::string yesNo = kSelectCss +
+                            "style='height:42px;' x-model='value'><option selected='selected' "
+                            "value=''></option><option value='true'>true</option>"
+                            "<option value='false'>false</option></select>";
+  const std::pair<const char*, std::string> cases[] = {
+      {"string", textField}, {"integer", textField}, {"boolean", yesNo}};
+  for (const auto& [widget, field] : cases) {
+    TableMod mod = filteringMod();
+    mod.AllowedFilters = {filterOf("f", "F", {{"eq", "Equals", widget}})};
+    EXPECT_NE(Render(table.H(mod))
+                  .find("<span x-show='operationKey === &#39;eq&#39; &amp;&amp; "
+                        "filterKey === &#39;f&#39;'>" +
+                        field + "</span>"),
+              std::string::npos)
+        << widget;
+  }
+}
+
+TEST_F(TableTest, UnknownWidgetRaises) {
+  TableMod mod = filteringMod();
+  mod.AllowedFilters = {filterOf("f", "F", {{"eq", "Equals", "date"}})};
+  try {
+    table.H(mod);
+    FAIL() << "no failure raised";
+  } catch (const goc::KitPanic& e) {
+    EXPECT_STREQ(e.what(), "Unknown widget: date");
+  }
+}
+
+TEST_F(TableTest, ActiveFilterChipsReadByKind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ExactStringValueFilter", "name equals v"},
+      {"ExactIntegerValueFilter", "name equals v"},
+      {"ExactBooleanValueFilter", "name equals v"},
+      {"ContainsStringValueFilter", "name contains v"}};
+  for (const auto& [kind, text] : cases) {
+    TableMod mod = filteringMod();
+    mod.HidePagination = true;
+    mod.Pagination = std::make_shared<dat::Pagination>(
+        dat::Pagination{.PerPage = 10, .ActiveFilters = {activeOf(kind, "name", "neq", "v")}});
+    EXPECT_NE(Render(table.H(mod))
+                  .find("<div><div class='mx-2 px-2 rounded border' x-on:click="
+                        "'removeFilter(&#39;name&#39;, &#39;neq&#39;)'>" +
+                        std::string(text) + "</div></div>"),
+              std::string::npos)
+        << kind;
+  }
+}
+
+TEST_F(TableTest, UnknownActiveFilterKindRaises) {
+  TableMod mod = filteringMod();
+  mod.HidePagination = true;
+  mod.Pagination = std::make_shared<dat::Pagination>(
+      dat::Pagination{.PerPage = 10, .ActiveFilters = {activeOf("Between", "a", "eq", "1")}});
+  try {
+    table.H(mod);
+    FAIL() << "no failure raised";
+  } catch (const goc::KitPanic& e) {
+    EXPECT_STREQ(e.what(), "Unknown active filter Between");
+  }
+}
+
+TEST_F(TableTest, KeysInsideScriptExpressionsAreScriptStrings) {
+  const std::string key = "a'b\\c\"d\ne";
+  const std::string inScript = "a\\&#39;b\\\\c\\&#34;d\\ne";  // then escaped by the renderer
+  const std::string inAttr = "a&#39;b\\c&#34;d\ne";           // outside scripts: as it is
+  TableMod mod = filteringMod();
+  mod.Columns = {data(key, "L")};
+  mod.AllowedFilters = {filterOf(key, "F", {{key, "Equals", "string"}})};
+  mod.HidePagination = true;
+  mod.Pagination = std::make_shared<dat::Pagination>(dat::Pagination{
+      .PerPage = 10, .ActiveFilters = {activeOf("ExactStringValueFilter", key, key, "v")}});
+  const std::string html = Render(table.H(mod));
+  for (const std::string& piece :
+       {"x-show='filterKey === &#39;" + inScript + "&#39;'",
+        "x-show='operationKey === &#39;" + inScript + "&#39; &amp;&amp; filterKey === &#39;" +
+            inScript + "&#39;'",
+        "x-on:click='removeFilter(&#39;" + inScript + "&#39;, &#39;" + inScript + "&#39;)'",
+        "@click='selectColumn(&#39;" + inScript + "&#39;)'", "id='_new_filter_" + inAttr + "'",
+        "name='" + inAttr + "'", "<option value='" + inAttr + "'>"})
+    EXPECT_NE(html.find(piece), std::string::npos) << piece;
+}
+
+TEST_F(TableTest, ColumnChoiceOffersDataColumnsOnlyCheckedWhenShown) {
+  TableMod mod = filteringMod();
+  mod.Columns = table.Columns({data("name", "Name"), data("kind", "Kind", true)});
+  const std::string html = Render(table.H(mod));
+  EXPECT_NE(html.find("<template x-if='showSelectColumns'><div class='flex flex-row space-x-2'>"
+                      "<div class='flex flex-row space-x-2 items-center'>"
+                      "<div @click='selectColumn(&#39;name&#39;)'><input checked='checked' "
+                      "class='h-4 w-4 rounded border-scale-3 text-selection' name='name' "
+                      "role='checkbox' type='checkbox' value='true' /></div><span>Name</span></div>"
+                      "<div class='flex flex-row space-x-2 items-center'>"
+                      "<div @click='selectColumn(&#39;kind&#39;)'>" +
+                      kCheckboxCss +
+                      "name='kind' role='checkbox' type='checkbox' value='true' /></div>"
+                      "<span>Kind</span></div></div></template>"),
+            std::string::npos);
+}
+
+TEST_F(TableTest, HiddenActionsHeaderOrFilteringDrawNeitherFiltersNorColumnChoice) {
+  for (bool hideAll : {true, false}) {
+    TableMod mod = filteringMod();
+    mod.AllowedFilters = {filterOf("f", "F", {{"eq", "Equals", "date"}})};  // never drawn
+    (hideAll ? mod.HideActionsHeader : mod.HideFiltering) = true;
+    const std::string html = Render(table.H(mod));
+    EXPECT_EQ(html.find("showFilter"), std::string::npos);
+    EXPECT_EQ(html.find("showSelectColumns"), std::string::npos);
+  }
+}
+
 TEST_F(TableTest, RowsFromItemsNeedARowCell) {
   TableMod mod = bareMod();
   mod.RowCell = nullptr;
