@@ -442,8 +442,9 @@ HTML TableCmp::yesNoSelect() const {
   return SelectInputAlp->H(mod);
 }
 
-HTML TableCmp::pageLinks(const TableMod&) const {
-  throw goc::KitPanic("pending: Pagination");
+HTML TableCmp::pageLinks(const TableMod& mod) const {
+  return Pagination->H(
+      atoms::paginations::PaginationMod{.Pagination = mod.Pagination, .BaseUrl = mod.BaseUrl});
 }
 
 }  // namespace components::organisms::tables

@@ -177,7 +177,6 @@ TEST_F(TableTest, DrawsAFullSmallTable) {
       .PerPage = 10,
       .CurrentPage = 1,
       .ActiveFilters = {activeOf("ContainsStringValueFilter", "name", "contains", "rose")}});
-  mod.HidePagination = true;
   mod.BaseUrl = "/app/list-plants";
 
   const auto& button = *kit.Atoms.Buttons.Button;
@@ -416,6 +415,39 @@ TEST_F(TableTest, HiddenActionsHeaderOrFilteringDrawNeitherFiltersNorColumnChoic
     EXPECT_EQ(html.find("showFilter"), std::string::npos);
     EXPECT_EQ(html.find("showSelectColumns"), std::string::npos);
   }
+}
+
+TEST_F(TableTest, FooterCountsItemsAndDrawsPageLinksUnlessHidden) {
+  TableMod mod = bareMod();
+  mod.HideTableHeader = true;
+  mod.BaseUrl = "/app/list-plants?page=2";
+  mod.Pagination = std::make_shared<dat::Pagination>(
+      dat::Pagination{.ItemsCount = 57, .PerPage = 2, .CurrentPage = 2});
+  const std::string links = Render(
+      kit.Atoms.Paginations.Pagination->H({.Pagination = mod.Pagination, .BaseUrl = mod.BaseUrl}));
+  ASSERT_NE(links, "");
+  auto foot = [](const std::string& links) {
+    return "<div class='border-t border-gray-200'><div><div class='p-3'>"
+           "<div class='flex justify-between'>"
+           "<div class='flex text-scale-6 items-center font-normal'>2 of 57 results</div>" +
+           links + "</div></div></div></div>" + kFrameClose;
+  };
+  std::string html = Render(table.H(mod));
+  EXPECT_EQ(html.substr(html.size() - foot(links).size()), foot(links));
+  mod.HidePagination = true;
+  html = Render(table.H(mod));
+  EXPECT_EQ(html.substr(html.size() - foot("").size()), foot(""));
+}
+
+TEST_F(TableTest, DebugModeMarksEveryTableElementButTheFooterCell) {
+  kit.Component->Data.Debug = true;
+  TableMod mod = bareMod();
+  mod.Pagination = std::make_shared<dat::Pagination>(dat::Pagination{.PerPage = 10});
+  const std::string html = Render(table.H(mod));
+  EXPECT_NE(html.find("<div class='-m-1.5 overflow-x-auto min-w-full' data-gxi='"),
+            std::string::npos);
+  EXPECT_NE(html.find("<div class='p-3'><div class='flex justify-between' data-gxi='"),
+            std::string::npos);
 }
 
 TEST_F(TableTest, RowsFromItemsNeedARowCell) {
