@@ -1,6 +1,5 @@
 #include "ornavo/components/organisms/tables/TableCmp.hpp"
 
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string_view>
@@ -41,7 +40,7 @@ std::string randomTableId() {
 // Entries of the caller's lists are references; a missing one is a misuse, never a crash.
 template <typename T>
 const T& present(const std::shared_ptr<T>& ref, const char* what) {
-  if (!ref) throw goc::KitPanic(std::string(what) + " is nil");
+  if (!ref) throw goc::KitPanic(std::string(what) + " is missing");
   return *ref;
 }
 

@@ -467,13 +467,30 @@ TEST_F(TableTest, MissingEntriesOfTheCallerListsRaiseInsteadOfCrashing) {
     const char* message;
   };
   const Case cases[] = {
-      {[](TableMod& m) { m.Columns.push_back(nullptr); }, "Table column is nil"},
-      {[](TableMod& m) { m.Items.push_back(nullptr); }, "Table item is nil"},
+      {[](TableMod& m) { m.Columns.push_back(nullptr); }, "Table column is missing"},
+      {[](TableMod& m) { m.Items.push_back(nullptr); }, "Table item is missing"},
       {[](TableMod& m) {
          m.RowsViaCells = true;
          m.CellsRows = {nullptr};
        },
-       "Table cells row is nil"},
+       "Table cells row is missing"},
+      {[](TableMod& m) {
+         m.HideActionsHeader = false;
+         m.AllowedFilters = {nullptr};
+       },
+       "Table filter is missing"},
+      {[](TableMod& m) {
+         m.HideActionsHeader = false;
+         m.AllowedFilters = {std::make_shared<dat::Filter>(dat::Filter{"f", "F", {nullptr}})};
+       },
+       "Table filter operation is missing"},
+      {[](TableMod& m) {
+         m.HideActionsHeader = false;
+         m.HidePagination = true;
+         m.Pagination = std::make_shared<dat::Pagination>(
+             dat::Pagination{.PerPage = 10, .ActiveFilters = {nullptr}});
+       },
+       "Table active filter is missing"},
   };
   for (const auto& c : cases) {
     TableMod mod = bareMod();
