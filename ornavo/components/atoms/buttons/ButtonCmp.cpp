@@ -12,6 +12,17 @@ namespace components::atoms::buttons {
 using goc::Attr;
 using goc::HTML;
 
+namespace {
+
+// What a preset writes into the record it draws, besides its label or icon and link.
+void setStyle(ButtonMod& mod, std::string kind, std::string size, std::string htmlKind) {
+  mod.Kind = std::move(kind);
+  mod.Size = std::move(size);
+  mod.HtmlKind = std::move(htmlKind);
+}
+
+}  // namespace
+
 HTML ButtonCmp::H(const ButtonMod& mod) const {
   if (mod.Post) return postButton(mod);
   if (mod.HtmlKind == "submit") return submitButton(mod);
@@ -21,9 +32,7 @@ HTML ButtonCmp::H(const ButtonMod& mod) const {
 HTML ButtonCmp::SecondaryLink(std::string label, std::string link, ButtonMod* options) const {
   ButtonMod fresh;
   ButtonMod& mod = modDefaulting(options, fresh);
-  mod.Kind = "secondary";
-  mod.Size = "36";
-  mod.HtmlKind = "a";
+  setStyle(mod, "secondary", "36", "a");
   mod.Label = std::move(label);
   mod.Link = std::move(link);
   return H(mod);
@@ -32,9 +41,7 @@ HTML ButtonCmp::SecondaryLink(std::string label, std::string link, ButtonMod* op
 HTML ButtonCmp::SecondaryIconLink(std::string icon, std::string link, ButtonMod* options) const {
   ButtonMod fresh;
   ButtonMod& mod = modDefaulting(options, fresh);
-  mod.Kind = "secondary";
-  mod.Size = "36";
-  mod.HtmlKind = "a";
+  setStyle(mod, "secondary", "36", "a");
   mod.Icon = std::move(icon);
   mod.Link = std::move(link);
   return H(mod);
@@ -59,9 +66,7 @@ HTML ButtonCmp::TertiaryIconLink(std::string icon, std::string link, const Butto
 HTML ButtonCmp::FormSubmit(std::string label, ButtonMod* options) const {
   ButtonMod fresh;
   ButtonMod& mod = modDefaulting(options, fresh);
-  mod.Kind = "primary";
-  mod.Size = "40";
-  mod.HtmlKind = "submit";
+  setStyle(mod, "primary", "40", "submit");
   mod.Label = std::move(label);
   return H(mod);
 }
@@ -126,8 +131,8 @@ void ButtonCmp::addCommonAttributes(Attr& attributes, const ButtonMod& mod) {
 HTML ButtonCmp::submitButton(const ButtonMod& mod) const {
   Attr attributes{{"type", "submit"}, {"role", "button"}, {"class", baseCss(mod)}};
   if (mod.Disabled) {
-    attributes["disabled"] = "";
-    attributes["aria-disabled"] = "true";
+    attributes.Set("disabled", "");
+    attributes.Set("aria-disabled", "true");
   }
   addCommonAttributes(attributes, mod);
   return Component->H("button", std::move(attributes), buttonContent(*Icon, mod.Icon, mod.Label));
@@ -135,11 +140,9 @@ HTML ButtonCmp::submitButton(const ButtonMod& mod) const {
 
 HTML ButtonCmp::linkButton(const ButtonMod& mod) const {
   Attr attributes{{"role", "button"}, {"class", baseCss(mod)}};
-  if (!mod.Link.empty()) attributes["href"] = mod.Link;
-  if (mod.Disabled) {
-    attributes["href"] = "#";
-    attributes["aria-disabled"] = "true";
-  }
+  std::string href = mod.Disabled ? "#" : mod.Link;
+  if (!href.empty()) attributes.Set("href", std::move(href));
+  if (mod.Disabled) attributes.Set("aria-disabled", "true");
   addCommonAttributes(attributes, mod);
   return Component->H("a", std::move(attributes), buttonContent(*Icon, mod.Icon, mod.Label));
 }

@@ -101,4 +101,18 @@ TEST(AdvancedSelectInput, GivenRecordIsWrittenAndKeepsItsFilters) {
             std::string::npos);
 }
 
+TEST(AdvancedSelectInput, EveryElementCarriesItsDebugRecordWhenAsked) {
+  auto kit = ornavo::New();
+  kit.Component->Data.Debug = true;
+  std::string page =
+      Render(kit.Atoms.Inputs.AdvancedSelectInput->AdvancedSelectInput2("n", "", ""));
+  std::size_t elements = 0, marked = 0;
+  for (std::size_t i = 0; i + 1 < page.size(); ++i)
+    if (page[i] == '<' && page[i + 1] != '/') ++elements;
+  for (auto p = page.find("data-gxi="); p != std::string::npos; p = page.find("data-gxi=", p + 1))
+    ++marked;
+  EXPECT_EQ(elements, 19u);
+  EXPECT_EQ(marked, elements);
+}
+
 }  // namespace
