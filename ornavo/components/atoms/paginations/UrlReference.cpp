@@ -22,68 +22,31 @@ unsigned char unhex(unsigned char c) {
   return c - 'A' + 10;
 }
 
+bool isOneOf(unsigned char c, std::string_view set) {
+  return set.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 // Which bytes a part must carry percent-escaped (RFC 3986, with the allowances that servers
 // and browsers make in practice).
 bool shouldEscape(unsigned char c, Part part) {
-  if (isAlnum(c)) return false;
-  if (part == Part::Host) {
-    switch (c) {
-      case '!':
-      case '$':
-      case '&':
-      case '\'':
-      case '(':
-      case ')':
-      case '*':
-      case '+':
-      case ',':
-      case ';':
-      case '=':
-      case ':':
-      case '[':
-      case ']':
-      case '<':
-      case '>':
-      case '"':
+  if (isAlnum(c) || isOneOf(c, "-_.~")) return false;
+  // Sub-delimiters, the port colon, IPv6 brackets and the few bytes a host may carry as is.
+  if (part == Part::Host && isOneOf(c, "!$&'()*+,;=:[]<>\"")) return false;
+  if (isOneOf(c, "$&+,/:;=?@")) {
+    switch (part) {
+      case Part::Path:
+        return c == '?';
+      case Part::UserPassword:
+        return isOneOf(c, "@/?:");
+      case Part::QueryComponent:
+        return true;
+      case Part::Fragment:
         return false;
-      default:
-        break;
+      case Part::Host:
+        return true;
     }
   }
-  switch (c) {
-    case '-':
-    case '_':
-    case '.':
-    case '~':
-      return false;
-    case '$':
-    case '&':
-    case '+':
-    case ',':
-    case '/':
-    case ':':
-    case ';':
-    case '=':
-    case '?':
-    case '@':
-      switch (part) {
-        case Part::Path:
-          return c == '?';
-        case Part::UserPassword:
-          return c == '@' || c == '/' || c == '?' || c == ':';
-        case Part::QueryComponent:
-          return true;
-        case Part::Fragment:
-          return false;
-        case Part::Host:
-          break;
-      }
-      break;
-    default:
-      break;
-  }
-  if (part == Part::Fragment && (c == '!' || c == '(' || c == ')' || c == '*')) return false;
-  return true;
+  return !(part == Part::Fragment && isOneOf(c, "!()*"));
 }
 
 std::string escape(std::string_view s, Part part) {
@@ -127,29 +90,8 @@ std::optional<std::string> unescape(std::string_view s, Part part) {
 }
 
 bool validEncoded(std::string_view s, Part part) {
-  for (unsigned char c : s) {
-    switch (c) {
-      case '!':
-      case '$':
-      case '&':
-      case '\'':
-      case '(':
-      case ')':
-      case '*':
-      case '+':
-      case ',':
-      case ';':
-      case '=':
-      case ':':
-      case '@':
-      case '[':
-      case ']':
-      case '%':
-        break;
-      default:
-        if (shouldEscape(c, part)) return false;
-    }
-  }
+  for (unsigned char c : s)
+    if (!isOneOf(c, "!$&'()*+,;=:@[]%") && shouldEscape(c, part)) return false;
   return true;
 }
 

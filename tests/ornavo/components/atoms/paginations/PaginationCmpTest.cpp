@@ -130,8 +130,10 @@ TEST(Pagination, EllipsisMarkup) {
 }
 
 TEST(Pagination, ArrowsKeepTheQueryAndCountFromTheUrl) {
+  // The table on page 10 of 200 items, its URL still saying page 2: the arrows count from the URL.
   std::string html = Render(
-      pagination().H(mod(200, 10, 2, "/app/list-gardens?filters[fields][name][eq]=rose&page=2")));
+      pagination().H(mod(200, 10, 10, "/app/list-gardens?filters[fields][name][eq]=rose&page=2")));
+  EXPECT_EQ(window(html), "1 2 3 ... 9 10 11 ... 18 19 20");
   EXPECT_EQ(hrefOf(html, "Go to next page"),
             "/app/list-gardens?filters%5Bfields%5D%5Bname%5D%5Beq%5D=rose&amp;page=3");
   EXPECT_EQ(hrefOf(html, "Go to previous page"),
