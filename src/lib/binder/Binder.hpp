@@ -12,6 +12,7 @@
 #include "src/lib/in_context/InContext.hpp"
 #include "src/lib/jsoner/RawJson.hpp"
 #include "src/lib/presenter/Column.hpp"
+#include "src/lib/reflect/Fields.hpp"
 #include "src/lib/uploader/FilesUploader.hpp"
 
 namespace binder {
@@ -69,6 +70,8 @@ struct Binder {
   // The filters of a list page, from "filters[fields][<key>][<operation>]=<value>" query
   // parameters, in query order; a parameter without an operation is skipped.
   std::vector<fetcher::RawFilter> ExtractRawFiltersFromUrl(const engine::Context& r) const;
+
+  TAVORO_FIELDS(FilesUploader)
 };
 
 }  // namespace binder

@@ -9,6 +9,7 @@
 #include "src/lib/form/FormBag.hpp"
 #include "src/lib/out_extra/OutExtra.hpp"
 #include "src/lib/presenter/Column.hpp"
+#include "src/lib/reflect/Fields.hpp"
 #include "src/mdl/Event.hpp"
 
 namespace maestro {
@@ -31,6 +32,8 @@ struct Maestro {
   // keys are ignored and the last request for a key wins.
   void UpdateColumnsVisibility(const std::vector<std::shared_ptr<presenter::Column>>& columns,
                                const std::vector<presenter::Column>& requested) const;
+
+  TAVORO_FIELDS(Contexter)
 };
 
 }  // namespace maestro

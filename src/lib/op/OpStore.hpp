@@ -5,6 +5,7 @@
 
 #include "src/lib/op/Op.hpp"
 #include "src/lib/op/OpStoreData.hpp"
+#include "src/lib/reflect/Fields.hpp"
 #include "src/lib/uuider/Uuider.hpp"
 
 namespace op {
@@ -17,6 +18,8 @@ struct OpStore {
 
   // The operation with that id, or nullptr.
   std::shared_ptr<Op> GetOp(const std::string& opId) const;
+
+  TAVORO_FIELDS(Uuider, Data)
 };
 
 }  // namespace op

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "src/lib/reflect/Fields.hpp"
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,6 +13,9 @@
 #include "src/lib/engine/Request.hpp"
 
 namespace {
+
+// The container wires a service by the fields it lists; a field left out would stay empty.
+static_assert(reflect::FieldListIsComplete<binder::Binder>());
 
 using binder::Binder;
 using engine::Context;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "src/lib/reflect/Fields.hpp"
+
 #include <any>
 #include <map>
 #include <memory>
@@ -11,6 +13,9 @@
 #include "src/lib/time/TimeIpl.hpp"
 
 namespace {
+
+// The container wires a service by the fields it lists; a field left out would stay empty.
+static_assert(reflect::FieldListIsComplete<maestro::Maestro>());
 
 struct KeysContext : ctx::Context {
   std::map<std::string, std::any, std::less<>> keys;

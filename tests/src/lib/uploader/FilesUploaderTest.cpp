@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "src/lib/reflect/Fields.hpp"
+
 namespace {
+
+// The container wires a service by the fields it lists; a field left out would stay empty.
+static_assert(reflect::FieldListIsComplete<uploader::FilesUploader>());
 
 TEST(FilesUploaderTest, KeepsTheBaseName) {
   const uploader::FilesUploader u;

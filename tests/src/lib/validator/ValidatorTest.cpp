@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "src/lib/reflect/Fields.hpp"
+
 #include "src/lib/ctx/Context.hpp"
 
 namespace {
+
+// The container wires a service by the fields it lists; a field left out would stay empty.
+static_assert(reflect::FieldListIsComplete<validator::Validator>());
 
 TEST(ValidatorTest, RequiredTextAcceptsBlanksButNotEmpty) {
   const validator::Validator v;
