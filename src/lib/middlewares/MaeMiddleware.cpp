@@ -23,7 +23,9 @@ std::uint64_t prependFraction(std::string& out, std::uint64_t v, int prec) {
   return v;
 }
 
-void prependInt(std::string& out, std::uint64_t v) { out.insert(0, std::to_string(v)); }
+void prependInt(std::string& out, std::uint64_t v) {
+  out.insert(0, std::to_string(v));
+}
 
 }  // namespace
 
@@ -35,9 +37,9 @@ std::string DurationString(std::chrono::nanoseconds duration) {
   if (u == 0) return "0s";
   std::string out;
   if (u < 1'000'000'000) {
-    const auto [prec, unit] = u < 1'000           ? std::pair{0, "ns"}
-                              : u < 1'000'000     ? std::pair{3, "µs"}
-                                                  : std::pair{6, "ms"};
+    const auto [prec, unit] = u < 1'000       ? std::pair{0, "ns"}
+                              : u < 1'000'000 ? std::pair{3, "µs"}
+                                              : std::pair{6, "ms"};
     out = unit;
     prependInt(out, prependFraction(out, u, prec));
   } else {

@@ -87,13 +87,17 @@ void AppRoute::PopulateInContext(const engine::Context& c, in_context::InContext
   inContext.Location = c.RequestURI();
 }
 
-std::string AppRoute::GetId(const engine::Context& c) const { return c.Query("id"); }
+std::string AppRoute::GetId(const engine::Context& c) const {
+  return c.Query("id");
+}
 
 bool AppRoute::CanRenderView(const fault::ErrorPtr& err) const {
   const auto own = erro::As(err);
   return own != nullptr && own->Kind == validator::kInvalidFormKind;
 }
 
-void AppRoute::RenderError(engine::Context&, const fault::ErrorPtr& err) const { lib::Poe(err); }
+void AppRoute::RenderError(engine::Context&, const fault::ErrorPtr& err) const {
+  lib::Poe(err);
+}
 
 }  // namespace route
