@@ -8,6 +8,7 @@
 #include "ornavo/fault/PlainError.hpp"
 #include "ornavo/fault/Raised.hpp"
 #include "src/lib/error/Error.hpp"
+#include "src/lib/route/ApiRoute.hpp"
 #include "src/lib/validator/Validator.hpp"
 #include "tests/src/lib/route/Fixtures.hpp"
 
@@ -174,6 +175,9 @@ TEST(AppRouteRequest, PopulateInContextAndGetIdReadTheRequest) {
   app.PopulateInContext(c, inContext);
   EXPECT_EQ(inContext.Location, "/app/show-garden?id=42&x=a%20b");
   EXPECT_EQ(app.GetId(c), "42");
+  in_context::InContext apiContext;
+  ApiRoute{}.PopulateInContext(c, apiContext);
+  EXPECT_EQ(apiContext.Location, inContext.Location);
 
   engine::Context bare(engine::NewRequest("GET", "/app/list-gardens"));
   app.PopulateInContext(bare, inContext);
