@@ -14,11 +14,11 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 
 std::string zoneText(std::int32_t offset) {
   if (offset == 0) return "Z";
-  char sign = offset < 0 ? '-' : '+';
-  std::int32_t a = offset < 0 ? -offset : offset;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%c%02d:%02d", sign, a / 3600, (a / 60) % 60);
-  return buf;
+  const std::int32_t a = offset < 0 ? -offset : offset;
+  const std::int32_t h = a / 3600 % 100, m = (a / 60) % 60;
+  return {offset < 0 ? '-' : '+',          static_cast<char>('0' + h / 10),
+          static_cast<char>('0' + h % 10), ':',
+          static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
 }
 
 std::string dateTimeText(const Civil& c) {
@@ -79,7 +79,9 @@ Instant Instant::FromCivil(std::int64_t year, int month, int day, int hour, int 
   return FromUnix(secs - offset, ns, offset);
 }
 
-std::int64_t Instant::UnixNano() const { return Unix() * 1'000'000'000 + nanos_; }
+std::int64_t Instant::UnixNano() const {
+  return Unix() * 1'000'000'000 + nanos_;
+}
 
 Instant Instant::In(std::int32_t offset) const {
   Instant r = *this;
@@ -128,15 +130,44 @@ std::string Instant::FormatRFC3339() const {
 }
 
 std::string Instant::FormatRFC3339Nano() const {
-  std::string s = dateTimeText(Local());
-  if (nanos_ != 0) {
-    char frac[16];
-    std::snprintf(frac, sizeof frac, ".%09d", nanos_);
-    std::string f(frac);
-    while (f.back() == '0') f.pop_back();
-    s += f;
+  std::string s;
+  AppendRFC3339Nano(s);
+  return s;
+}
+
+void Instant::AppendRFC3339Nano(std::string& out) const {
+  const Civil c = Local();
+  if (c.Year < 0 || c.Year > 9999) {
+    out += dateTimeText(c);
+  } else {
+    // Hot path of every JSON time: fixed-width digits without a format string.
+    char buf[19];
+    const auto put = [&](int at, int width, std::int64_t v) {
+      for (int k = at + width - 1; k >= at; --k, v /= 10) buf[k] = static_cast<char>('0' + v % 10);
+    };
+    put(0, 4, c.Year);
+    buf[4] = '-';
+    put(5, 2, c.Month);
+    buf[7] = '-';
+    put(8, 2, c.Day);
+    buf[10] = 'T';
+    put(11, 2, c.Hour);
+    buf[13] = ':';
+    put(14, 2, c.Minute);
+    buf[16] = ':';
+    put(17, 2, c.Second);
+    out.append(buf, sizeof buf);
   }
-  return s + zoneText(offset_);
+  if (nanos_ != 0) {
+    char frac[10];
+    frac[0] = '.';
+    std::int32_t v = nanos_;
+    for (int k = 9; k >= 1; --k, v /= 10) frac[k] = static_cast<char>('0' + v % 10);
+    int len = 10;
+    while (frac[len - 1] == '0') --len;
+    out.append(frac, static_cast<std::size_t>(len));
+  }
+  out += zoneText(offset_);
 }
 
 }  // namespace tempo

@@ -52,6 +52,8 @@ class Instant {
 
   // 2006-01-02T15:04:05.999999999Z07:00, trailing zeros of the fraction dropped.
   std::string FormatRFC3339Nano() const;
+  // The same, appended to out.
+  void AppendRFC3339Nano(std::string& out) const;
   // 2006-01-02T15:04:05Z07:00.
   std::string FormatRFC3339() const;
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ornavo/fault/ErrorValue.hpp"
+#include "src/lib/config/Config.hpp"
+#include "src/lib/ctx/Context.hpp"
+#include "src/lib/dev_tool/DevTool.hpp"
+#include "src/lib/logger/Logger.hpp"
+#include "src/lib/reflect/Fields.hpp"
+#include "src/lib/web_server/WebServerData.hpp"
+
+namespace web_server {
+
+// Serves HTTP on all interfaces at PORT (default 8032).
+struct WebServer {
+  std::shared_ptr<config::Config> Config;
+  std::shared_ptr<dev_tool::DevTool> DevTool;
+  std::shared_ptr<logger::Logger> Logger;
+  WebServerData Data;
+
+  void Setup(const ctx::Context& c);
+  // Serves until the server fails: "cannot run web router" (detail "port") over the
+  // listening failure, or nothing when serving ends cleanly.
+  fault::ErrorPtr ListenAndServe(const ctx::Context& c);
+  // Stops a running ListenAndServe (tests and shutdown).
+  void Stop();
+
+  std::string GetPort() const { return Data.Port; }
+  void SetPort(std::string port) { Data.Port = std::move(port); }
+
+  TAVORO_FIELDS(Config, DevTool, Logger, Data)
+
+ private:
+  void determinePort();
+  void setupHttpServer(const ctx::Context& c);
+};
+
+}  // namespace web_server
