@@ -72,9 +72,11 @@ Rows routing(const ErrorViewMod& mod) {
   return rows;
 }
 
+// The program's own frames; those of the standard library and the system only add noise.
 Rows stack(const ErrorViewMod& mod) {
   Rows rows;
   for (const erro::StackFrame& frame : mod.RecoverStack) {
+    if (frame.File.starts_with("/usr/") || frame.File.starts_with("../")) continue;
     rows.emplace_back(frame.Function,
                       (frame.File.empty() ? "??" : frame.File) + ":" + std::to_string(frame.Line));
   }
