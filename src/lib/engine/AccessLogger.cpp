@@ -1,0 +1,94 @@
+#include "src/lib/engine/AccessLogger.hpp"
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include "src/lib/engine/Context.hpp"
+#include "src/lib/engine/UrlEncoding.hpp"
+
+namespace engine {
+
+namespace {
+
+// The raw query with the value of every "token" key replaced.
+std::string LoggedQuery(std::string_view raw) {
+  std::string out;
+  while (!raw.empty()) {
+    const std::size_t amp = raw.find('&');
+    const std::string_view pair = raw.substr(0, amp);
+    raw = amp == std::string_view::npos ? std::string_view() : raw.substr(amp + 1);
+    if (!out.empty()) out += '&';
+    const std::size_t eq = pair.find('=');
+    const auto key = PercentDecode(pair.substr(0, eq), true);
+    if (key && *key == "token" && eq != std::string_view::npos) {
+      out.append(pair.substr(0, eq + 1)).append("[REDACTED]");
+    } else {
+      out.append(pair);
+    }
+  }
+  return out;
+}
+
+std::string LocalTime(std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char buf[32];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%Y/%m/%d - %H:%M:%S", &local);
+  return std::string(buf, n);
+}
+
+}  // namespace
+
+std::string DurationText(std::chrono::nanoseconds duration) {
+  const double ns = static_cast<double>(duration.count());
+  const auto [value, unit] = ns < 1e3   ? std::pair{ns, "ns"}
+                             : ns < 1e6 ? std::pair{ns / 1e3, "µs"}
+                             : ns < 1e9 ? std::pair{ns / 1e6, "ms"}
+                                        : std::pair{ns / 1e9, "s"};
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.6g%s", value, unit);
+  return buf;
+}
+
+std::string AccessLine(const Context& c, std::chrono::system_clock::time_point when,
+                       std::chrono::nanoseconds latency) {
+  std::string path = c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath;
+  if (!c.RawQuery().empty()) path.append("?").append(LoggedQuery(c.RawQuery()));
+  char head[160];
+  std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LocalTime(when).c_str(),
+                c.StatusCode(), DurationText(latency).c_str(), c.ClientIP().c_str(),
+                c.Method().c_str());
+  std::string line = head;
+  line += '"';
+  for (const char ch : path) {
+    // Control bytes could forge extra log lines.
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(ch));
+      line += escaped;
+    } else {
+      line += ch;
+    }
+  }
+  line += "\"\n";
+  int number = 0;
+  for (const std::string& error : c.Errors()) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "Error #%02d: ", ++number);
+    line.append(prefix).append(error).append("\n");
+  }
+  return line;
+}
+
+HandlerFunc AccessLogger(LogSink sink) {
+  return [sink = std::move(sink)](Context& c) {
+    const auto when = std::chrono::system_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    c.Next();
+    sink(AccessLine(c, when, std::chrono::steady_clock::now() - start));
+  };
+}
+
+}  // namespace engine

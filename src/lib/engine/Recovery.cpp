@@ -1,0 +1,75 @@
+#include "src/lib/engine/Recovery.hpp"
+
+#include <ctime>
+#include <utility>
+
+#include "ornavo/fault/Raised.hpp"
+#include "src/lib/engine/Context.hpp"
+#include "src/lib/engine/Mode.hpp"
+
+namespace engine {
+
+namespace {
+
+bool Secret(std::string_view name) {
+  return Headers::SameName(name, "Authorization") || Headers::SameName(name, "Cookie");
+}
+
+std::string Now() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char buf[32];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%Y/%m/%d - %H:%M:%S", &local);
+  return std::string(buf, n);
+}
+
+}  // namespace
+
+std::string FailureText(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(std::move(failure));
+  } catch (const fault::Raised& raised) {
+    return raised.Text();
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown failure";
+  }
+}
+
+std::string FailureReport(const Context& c, std::exception_ptr failure) {
+  std::string report = "[Recovery] " + Now() + " failure recovered:\n";
+  if (CurrentMode() == Mode::Debug) {
+    report += c.Method() + " " + c.RequestURI() + "\n";
+    for (const auto& [name, value] : c.RequestHeaders().Entries()) {
+      report += name + ": " + (Secret(name) ? std::string("*") : value) + "\n";
+    }
+  }
+  report += FailureText(std::move(failure)) + "\n";
+  return report;
+}
+
+HandlerFunc CustomRecovery(LogSink sink, RecoveryHandler handler) {
+  return [sink = std::move(sink), handler = std::move(handler)](Context& c) {
+    std::exception_ptr failure;
+    try {
+      c.Next();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!failure) return;
+    sink(FailureReport(c, failure));
+    // The handlers after the failing one must not run once the chain unwinds to them.
+    c.Abort();
+    c.ResetResponse();
+    handler(c, failure);
+  };
+}
+
+HandlerFunc Recovery(LogSink sink) {
+  return CustomRecovery(std::move(sink),
+                        [](Context& c, std::exception_ptr) { c.AbortWithStatus(500); });
+}
+
+}  // namespace engine
