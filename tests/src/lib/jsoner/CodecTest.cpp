@@ -141,6 +141,9 @@ TEST(Codec, KeepsRawJsonByteForByte) {
     jsoner::Decode(c.json, f);
     EXPECT_EQ(f.Data.Text, c.want) << c.json;
   }
+  Form bom;
+  jsoner::Decode("\xEF\xBB\xBF {\"data\": [ ]}", bom);
+  EXPECT_EQ(bom.Data.Text, "[ ]");
   std::vector<std::map<std::string, jsoner::RawJson>> list;
   jsoner::Decode(R"( [ {"a": [1,  2]}, {"b":"\u00e9"} ] )", list);
   ASSERT_EQ(list.size(), 2u);
@@ -175,6 +178,10 @@ TEST(Codec, RefusesValuesOfTheWrongType) {
     EXPECT_EQ(err->Error(), c.error);
   }
   Form f;
+  const fault::ErrorPtr deep =
+      jsoner::TryDecode(std::string(20000, '[') + std::string(20000, ']'), f);
+  ASSERT_TRUE(deep);
+  EXPECT_EQ(deep->Error(), "json: exceeded max depth");
   EXPECT_TRUE(jsoner::TryDecode("{bad", f));
   EXPECT_FALSE(jsoner::TryDecode(" null ", f));
 }
