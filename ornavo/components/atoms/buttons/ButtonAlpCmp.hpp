@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/buttons/ButtonAlpMod.hpp"
 #include "ornavo/components/atoms/buttons/ButtonCmp.hpp"
 #include "ornavo/components/atoms/icons/IconCmp.hpp"
 
@@ -12,6 +14,19 @@ struct ButtonAlpCmp {
   std::shared_ptr<components::atoms::icons::IconCmp> Icon;
   std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
   std::shared_ptr<components::Component> Component;
+
+  ButtonAlpMod Mod() const { return ButtonAlpMod{}; }
+  // Always a link-styled "a" whose click runs OnClick, whatever HtmlKind and Post hold.
+  goc::HTML H(const ButtonAlpMod& mod) const { return linkButton(mod); }
+  // Both presets start from a fresh record; the options are ignored.
+  goc::HTML SecondaryIconLink(std::string icon, std::string onClick,
+                              const ButtonAlpMod* options = nullptr) const;
+  goc::HTML GhostlyTertiaryIconLink(std::string icon, std::string onClick,
+                                    const ButtonAlpMod* options = nullptr) const;
+
+ private:
+  goc::HTML linkButton(const ButtonAlpMod& mod) const;
+  static ButtonMod convert(const ButtonAlpMod& mod);
 };
 
 }  // namespace components::atoms::buttons

@@ -3,11 +3,17 @@
 #include <memory>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/cells/DecimalCellMod.hpp"
 
 namespace components::atoms::cells {
 
+// A number in fixed-point notation; the constructor shows two decimals.
 struct DecimalCellCmp {
   std::shared_ptr<components::Component> Component;
+
+  DecimalCellMod Mod() const { return DecimalCellMod{}; }
+  goc::HTML H(const DecimalCellMod& mod) const;
+  goc::HTML DecimalCell(double value) const;
 };
 
 }  // namespace components::atoms::cells

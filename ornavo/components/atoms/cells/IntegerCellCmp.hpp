@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/cells/IntegerCellMod.hpp"
 
 namespace components::atoms::cells {
 
+// A whole number in decimal.
 struct IntegerCellCmp {
   std::shared_ptr<components::Component> Component;
+
+  IntegerCellMod Mod() const { return IntegerCellMod{}; }
+  goc::HTML H(const IntegerCellMod& mod) const;
+  goc::HTML IntegerCell(std::int64_t value) const;
 };
 
 }  // namespace components::atoms::cells

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/cells/RelationCellMod.hpp"
 
 namespace components::atoms::cells {
 
+// A link to a related entity.
 struct RelationCellCmp {
   std::shared_ptr<components::Component> Component;
+
+  RelationCellMod Mod() const { return RelationCellMod{}; }
+  goc::HTML H(const RelationCellMod& mod) const;
+  goc::HTML RelationCell(std::string value, std::string text, std::string url) const;
 };
 
 }  // namespace components::atoms::cells

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ornavo/components/Component.hpp"
 #include "ornavo/components/atoms/fields/FieldCmp.hpp"
@@ -11,6 +12,9 @@ struct FileInputCmp {
   // Held by value and never wired: the file input draws without it.
   components::atoms::fields::FieldCmp Field;
   std::shared_ptr<components::Component> Component;
+
+  // The file is posted as the part "file[" + name + "]".
+  goc::HTML FileInput(const std::string& name) const;
 };
 
 }  // namespace components::atoms::inputs

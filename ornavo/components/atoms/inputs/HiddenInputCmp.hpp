@@ -1,13 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/inputs/HiddenInputMod.hpp"
 
 namespace components::atoms::inputs {
 
 struct HiddenInputCmp {
   std::shared_ptr<components::Component> Component;
+
+  goc::HTML HiddenInput(std::string name, std::string value) const;
+  goc::HTML H(const HiddenInputMod& mod) const;
 };
 
 }  // namespace components::atoms::inputs

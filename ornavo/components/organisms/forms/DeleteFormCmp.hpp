@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ornavo/components/Component.hpp"
 #include "ornavo/components/atoms/buttons/ButtonCmp.hpp"
 #include "ornavo/components/atoms/links/LinkCmp.hpp"
+#include "ornavo/components/organisms/forms/DeleteFormMod.hpp"
 
 namespace components::organisms::forms {
 
@@ -12,6 +14,11 @@ struct DeleteFormCmp {
   std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
   std::shared_ptr<components::atoms::links::LinkCmp> Link;
   std::shared_ptr<components::Component> Component;
+
+  DeleteFormMod Mod() const { return {}; }
+  goc::HTML DeleteForm(std::string actionUrl) const;
+  // A form posting to ActionUrl through one "Delete" button; raises when mod is absent.
+  goc::HTML H(const DeleteFormMod* mod) const;
 };
 
 }  // namespace components::organisms::forms

@@ -1,13 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ornavo/components/Component.hpp"
+#include "ornavo/components/organisms/tables/KeyValueItem.hpp"
+#include "ornavo/components/organisms/tables/KeyValueTableMod.hpp"
 
 namespace components::organisms::tables {
 
 struct KeyValueTableCmp {
   std::shared_ptr<components::Component> Component;
+
+  using Items = std::vector<std::shared_ptr<KeyValueItem>>;
+
+  KeyValueTableMod Mod() const { return {}; }
+  Items NewItems() const { return {}; }
+  // The list with one more item at its end; callers go on with the returned list.
+  Items AppendItem(Items items, std::string key, goc::HTML value) const;
+  goc::HTML KeyValueTable(Items items, std::string keyWidth, std::string valueWidth) const;
+  goc::HTML H(const KeyValueTableMod& mod) const;
 };
 
 }  // namespace components::organisms::tables

@@ -1,0 +1,15 @@
+#include "ornavo/components/atoms/cells/DecimalCellCmp.hpp"
+
+#include "ornavo/components/atoms/cells/CellTexts.hpp"
+
+namespace components::atoms::cells {
+
+goc::HTML DecimalCellCmp::H(const DecimalCellMod& mod) const {
+  return Component->H("span", decimalText(mod.Value, mod.Precision));
+}
+
+goc::HTML DecimalCellCmp::DecimalCell(double value) const {
+  return H(DecimalCellMod{.Value = value, .Precision = 2});
+}
+
+}  // namespace components::atoms::cells

@@ -1,0 +1,22 @@
+#include "ornavo/components/atoms/inputs/DecimalInputCmp.hpp"
+
+#include "ornavo/components/atoms/inputs/InputNodes.hpp"
+
+namespace components::atoms::inputs {
+
+using goc::Attr;
+using goc::HTML;
+
+HTML DecimalInputCmp::DecimalInput(std::string name, double value) const {
+  return H(DecimalInputMod{std::move(name), value, 2});
+}
+
+HTML DecimalInputCmp::H(const DecimalInputMod& mod) const {
+  return inputNode(*Component, Attr{{"type", "number"},
+                                    {"step", "any"},
+                                    {"class", kBoxedInputClass},
+                                    {"name", mod.Name},
+                                    {"value", fixedDecimal(mod.Value, mod.Precision)}});
+}
+
+}  // namespace components::atoms::inputs

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ornavo/components/Component.hpp"
+#include "ornavo/components/atoms/inputs/SelectOption.hpp"
+
+// Building blocks shared by the input components of this package.
+namespace components::atoms::inputs {
+
+using SelectOptions = std::vector<std::shared_ptr<SelectOption>>;
+
+// The class every boxed single-line input wears.
+inline constexpr const char* kBoxedInputClass = "border border-scale-3 px-3 py-2 rounded-md";
+inline constexpr const char* kSelectClass = "border border-scale-3 px-3 py-2 bg-scale-0 rounded-md";
+inline constexpr const char* kSelectStyle = "height:42px;";
+
+// An input element: the attribute map and an empty list of texts, written self-closing.
+goc::HTML inputNode(const components::Component& c, goc::Attr attributes);
+
+// One option element per entry, in order; the entry whose value equals selected byte for byte
+// is marked. A missing entry raises, as it is the caller's programming error.
+std::vector<goc::HTML> optionNodes(const components::Component& c, const SelectOptions& options,
+                                   const std::string& selected);
+
+void appendOption(SelectOptions& options, std::string value, std::string text);
+
+// value in fixed-point notation with exactly precision digits after the point, rounded on its
+// exact binary value with ties to even; a negative precision asks for the shortest text that
+// reads back the same. "NaN", "+Inf" and "-Inf" for the values that have no digits.
+std::string fixedDecimal(double value, std::int64_t precision);
+
+}  // namespace components::atoms::inputs
