@@ -75,6 +75,16 @@ TEST(Codec, WritesRecordsDescribedFromOutside) {
             R"({"Invalidations":[{"Field":"name","Message":"This string field is required"}]})");
 }
 
+TEST(Codec, ReadsBackWhatItWrites) {
+  dat::FormBag bag;
+  jsoner::Decode(R"({"invalidations":[{"field":"name","message":"m"},null]})", bag);
+  ASSERT_EQ(bag.Invalidations.size(), 2u);
+  ASSERT_TRUE(bag.Invalidations[0]);
+  EXPECT_EQ(bag.Invalidations[0]->Field, "name");
+  EXPECT_FALSE(bag.Invalidations[1]);
+  EXPECT_EQ(jsoner::Encode(bag), R"({"Invalidations":[{"Field":"name","Message":"m"},null]})");
+}
+
 TEST(Codec, WritesMapKeysInByteOrderAndEmptyListsAsNull) {
   const std::unordered_map<std::string, int> m{{"b", 2}, {"a", 1}, {"B", 3}, {"\xc3\xa9", 4}};
   EXPECT_EQ(jsoner::Encode(m), "{\"B\":3,\"a\":1,\"b\":2,\"\xc3\xa9\":4}");
