@@ -55,7 +55,7 @@ std::string DurationText(std::chrono::nanoseconds duration) {
 std::string AccessLine(const Context& c, std::chrono::system_clock::time_point when,
                        std::chrono::nanoseconds latency) {
   std::string path = c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath;
-  if (!c.RawQuery().empty()) path += "?" + LoggedQuery(c.RawQuery());
+  if (!c.RawQuery().empty()) path.append("?").append(LoggedQuery(c.RawQuery()));
   char head[160];
   std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LocalTime(when).c_str(),
                 c.StatusCode(), DurationText(latency).c_str(), c.ClientIP().c_str(),
@@ -77,7 +77,7 @@ std::string AccessLine(const Context& c, std::chrono::system_clock::time_point w
   for (const std::string& error : c.Errors()) {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "Error #%02d: ", ++number);
-    line += prefix + error + "\n";
+    line.append(prefix).append(error).append("\n");
   }
   return line;
 }

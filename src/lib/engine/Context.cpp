@@ -44,15 +44,20 @@ std::string Context::RequestURI() const {
   return uri;
 }
 
-std::optional<std::string> Context::Cookie(std::string_view name) const {
+std::optional<std::string> Context::RawCookie(std::string_view name) const {
   for (const std::string& header : request_.headers.All("Cookie")) {
     for (auto& [cookieName, value] : ParseCookieHeader(header)) {
-      if (cookieName != name) continue;
-      auto decoded = PercentDecode(value, true);
-      return decoded ? std::move(*decoded) : std::move(value);
+      if (cookieName == name) return std::move(value);
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> Context::Cookie(std::string_view name) const {
+  auto raw = RawCookie(name);
+  if (!raw) return raw;
+  auto decoded = PercentDecode(*raw, true);
+  return decoded ? decoded : raw;
 }
 
 const Values& Context::QueryValues() const {

@@ -47,8 +47,12 @@ class Context : public ctx::Context {
   bool HasHeader(std::string_view name) const { return request_.headers.Has(name); }
   const Headers& RequestHeaders() const { return request_.headers; }
 
-  // Value of the first cookie of that name, query-unescaped when it decodes, else as sent.
+  // Value of the first cookie of that name, query-unescaped when it decodes, else as sent:
+  // the counterpart of the escaping SetCookie(name, value, ...).
   std::optional<std::string> Cookie(std::string_view name) const;
+  // Value of the first cookie of that name exactly as sent: the counterpart of
+  // SetCookie(CookieSpec), which writes the value as given.
+  std::optional<std::string> RawCookie(std::string_view name) const;
 
   // --- query (split at "&" and "=" first, then decoded; "+" is a blank) ---
   const Values& QueryValues() const;

@@ -47,8 +47,10 @@ Request FromLibrary(const httplib::Request& in) {
   return out;
 }
 
-void ToLibrary(Response&& in, httplib::Response& out) {
-  out.status = in.status;
+void ToLibrary(Response&& in, const httplib::Request& req, httplib::Response& out) {
+  // The library cuts a 200 answer down to the requested ranges on its own; leaving the status
+  // unset lets it answer 206 (or 416) as it should, instead of partial content under a 200.
+  out.status = (in.status == 200 && !req.ranges.empty()) ? -1 : in.status;
   for (auto& [name, value] : in.headers.Entries()) out.headers.emplace(name, value);
   out.body = std::move(in.body);
 }
@@ -86,7 +88,7 @@ HttpTransport::HttpTransport(RequestHandler handler, const ServerOptions& option
   // "[\s\S]" rather than "." so that decoded line breaks in a path still reach the engine.
   const std::string everything = R"([\s\S]*)";
   auto serve = [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
-    ToLibrary(handler(FromLibrary(req)), res);
+    ToLibrary(handler(FromLibrary(req)), req, res);
   };
   server.Get(everything, serve);
   server.Post(everything, serve);

@@ -29,6 +29,10 @@ void writeOut(const std::string& text) {
 
 }  // namespace
 
+std::string Logger::uidOf(const ctx::Context& c) const {
+  return Contexter ? Contexter->MayGetUid(c) : contexter::Contexter::MayGetText(c, "uid");
+}
+
 bool Logger::shouldLog(std::string_view level) const {
   return priority(level) >= priority(Data.Level);
 }
@@ -58,14 +62,14 @@ void Logger::emit(const ctx::Context& c, std::string_view level, std::string_vie
 }
 
 void Logger::fillLog(const ctx::Context& c, Log& line, std::string_view level) const {
-  line.Ctx = contexter::Contexter::MayGetText(c, "uid");
+  line.Ctx = uidOf(c);
   line.Level = std::string(level);
   line.Traced = Data.Tracing;
 }
 
 void Logger::perform(const ctx::Context& c, const LogPtr& line) {
   if (Data.Profiling) {
-    std::string uid = contexter::Contexter::MayGetText(c, "uid");
+    std::string uid = uidOf(c);
     if (!uid.empty()) {
       std::lock_guard lock(Data.Mu);
       getOrCreateProfile(uid)->Logs.push_back(line);
@@ -89,7 +93,7 @@ ProfilePtr Logger::getOrCreateProfile(const std::string& uid) {
 }
 
 std::pair<ProfilePtr, bool> Logger::FindCurrentProfile(const ctx::Context& c) {
-  std::string uid = contexter::Contexter::MayGetText(c, "uid");
+  std::string uid = uidOf(c);
   if (uid.empty()) return {nullptr, false};
   std::lock_guard lock(Data.Mu);
   return {getOrCreateProfile(uid), true};

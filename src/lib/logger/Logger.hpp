@@ -72,6 +72,8 @@ struct Logger {
   }
   void emit(const ctx::Context& c, std::string_view level, std::string_view message,
             const std::vector<Arg>& args);
+  // The request id; a logger made outside the container reads it without its reader.
+  std::string uidOf(const ctx::Context& c) const;
   void fillLog(const ctx::Context& c, Log& line, std::string_view level) const;
   void perform(const ctx::Context& c, const LogPtr& line);
   ProfilePtr getOrCreateProfile(const std::string& uid);

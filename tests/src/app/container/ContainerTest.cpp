@@ -97,6 +97,8 @@ TEST_F(ContainerTest, ServicesShareTheContainerInstances) {
   EXPECT_EQ(c.Config->OperatingSystemInterface, c.OperatingSystemIpl);
   EXPECT_EQ(c.Sql, c.SqliteFsSqlIpl);
   EXPECT_EQ(c.SecondarySql, c.PgSqlIpl);
+  EXPECT_EQ(c.Time, c.TimeIpl);
+  EXPECT_NE(c.Uuider, nullptr);
   EXPECT_EQ(c.SqliteFsSqlIpl->Filesystem, c.Filesystem);
   EXPECT_EQ(c.PgSqlIpl->Config, c.Config);
   EXPECT_TRUE(c.Config->Data.RootDir.empty());

@@ -70,6 +70,7 @@ TEST(Context, CookiesAreReadFromEveryCookieHeader) {
   EXPECT_EQ(c.Cookie("a"), std::optional<std::string>("1"));
   EXPECT_EQ(c.Cookie("jwt"), std::optional<std::string>("tok.en"));
   EXPECT_EQ(c.Cookie("session"), std::optional<std::string>("abc="));
+  EXPECT_EQ(c.RawCookie("session"), std::optional<std::string>("abc%3D"));
   EXPECT_FALSE(c.Cookie("none").has_value());
 }
 
