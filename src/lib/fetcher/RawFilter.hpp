@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace fetcher {
+
+// One filter as read from the URL, before it is checked against the filters a read allows.
+struct RawFilter {
+  std::string Type;
+  std::string Key;
+  std::string Operation;
+  std::string Value;
+};
+
+}  // namespace fetcher
