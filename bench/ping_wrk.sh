@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
-threads=${2:-64}
+threads=${2:-128}
 engine_port=${ENGINE_PORT:-18731}
 bare_port=${BARE_PORT:-18732}
 for tool in ping_server_tool bare_ping_tool; do

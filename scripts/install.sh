@@ -8,7 +8,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev openssl
   libsqlite3-dev sqlite3 libboost1.81-dev
-  clang libclang-rt-14-dev
+  clang-16 libclang-rt-16-dev
   wrk curl nodejs npm
 )
 

@@ -19,7 +19,7 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrac
 
 if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   echo "== fuzz targets"
-  CC=clang CXX=clang++ scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_FUZZ=ON
+  CC=clang-16 CXX=clang++-16 scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_FUZZ=ON
   for f in fuzz/*_fuzz.cpp; do
     name=$(basename "$f" .cpp)
     corpus=fuzz/corpus/$name

@@ -31,6 +31,7 @@ void App::Build(const ctx::Context& c, const std::string& env) {
 void App::Configure(const ctx::Context& c) {
   Container->Dotor->Act(c);
   if (Container->Config->IsDevEnv()) Container->Logger->SetProfiling(true);
+  Container->JwtMiddleware->Initialize(c);
 }
 
 void App::Run(const ctx::Context& c, const std::vector<std::string>& args) {

@@ -1,6 +1,7 @@
 #include "src/app/container/Container.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "src/app/container/Injection.hpp"
 
@@ -14,6 +15,17 @@ void checkService(const std::shared_ptr<T>& service, std::string_view name) {
     lib::Panic("Nil pointer service at " + std::string(name) + " (" +
                std::string(reflect::TypeName<T>()) + ")");
   }
+}
+
+// A service as other services receive it: through the framework interface it implements, when
+// it implements one.
+template <typename S>
+std::any handedOut(const std::shared_ptr<S>& service) {
+#define TAVORO_ROLE_(Role) \
+  if constexpr (std::is_base_of_v<Role, S>) return std::shared_ptr<Role>(service);
+  TAVORO_ROLES(TAVORO_ROLE_)
+#undef TAVORO_ROLE_
+  return service;
 }
 
 bool skipped(const std::vector<std::string>& skip, std::string_view typeName) {
@@ -66,7 +78,7 @@ void Container::InjectContainer(const std::vector<std::string>& skip) {
 std::any Container::serviceByName(std::string_view name) const {
   if (name == "Kit") return Kit;
 #define TAVORO_BY_NAME_(ns, Name) \
-  if (name == #Name) return Name;
+  if (name == #Name) return handedOut(Name);
   TAVORO_SERVICES(TAVORO_BY_NAME_)
 #undef TAVORO_BY_NAME_
 #define TAVORO_IFACE_BY_NAME_(Type, Name, Default) \

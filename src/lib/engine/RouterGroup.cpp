@@ -30,6 +30,13 @@ RouterGroup RouterGroup::Group(std::string_view relativePath) const {
   return RouterGroup(*engine_, JoinPaths(basePath_, relativePath), handlers_);
 }
 
+RouterGroup RouterGroup::Group(std::string_view relativePath,
+                               const HandlersChain& middleware) const {
+  RouterGroup group = Group(relativePath);
+  for (const HandlerFunc& handler : middleware) group.Use(handler);
+  return group;
+}
+
 void RouterGroup::Handle(std::string_view method, std::string_view relativePath,
                          HandlerFunc handler) {
   HandlersChain chain = handlers_;

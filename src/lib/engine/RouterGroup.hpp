@@ -18,6 +18,8 @@ class RouterGroup {
   RouterGroup& Use(HandlerFunc middleware);
   // A sub-group: its prefix is joined to this one and it starts with this group's middleware.
   RouterGroup Group(std::string_view relativePath) const;
+  // The same with middleware of its own after this group's.
+  RouterGroup Group(std::string_view relativePath, const HandlersChain& middleware) const;
 
   void Handle(std::string_view method, std::string_view relativePath, HandlerFunc handler);
   void GET(std::string_view relativePath, HandlerFunc handler);

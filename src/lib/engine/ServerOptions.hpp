@@ -7,7 +7,7 @@ namespace engine {
 // Connection handling of the socket server. Every open keep-alive connection holds one worker
 // while it lives, so the pool is sized for many connections and keep-alive is bounded.
 struct ServerOptions {
-  std::size_t threads = 64;
+  std::size_t threads = 128;
   std::size_t keepAliveMaxCount = 100;
   int keepAliveTimeoutSeconds = 5;
   std::size_t maxBodyBytes = std::size_t{32} << 20;

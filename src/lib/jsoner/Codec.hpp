@@ -203,7 +203,13 @@ struct PointerCodec {
       v.reset();
       return;
     }
-    if (!v) v = P(new T());
+    if (!v) {
+      if constexpr (std::is_same_v<P, std::shared_ptr<T>>) {
+        v = std::make_shared<T>();
+      } else {
+        v = std::make_unique<T>();
+      }
+    }
     detail::ReadValue(n, *v);
   }
 };

@@ -72,7 +72,8 @@ void children(std::string_view s, Visit visit) {
 
 std::string_view Node::Raw() const {
   if (parent_ == nullptr) {
-    const std::size_t start = skipBlanks(text_, 0);
+    // The parser also accepts a document that starts with a UTF-8 byte order mark.
+    const std::size_t start = skipBlanks(text_, text_.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     return text_.substr(start, valueEnd(text_, start) - start);
   }
   const std::string_view outer = parent_->Raw();

@@ -9,12 +9,14 @@
 #include "src/lib/dev_tool/DevTool.hpp"
 #include "src/lib/logger/Logger.hpp"
 #include "src/lib/reflect/Fields.hpp"
+#include "src/lib/router/RootRouter.hpp"
 #include "src/lib/web_server/WebServerData.hpp"
 
 namespace web_server {
 
 // Serves HTTP on all interfaces at PORT (default 8032).
 struct WebServer {
+  std::shared_ptr<router::RootRouter> RootRouter;
   std::shared_ptr<config::Config> Config;
   std::shared_ptr<dev_tool::DevTool> DevTool;
   std::shared_ptr<logger::Logger> Logger;
@@ -30,7 +32,7 @@ struct WebServer {
   std::string GetPort() const { return Data.Port; }
   void SetPort(std::string port) { Data.Port = std::move(port); }
 
-  TAVORO_FIELDS(Config, DevTool, Logger, Data)
+  TAVORO_FIELDS(RootRouter, Config, DevTool, Logger, Data)
 
  private:
   void determinePort();

@@ -3,15 +3,14 @@
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
+#include "src/lib/engine/Engine.hpp"
 
 namespace web_server {
 
-// The server made by Setup and the port it listens on (empty until Setup decides it).
+// The engine made by Setup, which is also the HTTP server that serves it, and the port it
+// listens on (empty until Setup decides it).
 struct WebServerData {
-  std::shared_ptr<httplib::Server> Server;
+  std::shared_ptr<engine::Engine> Router;
   std::string Port;
 };
 

@@ -77,6 +77,10 @@ struct StartupTest : testing::Test {
     p.out = root / ("out" + std::to_string(runs));
     p.err = root / ("err" + std::to_string(runs));
     env.push_back("ROOT_DIR=" + root.string());
+    // Start-up initialises the token login, and serving builds the session store: both need
+    // their signing keys.
+    env.push_back("JWT_SECRET_KEY=startup-jwt-key");
+    env.push_back("SESSION_SECRET_KEY=startup-session-key");
     args.insert(args.begin(), binary());
     p.pid = fork();
     if (p.pid == 0) {
@@ -150,9 +154,31 @@ TEST_F(StartupTest, LineWithoutEqualsStopsStartUp) {
       << p.Err();
 }
 
+// One raw request over a socket, the target sent exactly as given; the whole answer.
+std::string rawGet(int port, const std::string& target) {
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(sock);
+    return "";
+  }
+  const std::string request =
+      "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+  (void)!write(sock, request.data(), request.size());
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = read(sock, buf, sizeof buf)) > 0;)
+    answer.append(buf, static_cast<size_t>(n));
+  close(sock);
+  return answer;
+}
+
 TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
   int port = freePort();
-  WriteDot("PORT=" + std::to_string(port) + "\n");
+  WriteDot("PORT=" + std::to_string(port) + "\nSECRET_IN_DOT=dot-secret\n");
   Process first;
   Start(first, {"web"}, {"ENV=dev"});
   httplib::Client client("127.0.0.1", port);
@@ -168,8 +194,23 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
   }
   EXPECT_EQ(status, 404);
   EXPECT_EQ(body, "404 page not found");
-  EXPECT_EQ(first.Out(),
-            "\x1b[34m[info]\x1b[0m Starting web server on " + std::to_string(port) + "\n");
+  const auto ping = client.Get("/ping");
+  ASSERT_TRUE(ping);
+  EXPECT_EQ(ping->body, R"({"message":"pong"})");
+  const auto root = client.Get("/");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->status, 302);
+  EXPECT_EQ(root->get_header_value("Location"), "/app/");
+  const std::string escaped = rawGet(port, "/assets/../config/envs/env.dot");
+  EXPECT_EQ(escaped.rfind("HTTP/1.1 404", 0), 0u) << escaped;
+  EXPECT_EQ(escaped.find("dot-secret"), std::string::npos);
+  const std::string out = first.Out();
+  EXPECT_EQ(
+      out.rfind("\x1b[34m[info]\x1b[0m Starting web server on " + std::to_string(port) + "\n", 0),
+      0u)
+      << out;
+  // In the development environment every request leaves an access line.
+  EXPECT_NE(out.find("\"/ping\""), std::string::npos) << out;
 
   Process second;
   EXPECT_EQ(Run(second, {"web"}, {"ENV=prod"}), 1);
@@ -181,7 +222,7 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
   EXPECT_NE(err.find("--- PREV ERRORS --- \n  cannot run web router\n    in "), std::string::npos);
   EXPECT_NE(err.find("    - port:" + std::to_string(port) +
                      "\n--- BASE ERROR --- \n  listen tcp 0.0.0.0:" + std::to_string(port) +
-                     ": bind: Address already in use\n"),
+                     ": Address already in use\n"),
             std::string::npos)
       << err;
 }

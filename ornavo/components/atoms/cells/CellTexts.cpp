@@ -8,10 +8,6 @@
 namespace components::atoms::cells {
 namespace {
 
-// A double's exact decimal expansion ends at most this many digits after the point (the
-// smallest subnormal is 2^-1074); any further digit is a zero.
-constexpr std::int64_t kExactDigits = 1074;
-
 void appendPadded(std::string& out, std::int64_t number, int width) {
   std::string digits = std::to_string(number);
   if (number < 0) {
@@ -23,21 +19,6 @@ void appendPadded(std::string& out, std::int64_t number, int width) {
 }
 
 }  // namespace
-
-std::string decimalText(double value, std::int64_t precision) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
-  // Integer part (at most 309 digits), sign, point and every exact fraction digit.
-  std::array<char, 1 + 309 + 1 + kExactDigits + 1> buf{};
-  const int digits = static_cast<int>(std::min(precision, kExactDigits));
-  auto res = precision < 0 ? std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                           std::chars_format::fixed)
-                           : std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                           std::chars_format::fixed, digits);
-  std::string out(buf.data(), res.ptr);
-  if (precision > kExactDigits) out.append(static_cast<std::size_t>(precision - kExactDigits), '0');
-  return out;
-}
 
 std::string timeText(const tempo::Instant& value, std::string_view layout) {
   const tempo::Civil t = value.Local();

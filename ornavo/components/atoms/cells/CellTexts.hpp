@@ -9,11 +9,6 @@
 
 namespace components::atoms::cells {
 
-// Fixed-point notation with exactly precision decimals, correctly rounded from the exact value of
-// the double (ties to even); "NaN", "+Inf" and "-Inf" for the special values. A negative
-// precision gives the shortest text that reads back as the same double.
-std::string decimalText(double value, std::int64_t precision);
-
 // Writes value, read in the zone it carries, with a layout where %d, %m, %H, %M and %S stand for
 // the two-digit day, month, hour (24-hour clock), minute and second, %Y for the year in at least
 // four digits and %% for a percent sign; everything else is copied as it is.

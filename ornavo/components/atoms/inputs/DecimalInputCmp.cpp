@@ -1,4 +1,5 @@
 #include "ornavo/components/atoms/inputs/DecimalInputCmp.hpp"
+#include "ornavo/goc/FixedDecimal.hpp"
 
 #include "ornavo/components/atoms/inputs/InputNodes.hpp"
 
@@ -16,7 +17,7 @@ HTML DecimalInputCmp::H(const DecimalInputMod& mod) const {
                                     {"step", "any"},
                                     {"class", kBoxedInputClass},
                                     {"name", mod.Name},
-                                    {"value", fixedDecimal(mod.Value, mod.Precision)}});
+                                    {"value", goc::FixedDecimal(mod.Value, mod.Precision)}});
 }
 
 }  // namespace components::atoms::inputs

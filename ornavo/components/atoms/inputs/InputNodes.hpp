@@ -28,9 +28,4 @@ std::vector<goc::HTML> optionNodes(const components::Component& c, const SelectO
 
 void appendOption(SelectOptions& options, std::string value, std::string text);
 
-// value in fixed-point notation with exactly precision digits after the point, rounded on its
-// exact binary value with ties to even; a negative precision asks for the shortest text that
-// reads back the same. "NaN", "+Inf" and "-Inf" for the values that have no digits.
-std::string fixedDecimal(double value, std::int64_t precision);
-
 }  // namespace components::atoms::inputs

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ornavo/goc/FixedDecimal.hpp"
 
 #include <cmath>
 #include <limits>
@@ -10,7 +11,6 @@
 
 namespace {
 
-using components::atoms::cells::decimalText;
 using components::atoms::cells::timeText;
 using goc::Render;
 
@@ -53,9 +53,9 @@ TEST(DecimalText, PrecisionAndSpecialValues) {
   for (const auto& c : {Case{2.5, 0, "2"}, Case{3.5, 0, "4"}, Case{-2.5, 0, "-2"},
                         Case{0.1, 20, "0.10000000000000000555"}, Case{1.5, -1, "1.5"},
                         Case{std::nan(""), 2, "NaN"}, Case{inf, 2, "+Inf"}, Case{-inf, 0, "-Inf"}})
-    EXPECT_EQ(decimalText(c.value, c.precision), c.text) << c.value << " " << c.precision;
+    EXPECT_EQ(goc::FixedDecimal(c.value, c.precision), c.text) << c.value << " " << c.precision;
   // Beyond the exact expansion of a double only zeros can follow.
-  std::string tiny = decimalText(5e-324, 1100);
+  std::string tiny = goc::FixedDecimal(5e-324, 1100);
   EXPECT_EQ(tiny.size(), 2u + 1100u);
   EXPECT_EQ(tiny.substr(0, 4), "0.00");
   EXPECT_EQ(tiny.substr(2 + 1074), std::string(26, '0'));

@@ -106,6 +106,25 @@ TEST_F(ContainerTest, ServicesShareTheContainerInstances) {
   ASSERT_NE(c.Kit->Component, nullptr);
 }
 
+TEST_F(ContainerTest, TheEngineServicesAreWiredAndRoutersReachedThroughTheirRole) {
+  EXPECT_EQ(c.WebServer->RootRouter, c.RootRouter);
+  const auto& root = *c.RootRouter;
+  EXPECT_EQ(root.MiscRouter.get(), c.MiscRouter.get());
+  EXPECT_EQ(root.AuthRouter.get(), c.AuthRouter.get());
+  EXPECT_EQ(root.AppRouter.get(), c.AppRouter.get());
+  EXPECT_EQ(root.AjxRouter.get(), c.AjxRouter.get());
+  EXPECT_EQ(root.ApiRouter.get(), c.ApiRouter.get());
+  EXPECT_EQ(root.ExchangeRouter.get(), c.ExchangeRouter.get());
+  EXPECT_EQ(root.SessionMiddleware, c.SessionMiddleware);
+  EXPECT_EQ(root.OperatingSystemInterface, c.OperatingSystemIpl);
+  EXPECT_EQ(c.RecoveryMiddleware->EmptyLayout, c.EmptyLayout);
+  EXPECT_EQ(c.RecoveryMiddleware->ErrorView, c.ErrorView);
+  EXPECT_EQ(c.UidMiddleware->Uuider, c.Uuider);
+  EXPECT_EQ(c.AuthRouter->JwtMiddleware, c.JwtMiddleware);
+  EXPECT_EQ(c.MiscRouter->PingMiscRoute, c.PingMiscRoute);
+  EXPECT_EQ(c.DevTool->Contexter, c.Contexter);
+}
+
 TEST_F(ContainerTest, PrivateInstancesAreOneLevelAndPerField) {
   View first, second;
   container::InjectServicesIntoService(lookup, first);

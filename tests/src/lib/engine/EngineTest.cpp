@@ -35,8 +35,7 @@ TEST(Engine, GlobalThenGroupThenRouteMiddlewareRunInOrder) {
   e.Use(Trace(log, "global"));
   auto app = e.Group("/app");
   app.Use(Trace(log, "group"));
-  auto inner = app.Group("inner");
-  inner.Use(Trace(log, "inner"));
+  auto inner = app.Group("inner", {Trace(log, "inner")});
   inner.GET("/x", [&log](Context& c) {
     log.push_back("handler " + c.FullPath());
     c.String(200, "ok");

@@ -75,6 +75,16 @@ TEST(Codec, WritesRecordsDescribedFromOutside) {
             R"({"Invalidations":[{"Field":"name","Message":"This string field is required"}]})");
 }
 
+TEST(Codec, ReadsBackWhatItWrites) {
+  dat::FormBag bag;
+  jsoner::Decode(R"({"invalidations":[{"field":"name","message":"m"},null]})", bag);
+  ASSERT_EQ(bag.Invalidations.size(), 2u);
+  ASSERT_TRUE(bag.Invalidations[0]);
+  EXPECT_EQ(bag.Invalidations[0]->Field, "name");
+  EXPECT_FALSE(bag.Invalidations[1]);
+  EXPECT_EQ(jsoner::Encode(bag), R"({"Invalidations":[{"Field":"name","Message":"m"},null]})");
+}
+
 TEST(Codec, WritesMapKeysInByteOrderAndEmptyListsAsNull) {
   const std::unordered_map<std::string, int> m{{"b", 2}, {"a", 1}, {"B", 3}, {"\xc3\xa9", 4}};
   EXPECT_EQ(jsoner::Encode(m), "{\"B\":3,\"a\":1,\"b\":2,\"\xc3\xa9\":4}");
@@ -141,6 +151,9 @@ TEST(Codec, KeepsRawJsonByteForByte) {
     jsoner::Decode(c.json, f);
     EXPECT_EQ(f.Data.Text, c.want) << c.json;
   }
+  Form bom;
+  jsoner::Decode("\xEF\xBB\xBF {\"data\": [ ]}", bom);
+  EXPECT_EQ(bom.Data.Text, "[ ]");
   std::vector<std::map<std::string, jsoner::RawJson>> list;
   jsoner::Decode(R"( [ {"a": [1,  2]}, {"b":"\u00e9"} ] )", list);
   ASSERT_EQ(list.size(), 2u);
@@ -175,6 +188,10 @@ TEST(Codec, RefusesValuesOfTheWrongType) {
     EXPECT_EQ(err->Error(), c.error);
   }
   Form f;
+  const fault::ErrorPtr deep =
+      jsoner::TryDecode(std::string(20000, '[') + std::string(20000, ']'), f);
+  ASSERT_TRUE(deep);
+  EXPECT_EQ(deep->Error(), "json: exceeded max depth");
   EXPECT_TRUE(jsoner::TryDecode("{bad", f));
   EXPECT_FALSE(jsoner::TryDecode(" null ", f));
 }

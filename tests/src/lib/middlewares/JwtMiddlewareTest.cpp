@@ -256,6 +256,16 @@ TEST_F(JwtMiddlewareTest, TheCookieNameIsWrittenAndReadAlike) {
   }
 }
 
+TEST_F(JwtMiddlewareTest, AVerifiedTokenWithoutATextIdentityIsAFailureOfTheServer) {
+  ::testing::internal::CaptureStderr();
+  const auto r =
+      app().Handle(Req("GET", "/app/page?token=" + sign({{"id", 7}, {"exp", kNow + 9}})));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(r.status, 500);
+}
+
+static_assert(reflect::FieldListIsComplete<JwtMiddleware>());
+
 TEST(JwtMiddleware, InitialisationIsCheckedAndHappensOnce) {
   testing::Env env;
   JwtMiddleware jwt{.Config = env.Config, .Data = {}};

@@ -129,6 +129,8 @@ TEST_F(SessionMiddlewareTest, AFailedSaveIsReturnedAndLeavesTheSessionChanged) {
   EXPECT_TRUE(setCookies(r).empty());
 }
 
+static_assert(reflect::FieldListIsComplete<SessionMiddleware>());
+
 TEST(SessionMiddleware, TheSessionOfARequestOutsideTheMiddlewareRaises) {
   engine::Context c(engine::NewRequest("GET", "/"));
   EXPECT_THROW(Session::Of(c), fault::Raised);

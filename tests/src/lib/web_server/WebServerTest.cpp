@@ -6,15 +6,18 @@
 
 #include "src/lib/error/Error.hpp"
 #include "src/lib/operating_system/OperatingSystemIpl.hpp"
+#include "tests/src/lib/router/Stack.hpp"
 
 namespace {
 
+// The settings come from the process environment; the engine from a root router of its own.
 web_server::WebServer makeServer() {
+  static router::testing::Stack stack("prod");
+  stack.MountEverywhere(std::make_shared<router::testing::Stack::Nothing>());
   auto config = std::make_shared<config::Config>();
   config->OperatingSystemInterface = std::make_shared<operating_system::OperatingSystemIpl>();
-  auto logger = std::make_shared<logger::Logger>();
-  auto devTool = std::make_shared<dev_tool::DevTool>(dev_tool::DevTool{config, logger});
-  return web_server::WebServer{config, devTool, logger, {}};
+  auto root = std::make_shared<router::RootRouter>(stack.Root);
+  return web_server::WebServer{root, config, stack.DevTool, stack.Logger, {}};
 }
 
 TEST(WebServerTest, PortFromEnvironmentOrDefault) {

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ornavo/fault/PlainError.hpp"
+#include "src/lib/config/Config.hpp"
+#include "src/lib/contexter/Contexter.hpp"
+#include "src/lib/dev_tool/DevTool.hpp"
+#include "src/lib/engine/Engine.hpp"
+#include "src/lib/logger/Logger.hpp"
+#include "src/lib/middlewares/DevtMiddleware.hpp"
+#include "src/lib/middlewares/JwtMiddleware.hpp"
+#include "src/lib/middlewares/RecoveryMiddleware.hpp"
+#include "src/lib/middlewares/SessionMiddleware.hpp"
+#include "src/lib/middlewares/UidMiddleware.hpp"
+#include "src/lib/operating_system/OperatingSystemInterface.hpp"
+#include "src/lib/router/RootRouter.hpp"
+#include "src/lib/special_views/ErrorView.hpp"
+#include "src/lib/uuider/Uuider.hpp"
+#include "src/srv/layouts/EmptyLayout.hpp"
+
+namespace router::testing {
+
+// An environment and files held in maps, so tests never touch the process's own.
+class MapOs : public operating_system::OperatingSystemInterface {
+ public:
+  mutable std::map<std::string, std::string> Env;
+  std::map<std::string, std::string> Files;
+
+  std::string Getenv(const ctx::Context& c, const std::string& key) const override {
+    return LookupEnv(c, key).value_or("");
+  }
+  std::optional<std::string> LookupEnv(const ctx::Context&, const std::string& key) const override {
+    const auto found = Env.find(key);
+    return found == Env.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  fault::ErrorPtr Setenv(const ctx::Context&, const std::string& key,
+                         const std::string& value) const override {
+    Env[key] = value;
+    return nullptr;
+  }
+  std::pair<std::string, fault::ErrorPtr> ReadFile(const ctx::Context&,
+                                                   const std::string& path) const override {
+    const auto found = Files.find(path);
+    if (found == Files.end()) return {"", fault::NewPlain("open " + path + ": no such file")};
+    return {found->second, nullptr};
+  }
+};
+
+inline std::shared_ptr<logger::Logger> makeLogger(std::shared_ptr<contexter::Contexter> reader) {
+  auto logger = std::make_shared<logger::Logger>();
+  logger->Contexter = std::move(reader);
+  return logger;
+}
+
+// Every service the root router needs, wired by hand the way the container wires them.
+struct Stack {
+  std::shared_ptr<MapOs> Os = std::make_shared<MapOs>();
+  std::shared_ptr<config::Config> Config =
+      std::make_shared<config::Config>(config::Config{.Data = {}, .OperatingSystemInterface = Os});
+  std::shared_ptr<contexter::Contexter> Contexter = std::make_shared<contexter::Contexter>();
+  std::shared_ptr<logger::Logger> Logger = makeLogger(Contexter);
+  std::shared_ptr<dev_tool::DevTool> DevTool = std::make_shared<dev_tool::DevTool>(
+      dev_tool::DevTool{.Config = Config, .Logger = Logger, .Contexter = Contexter, .Data = {}});
+  std::shared_ptr<layouts::EmptyLayout> EmptyLayout =
+      std::make_shared<layouts::EmptyLayout>(layouts::EmptyLayout{Config});
+  std::shared_ptr<middlewares::JwtMiddleware> JwtMiddleware =
+      std::make_shared<middlewares::JwtMiddleware>(
+          middlewares::JwtMiddleware{.Config = Config, .Data = {}});
+  RootRouter Root{
+      .AjxRouter = nullptr,
+      .ApiRouter = nullptr,
+      .AppRouter = nullptr,
+      .AuthRouter = nullptr,
+      .MiscRouter = nullptr,
+      .ExchangeRouter = nullptr,
+      .DevtMiddleware = std::make_shared<middlewares::DevtMiddleware>(
+          middlewares::DevtMiddleware{DevTool, Logger}),
+      .RecoveryMiddleware =
+          std::make_shared<middlewares::RecoveryMiddleware>(middlewares::RecoveryMiddleware{
+              EmptyLayout, std::make_shared<special_views::ErrorView>(), DevTool, Config}),
+      .SessionMiddleware = std::make_shared<middlewares::SessionMiddleware>(
+          middlewares::SessionMiddleware{.Config = Config, .Data = {}}),
+      .UidMiddleware = std::make_shared<middlewares::UidMiddleware>(
+          middlewares::UidMiddleware{std::make_shared<uuider::Uuider>()}),
+      .Logger = Logger,
+      .OperatingSystemInterface = Os};
+
+  // The environment tests of Config read the process environment itself.
+  explicit Stack(const std::string& env) {
+    ::setenv("ENV", env.c_str(), 1);
+    Os->Env["ENV"] = env;
+    Os->Env["SESSION_SECRET_KEY"] = "session-key";
+    Os->Env["JWT_SECRET_KEY"] = "jwt-key";
+    Os->Env["ADMIN_PASSWORD"] = "admin-password";
+    // Nothing listens there: every report post is refused at once.
+    Os->Env["DEVT_URL"] = "http://127.0.0.1:1";
+    Os->Files[Config->GetRootDir() + "/dremlo.json"] = R"({"sync_id":"p7"})";
+  }
+
+  // The same router in every slot that the test leaves empty.
+  void MountEverywhere(std::shared_ptr<Mountable> mounted) {
+    for (auto* slot : {&Root.AjxRouter, &Root.ApiRouter, &Root.AppRouter, &Root.AuthRouter,
+                       &Root.MiscRouter, &Root.ExchangeRouter}) {
+      if (!*slot) *slot = std::make_shared<Nothing>();
+    }
+    Root.MiscRouter = std::move(mounted);
+  }
+
+  struct Nothing : Mountable {
+    void Act(const ctx::Context&, engine::Engine&) const override {}
+  };
+};
+
+// A request with the given header fields added in order.
+inline engine::Request Req(std::string method, std::string target,
+                           std::initializer_list<std::pair<std::string, std::string>> headers = {},
+                           std::string body = "") {
+  auto request = engine::NewRequest(std::move(method), std::move(target), std::move(body));
+  for (const auto& [name, value] : headers) request.headers.Add(name, value);
+  return request;
+}
+
+}  // namespace router::testing
