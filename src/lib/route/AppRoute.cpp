@@ -43,9 +43,10 @@ void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutEx
 }
 
 void AppRoute::keepDebugTree(const goc::HTML& tree) const {
-  auto debugging = std::make_shared<goc_debug::Debugging>(goc_debug::ExportDebug(tree));
-  std::lock_guard lock(DevTool->Data.Lock);
-  DevTool->Data.GocDebug = std::move(debugging);
+  auto debugging = std::make_shared<const goc_debug::Debugging>(goc_debug::ExportDebug(tree));
+  dev_tool::DevTool::Store& store = *DevTool->Data.State;
+  std::lock_guard lock(store.Lock);
+  store.GocDebug = std::move(debugging);
 }
 
 Messages AppRoute::CombineMessages(engine::Context& c, const Messages& messages) const {

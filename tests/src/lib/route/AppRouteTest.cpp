@@ -112,12 +112,13 @@ TEST_F(AppRouteTest, OnlyTheDevelopmentEnvironmentKeepsThePageDebugTree) {
   {
     ScopedRunMode mode("prod");
     stage_.Send("GET", "/page");
-    EXPECT_EQ(stage_.DevTool->Data.GocDebug, nullptr);
+    EXPECT_EQ(stage_.DevTool->Data.State->GocDebug, nullptr);
   }
   ScopedRunMode mode("dev");
   stage_.Send("GET", "/page");
-  ASSERT_NE(stage_.DevTool->Data.GocDebug, nullptr);
-  EXPECT_EQ(stage_.DevTool->Data.GocDebug->Items, (std::vector<goc::Debug>{{"d1", "page.cpp:1"}}));
+  ASSERT_NE(stage_.DevTool->Data.State->GocDebug, nullptr);
+  EXPECT_EQ(stage_.DevTool->Data.State->GocDebug->Items,
+            (std::vector<goc::Debug>{{"d1", "page.cpp:1"}}));
 }
 
 struct RedirectCase {

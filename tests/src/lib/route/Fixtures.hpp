@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "src/lib/contexter/Contexter.hpp"
 #include "src/lib/dev_tool/DevTool.hpp"
 #include "src/lib/engine/Engine.hpp"
+#include "src/lib/logger/Logger.hpp"
 #include "src/lib/middlewares/SessionMiddleware.hpp"
 #include "src/lib/route/AppRoute.hpp"
 #include "tests/src/lib/middlewares/Fixtures.hpp"
@@ -39,13 +41,17 @@ class ScopedRunMode {
 // a session, as the application's chain does.
 struct Stage {
   middlewares::testing::Env Env;
+  std::shared_ptr<contexter::Contexter> Contexter = std::make_shared<contexter::Contexter>();
+  std::shared_ptr<logger::Logger> Logger = std::make_shared<logger::Logger>();
   std::shared_ptr<dev_tool::DevTool> DevTool =
-      std::make_shared<dev_tool::DevTool>(dev_tool::DevTool{.Config = Env.Config});
+      std::make_shared<dev_tool::DevTool>(dev_tool::DevTool{
+          .Config = Env.Config, .Logger = Logger, .Contexter = Contexter, .Data = {}});
   std::shared_ptr<AppRoute> App = std::make_shared<AppRoute>(AppRoute{
       .Layout = std::make_shared<layouts::Layout>(), .DevTool = DevTool, .Config = Env.Config});
   engine::Engine Engine;
 
   Stage() {
+    Logger->Contexter = Contexter;
     Env.Os->Env["SESSION_SECRET_KEY"] = "route-test-key";
     Engine.Use([](engine::Context& c) {
       c.Set("uid", std::string("u1"));

@@ -75,8 +75,8 @@ class RouterTest : public ::testing::Test {
     router.AddRoute(app, std::make_shared<FailingAppRoute>());
   }
 
-  const std::vector<std::shared_ptr<dev_tool::Record>>& records() const {
-    return stage_.DevTool->Data.Records;
+  const std::vector<dev_tool::RecordPtr>& records() const {
+    return stage_.DevTool->Data.State->Records;
   }
   const dev_tool::RouteInfo& routeInfo() const {
     EXPECT_EQ(records().size(), 1u);
