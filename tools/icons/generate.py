@@ -75,7 +75,9 @@ def regular_svg(name, width, drawing):
 
 
 def cpp_literal(text):
-    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+    # The sv suffix gives each view its length directly, so no compiler has to count the
+    # characters of a long drawing during constant evaluation.
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"sv'
 
 
 def solid_table(package):
@@ -121,11 +123,14 @@ def write_source(out, solid, builtins):
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "ornavo/components/atoms/icons/FaIconTable.hpp"
 
 namespace components::atoms::icons {{
 namespace {{
+
+using namespace std::string_view_literals;
 
 constexpr std::array<IconEntry, {len(solid)}> kSolid{{{{
 {entries((name, svg) for name, _, svg in solid)}

@@ -131,9 +131,10 @@ std::string StackReport(const std::vector<StackFrame>& frames) {
 
 // The C++ runtime unwinds before a handler runs, so the throw point is recorded here, on the
 // way in: the recovery layers read it with erro::LastThrowStack.
-// The compiler's own declaration takes the type information as void*.
-extern "C" [[noreturn]] void __cxa_throw(void* object, void* type, void (*destroy)(void*)) {
-  using Real = void (*)(void*, void*, void (*)(void*));
+// Declared as the runtime's header declares it, so every compiler sees one function.
+extern "C" void __cxxabiv1::__cxa_throw(void* object, std::type_info* type,
+                                        void (*destroy)(void*)) {
+  using Real = void (*)(void*, std::type_info*, void (*)(void*));
   static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "__cxa_throw"));
   if (!erro::inThrowHook) {
     erro::inThrowHook = true;
