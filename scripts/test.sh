@@ -5,8 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
 
+passed=0
 run_ctest() {
-  (cd "$1" && ctest --output-on-failure -j "${TAVORO_JOBS:-$(nproc)}" --timeout 300)
+  local log
+  log=$(mktemp)
+  (cd "$1" && ctest --output-on-failure -j "${TAVORO_JOBS:-$(nproc)}" --timeout 300) | tee "$log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${n:-0}))
+  rm -f "$log"
 }
 
 echo "== normal build"
@@ -32,3 +39,5 @@ if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   done
   echo "fuzz targets: no crash"
 fi
+
+echo "tests: ${passed} passed, 0 failed"

@@ -14,6 +14,7 @@
 #include "src/app/routing/misc_routes/OpenapiMiscRoute.hpp"
 #include "src/app/routing/misc_routes/PingMiscRoute.hpp"
 #include "src/app/routing/misc_routes/RootMiscRoute.hpp"
+#include "src/lib/binder/Binder.hpp"
 #include "src/lib/config/Config.hpp"
 #include "src/lib/contexter/Contexter.hpp"
 #include "src/lib/dev_tool/DevTool.hpp"
@@ -21,11 +22,13 @@
 #include "src/lib/filesystem/Filesystem.hpp"
 #include "src/lib/jsoner/Jsoner.hpp"
 #include "src/lib/logger/Logger.hpp"
+#include "src/lib/maestro/Maestro.hpp"
 #include "src/lib/middlewares/DevtMiddleware.hpp"
 #include "src/lib/middlewares/JwtMiddleware.hpp"
 #include "src/lib/middlewares/RecoveryMiddleware.hpp"
 #include "src/lib/middlewares/SessionMiddleware.hpp"
 #include "src/lib/middlewares/UidMiddleware.hpp"
+#include "src/lib/op/OpStore.hpp"
 #include "src/lib/operating_system/OperatingSystemInterface.hpp"
 #include "src/lib/operating_system/OperatingSystemIpl.hpp"
 #include "src/lib/router/RootRouter.hpp"
@@ -36,7 +39,9 @@
 #include "src/lib/sql_db/SqliteFsSqlIpl.hpp"
 #include "src/lib/time/Time.hpp"
 #include "src/lib/time/TimeIpl.hpp"
+#include "src/lib/uploader/FilesUploader.hpp"
 #include "src/lib/uuider/Uuider.hpp"
+#include "src/lib/validator/Validator.hpp"
 #include "src/lib/web_server/WebServer.hpp"
 #include "src/srv/commands/LoadDictionaryCommand.hpp"
 #include "src/srv/commands/WebCommand.hpp"
@@ -44,42 +49,47 @@
 #include "src/srv/urlers/AppUrler.hpp"
 
 // clang-format off
-#define TAVORO_SERVICES(X)                 \
-  X(routers, AjxRouter)                    \
-  X(routers, ApiRouter)                    \
-  X(misc_routes, AppLoginMiscRoute)        \
-  X(routers, AppRouter)                    \
-  X(urlers, AppUrler)                      \
-  X(routers, AuthRouter)                   \
-  X(config, Config)                        \
-  X(contexter, Contexter)                  \
-  X(dev_tool, DevTool)                     \
-  X(middlewares, DevtMiddleware)           \
-  X(misc_routes, DisplayOpMiscRoute)       \
-  X(dotor, Dotor)                          \
-  X(layouts, EmptyLayout)                  \
-  X(special_views, ErrorView)              \
-  X(routers, ExchangeRouter)               \
-  X(filesystem, Filesystem)                \
-  X(misc_routes, FollowOpMiscRoute)        \
-  X(jsoner, Jsoner)                        \
-  X(middlewares, JwtMiddleware)            \
-  X(commands, LoadDictionaryCommand)       \
-  X(logger, Logger)                        \
-  X(routers, MiscRouter)                   \
-  X(misc_routes, OpenapiMiscRoute)         \
-  X(operating_system, OperatingSystemIpl)  \
-  X(sql_db, PgSqlIpl)                      \
-  X(misc_routes, PingMiscRoute)            \
-  X(middlewares, RecoveryMiddleware)       \
-  X(misc_routes, RootMiscRoute)            \
-  X(router, RootRouter)                    \
-  X(middlewares, SessionMiddleware)        \
-  X(sql_db, SqliteFsSqlIpl)                \
-  X(clocks, TimeIpl)                       \
-  X(middlewares, UidMiddleware)            \
-  X(uuider, Uuider)                        \
-  X(commands, WebCommand)                  \
+#define TAVORO_SERVICES(X)                  \
+  X(routers, AjxRouter)                     \
+  X(routers, ApiRouter)                     \
+  X(misc_routes, AppLoginMiscRoute)         \
+  X(routers, AppRouter)                     \
+  X(urlers, AppUrler)                       \
+  X(routers, AuthRouter)                    \
+  X(binder, Binder)                         \
+  X(config, Config)                         \
+  X(contexter, Contexter)                   \
+  X(dev_tool, DevTool)                      \
+  X(middlewares, DevtMiddleware)            \
+  X(misc_routes, DisplayOpMiscRoute)        \
+  X(dotor, Dotor)                           \
+  X(layouts, EmptyLayout)                   \
+  X(special_views, ErrorView)               \
+  X(routers, ExchangeRouter)                \
+  X(uploader, FilesUploader)                \
+  X(filesystem, Filesystem)                 \
+  X(misc_routes, FollowOpMiscRoute)         \
+  X(jsoner, Jsoner)                         \
+  X(middlewares, JwtMiddleware)             \
+  X(commands, LoadDictionaryCommand)        \
+  X(logger, Logger)                         \
+  X(maestro, Maestro)                       \
+  X(routers, MiscRouter)                    \
+  X(op, OpStore)                            \
+  X(misc_routes, OpenapiMiscRoute)          \
+  X(operating_system, OperatingSystemIpl)   \
+  X(sql_db, PgSqlIpl)                       \
+  X(misc_routes, PingMiscRoute)             \
+  X(middlewares, RecoveryMiddleware)        \
+  X(misc_routes, RootMiscRoute)             \
+  X(router, RootRouter)                     \
+  X(middlewares, SessionMiddleware)         \
+  X(sql_db, SqliteFsSqlIpl)                 \
+  X(clocks, TimeIpl)                        \
+  X(middlewares, UidMiddleware)             \
+  X(uuider, Uuider)                         \
+  X(validator, Validator)                   \
+  X(commands, WebCommand)                   \
   X(web_server, WebServer)
 
 // (interface type, field name, default implementation), in the order the defaults are set.

@@ -5,30 +5,12 @@
 #include <utility>
 
 #include "src/lib/engine/Context.hpp"
+#include "src/lib/engine/Redaction.hpp"
 #include "src/lib/engine/UrlEncoding.hpp"
 
 namespace engine {
 
 namespace {
-
-// The raw query with the value of every "token" key replaced.
-std::string LoggedQuery(std::string_view raw) {
-  std::string out;
-  while (!raw.empty()) {
-    const std::size_t amp = raw.find('&');
-    const std::string_view pair = raw.substr(0, amp);
-    raw = amp == std::string_view::npos ? std::string_view() : raw.substr(amp + 1);
-    if (!out.empty()) out += '&';
-    const std::size_t eq = pair.find('=');
-    const auto key = PercentDecode(pair.substr(0, eq), true);
-    if (key && *key == "token" && eq != std::string_view::npos) {
-      out.append(pair.substr(0, eq + 1)).append("[REDACTED]");
-    } else {
-      out.append(pair);
-    }
-  }
-  return out;
-}
 
 std::string LocalTime(std::chrono::system_clock::time_point when) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
@@ -55,7 +37,7 @@ std::string DurationText(std::chrono::nanoseconds duration) {
 std::string AccessLine(const Context& c, std::chrono::system_clock::time_point when,
                        std::chrono::nanoseconds latency) {
   std::string path = c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath;
-  if (!c.RawQuery().empty()) path.append("?").append(LoggedQuery(c.RawQuery()));
+  if (!c.RawQuery().empty()) path.append("?").append(RedactedQuery(c.RawQuery()));
   char head[160];
   std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LocalTime(when).c_str(),
                 c.StatusCode(), DurationText(latency).c_str(), c.ClientIP().c_str(),

@@ -6,14 +6,11 @@
 #include "ornavo/fault/Raised.hpp"
 #include "src/lib/engine/Context.hpp"
 #include "src/lib/engine/Mode.hpp"
+#include "src/lib/engine/Redaction.hpp"
 
 namespace engine {
 
 namespace {
-
-bool Secret(std::string_view name) {
-  return Headers::SameName(name, "Authorization") || Headers::SameName(name, "Cookie");
-}
 
 std::string Now() {
   const std::time_t seconds = std::time(nullptr);
@@ -41,17 +38,19 @@ std::string FailureText(std::exception_ptr failure) {
 std::string FailureReport(const Context& c, std::exception_ptr failure) {
   std::string report = "[Recovery] " + Now() + " failure recovered:\n";
   if (CurrentMode() == Mode::Debug) {
-    report += c.Method() + " " + c.RequestURI() + "\n";
+    report += c.Method() + " " +
+              RedactedTarget(c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath, c.RawQuery()) +
+              "\n";
     for (const auto& [name, value] : c.RequestHeaders().Entries()) {
-      report += name + ": " + (Secret(name) ? std::string("*") : value) + "\n";
+      report += name + ": " + (IsSecretHeader(name) ? std::string("*") : value) + "\n";
     }
   }
   report += FailureText(std::move(failure)) + "\n";
   return report;
 }
 
-HandlerFunc CustomRecovery(LogSink sink, RecoveryHandler handler) {
-  return [sink = std::move(sink), handler = std::move(handler)](Context& c) {
+HandlerFunc RecoverWith(RecoveryHandler handler) {
+  return [handler = std::move(handler)](Context& c) {
     std::exception_ptr failure;
     try {
       c.Next();
@@ -59,12 +58,19 @@ HandlerFunc CustomRecovery(LogSink sink, RecoveryHandler handler) {
       failure = std::current_exception();
     }
     if (!failure) return;
-    sink(FailureReport(c, failure));
     // The handlers after the failing one must not run once the chain unwinds to them.
     c.Abort();
     c.ResetResponse();
     handler(c, failure);
   };
+}
+
+HandlerFunc CustomRecovery(LogSink sink, RecoveryHandler handler) {
+  return RecoverWith([sink = std::move(sink), handler = std::move(handler)](
+                         Context& c, std::exception_ptr failure) {
+    sink(FailureReport(c, failure));
+    handler(c, std::move(failure));
+  });
 }
 
 HandlerFunc Recovery(LogSink sink) {

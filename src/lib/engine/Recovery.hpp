@@ -15,6 +15,11 @@ class Context;
 // discarded.
 using RecoveryHandler = std::function<void(Context& c, std::exception_ptr failure)>;
 
+// A middleware that catches every failure raised by the rest of the chain, aborts the chain,
+// discards the partial answer and leaves the rest to handler. A failure raised by handler
+// itself is not caught here; an outer layer takes it.
+HandlerFunc RecoverWith(RecoveryHandler handler);
+
 // A middleware that catches every failure raised by the rest of the chain, writes a failure
 // report to sink and answers a bare 500.
 HandlerFunc Recovery(LogSink sink);

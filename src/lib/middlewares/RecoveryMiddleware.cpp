@@ -105,22 +105,14 @@ void writeToStderr(const std::string& text) {
 }  // namespace
 
 engine::HandlerFunc RecoveryMiddleware::Layer(FailureHandler handler) {
-  return [handler = std::move(handler)](engine::Context& c) {
-    std::exception_ptr failure;
-    try {
-      c.Next();
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (!failure) return;
-    // Taken first: any later throw on this task would replace the record of this one.
-    std::vector<erro::StackFrame> stack = erro::LastThrowStack();
-    if (stack.size() > kMaxFrames) stack.resize(kMaxFrames);
-    writeToStderr(failureReport(c, failure, stack));
-    c.Abort();
-    c.ResetResponse();
-    handler(c, failure, stack);
-  };
+  return engine::RecoverWith(
+      [handler = std::move(handler)](engine::Context& c, std::exception_ptr failure) {
+        // Taken first: any later throw on this task would replace the record of this one.
+        std::vector<erro::StackFrame> stack = erro::LastThrowStack();
+        if (stack.size() > kMaxFrames) stack.resize(kMaxFrames);
+        writeToStderr(failureReport(c, failure, stack));
+        handler(c, std::move(failure), stack);
+      });
 }
 
 engine::HandlerFunc RecoveryMiddleware::BareRecovery() {
@@ -141,20 +133,7 @@ engine::HandlerFunc RecoveryMiddleware::Act() const {
 
 std::string RecoveryMiddleware::failureReport(const engine::Context& c, std::exception_ptr failure,
                                               const std::vector<erro::StackFrame>& stack) {
-  std::string report = "[Recovery] " +
-                       localTime("%Y/%m/%d - %H:%M:%S", std::chrono::system_clock::now(), false) +
-                       " failure recovered:\n";
-  if (engine::CurrentMode() == engine::Mode::Debug) {
-    report += c.Method() + " " +
-              RedactedTarget(c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath, c.RawQuery()) +
-              "\n";
-    for (const auto& [name, value] : c.RequestHeaders().Entries()) {
-      report += name + ": " + (IsSecretHeader(name) ? std::string("*") : value) + "\n";
-    }
-  }
-  report += engine::FailureText(std::move(failure)) + "\n";
-  report += erro::StackReport(stack);
-  return report;
+  return engine::FailureReport(c, std::move(failure)) + erro::StackReport(stack);
 }
 
 void RecoveryMiddleware::GlobalErrorRoute(engine::Context& c, std::exception_ptr failure,

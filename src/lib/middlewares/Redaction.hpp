@@ -1,23 +1,15 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+// The middlewares hide the same secrets as the engine's own reports.
+#include "src/lib/engine/Redaction.hpp"
 
 namespace middlewares {
 
-// What diagnostics show in place of a secret value.
-inline constexpr std::string_view kRedacted = "[REDACTED]";
-
-// A form or query key whose value is a password ("password", "new_password", "form[Password]").
-bool IsSecretKey(std::string_view key);
-// A query key whose value is a secret: a password key, or "token" (a login token).
-bool IsSecretQueryKey(std::string_view key);
-// A request header that carries credentials: its name contains "authorization" or "cookie".
-bool IsSecretHeader(std::string_view name);
-
-// The raw query with the value of every secret query key replaced; everything else as sent.
-std::string RedactedQuery(std::string_view rawQuery);
-// The path and, when there is a query, "?" and the redacted query.
-std::string RedactedTarget(std::string_view path, std::string_view rawQuery);
+using engine::IsSecretHeader;
+using engine::IsSecretKey;
+using engine::IsSecretQueryKey;
+using engine::kRedacted;
+using engine::RedactedQuery;
+using engine::RedactedTarget;
 
 }  // namespace middlewares

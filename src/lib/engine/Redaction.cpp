@@ -1,11 +1,11 @@
-#include "src/lib/middlewares/Redaction.hpp"
+#include "src/lib/engine/Redaction.hpp"
 
 #include <algorithm>
 #include <cctype>
 
 #include "src/lib/engine/UrlEncoding.hpp"
 
-namespace middlewares {
+namespace engine {
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string RedactedQuery(std::string_view rawQuery) {
     // A key is judged as the server reads it, so an escaped spelling hides nothing; a key that
     // does not decode is judged as sent.
     const std::string_view rawKey = pair.substr(0, eq);
-    const std::string key = engine::PercentDecode(rawKey, true).value_or(std::string(rawKey));
+    const std::string key = PercentDecode(rawKey, true).value_or(std::string(rawKey));
     if (eq != std::string_view::npos && IsSecretQueryKey(key)) {
       out.append(pair.substr(0, eq + 1)).append(kRedacted);
     } else {
@@ -65,4 +65,4 @@ std::string RedactedTarget(std::string_view path, std::string_view rawQuery) {
   return out;
 }
 
-}  // namespace middlewares
+}  // namespace engine
