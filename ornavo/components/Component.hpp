@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ornavo/goc/HTML.hpp"
+#include "ornavo/goc/Nodes.hpp"
 #include "ornavo/goc_debug/Debugging.hpp"
 
 namespace components {
@@ -32,7 +33,7 @@ class Component {
   using HTML = goc::HTML;
   using Attr = goc::Attr;
   using Texts = std::vector<std::string>;
-  using Nodes = std::vector<goc::HTML>;
+  using Nodes = goc::Nodes;
 
   ComponentData Data;
 

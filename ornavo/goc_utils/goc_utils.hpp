@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ornavo/goc/HTML.hpp"
+#include "ornavo/goc/Nodes.hpp"
 
 // The element helpers of the kit for code that has no kit at hand. Nodes made here never carry
 // a debug record.
@@ -12,7 +13,7 @@ namespace goc_utils {
 using goc::Attr;
 using goc::HTML;
 using Texts = std::vector<std::string>;
-using Nodes = std::vector<goc::HTML>;
+using Nodes = goc::Nodes;
 
 HTML Cas(std::string el, Attr attributes, Nodes components);
 HTML Cav(std::string el, Attr attributes, Texts values);
