@@ -25,13 +25,17 @@
 #include "src/lib/maestro/Maestro.hpp"
 #include "src/lib/middlewares/DevtMiddleware.hpp"
 #include "src/lib/middlewares/JwtMiddleware.hpp"
+#include "src/lib/middlewares/MaeMiddleware.hpp"
 #include "src/lib/middlewares/RecoveryMiddleware.hpp"
 #include "src/lib/middlewares/SessionMiddleware.hpp"
 #include "src/lib/middlewares/UidMiddleware.hpp"
 #include "src/lib/op/OpStore.hpp"
 #include "src/lib/operating_system/OperatingSystemInterface.hpp"
 #include "src/lib/operating_system/OperatingSystemIpl.hpp"
+#include "src/lib/route/ApiRoute.hpp"
+#include "src/lib/route/AppRoute.hpp"
 #include "src/lib/router/RootRouter.hpp"
+#include "src/lib/router/Router.hpp"
 #include "src/lib/special_views/ErrorView.hpp"
 #include "src/lib/sql/SecondarySql.hpp"
 #include "src/lib/sql/Sql.hpp"
@@ -46,13 +50,16 @@
 #include "src/srv/commands/LoadDictionaryCommand.hpp"
 #include "src/srv/commands/WebCommand.hpp"
 #include "src/srv/layouts/EmptyLayout.hpp"
+#include "src/srv/layouts/Layout.hpp"
 #include "src/srv/urlers/AppUrler.hpp"
 
 // clang-format off
 #define TAVORO_SERVICES(X)                  \
   X(routers, AjxRouter)                     \
+  X(route, ApiRoute)                        \
   X(routers, ApiRouter)                     \
   X(misc_routes, AppLoginMiscRoute)         \
+  X(route, AppRoute)                        \
   X(routers, AppRouter)                     \
   X(urlers, AppUrler)                       \
   X(routers, AuthRouter)                    \
@@ -71,8 +78,10 @@
   X(misc_routes, FollowOpMiscRoute)         \
   X(jsoner, Jsoner)                         \
   X(middlewares, JwtMiddleware)             \
+  X(layouts, Layout)                        \
   X(commands, LoadDictionaryCommand)        \
   X(logger, Logger)                         \
+  X(middlewares, MaeMiddleware)             \
   X(maestro, Maestro)                       \
   X(routers, MiscRouter)                    \
   X(op, OpStore)                            \
@@ -83,6 +92,7 @@
   X(middlewares, RecoveryMiddleware)        \
   X(misc_routes, RootMiscRoute)             \
   X(router, RootRouter)                     \
+  X(router, Router)                         \
   X(middlewares, SessionMiddleware)         \
   X(sql_db, SqliteFsSqlIpl)                 \
   X(clocks, TimeIpl)                        \

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ornavo/fault/ErrorValue.hpp"
+#include "ornavo/goc_debug/Debugging.hpp"
 #include "src/lib/config/Config.hpp"
 #include "src/lib/contexter/Contexter.hpp"
 #include "src/lib/ctx/Context.hpp"
@@ -23,6 +24,8 @@ struct DevTool {
     std::mutex Lock;
     std::vector<RecordPtr> Records;
     std::string ProjectId;
+    // The kit debug records of the last page rendered in the development environment.
+    std::shared_ptr<const goc_debug::Debugging> GocDebug;
   };
   struct DataT {
     std::shared_ptr<Store> State = std::make_shared<Store>();

@@ -9,15 +9,14 @@ namespace dev_tool {
 
 namespace {
 
-// The record as it travels: keys of their own, the log lines in the logger's own JSON form,
-// and no form bag yet.
+// The record as it travels: keys of their own and the log lines in the logger's own JSON form.
 struct Wire {
   std::string Uid;
   tempo::Instant Timestamp;
   std::string ParentUid;
   nlohmann::json Logs;
   dev_tool::RouteInfo RouteInfo;
-  std::nullptr_t FormBag = nullptr;
+  std::shared_ptr<form::FormBag> FormBag;
 
   static constexpr auto fields() {
     return std::tuple{jsoner::F("uid", &Wire::Uid),
@@ -33,7 +32,7 @@ struct Wire {
 
 std::string RecordJson(const Record& record) {
   Wire wire{record.Uid, record.Timestamp, record.ParentUid,
-            logger::ProfileJson(record.Uid, record.Logs)["logs"], record.RouteInfo};
+            logger::ProfileJson(record.Uid, record.Logs)["logs"], record.RouteInfo, record.FormBag};
   return jsoner::Encode(wire);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ornavo/tempo/Instant.hpp"
 #include "src/lib/dev_tool/RouteInfo.hpp"
+#include "src/lib/form/FormBag.hpp"
 #include "src/lib/logger/Log.hpp"
 
 namespace dev_tool {
@@ -18,6 +19,8 @@ struct Record {
   std::string ParentUid;
   std::vector<logger::LogPtr> Logs;
   dev_tool::RouteInfo RouteInfo;
+  // The form bag of the last invalid-form error of the request.
+  std::shared_ptr<form::FormBag> FormBag;
 };
 
 using RecordPtr = std::shared_ptr<Record>;

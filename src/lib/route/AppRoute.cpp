@@ -31,18 +31,6 @@ std::shared_ptr<message::Message> fromFlash(std::string_view flash) {
   return message;
 }
 
-// Replaces the debug records of the last page under the service's lock. The development
-// record service holds them only once it serves them to the debug server (GocDebug of its
-// store); until then there is nothing to keep them for.
-template <class Store>
-void keepIn(Store& store, const goc::HTML& tree) {
-  if constexpr (requires { store.GocDebug = std::shared_ptr<const goc_debug::Debugging>(); }) {
-    auto debugging = std::make_shared<const goc_debug::Debugging>(goc_debug::ExportDebug(tree));
-    std::lock_guard lock(store.Lock);
-    store.GocDebug = std::move(debugging);
-  }
-}
-
 }  // namespace
 
 void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutExtra& extra) const {
@@ -55,7 +43,11 @@ void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutEx
 }
 
 void AppRoute::keepDebugTree(const goc::HTML& tree) const {
-  keepIn(*DevTool->Data.State, tree);
+  // Exported before the lock is taken: only the swap needs it.
+  auto debugging = std::make_shared<const goc_debug::Debugging>(goc_debug::ExportDebug(tree));
+  auto& store = *DevTool->Data.State;
+  std::lock_guard lock(store.Lock);
+  store.GocDebug = std::move(debugging);
 }
 
 Messages AppRoute::CombineMessages(engine::Context& c, const Messages& messages) const {

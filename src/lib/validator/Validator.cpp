@@ -21,8 +21,7 @@ bool Validator::IsValid(const form::FormBag& bag) const {
 
 erro::ErrorPtr Validator::NewInvalidFormError(const ctx::Context& c,
                                               const std::shared_ptr<form::FormBag>& bag) const {
-  (void)c;
-  (void)bag;
+  if (DevTool->Config->IsDevOrTestEnv()) DevTool->GetCurrentRecord(c)->FormBag = bag;
   return erro::NK("Invalid form", std::string(kInvalidFormKind));
 }
 

@@ -109,26 +109,13 @@ TEST_F(AppRouteTest, AFailedSessionSaveIsRaised) {
   EXPECT_EQ(stage_.Send("GET", "/huge").status, 500);
 }
 
-template <class Store>
-concept KeepsDebugTree = requires(Store& store) {
-  store.GocDebug;
-};
-
 // The debug records of the last page that the development record service holds, or nullptr.
-template <class Store>
-std::shared_ptr<const goc_debug::Debugging> lastDebugTree(Store& store) {
-  if constexpr (KeepsDebugTree<Store>) {
-    std::lock_guard lock(store.Lock);
-    return store.GocDebug;
-  } else {
-    return nullptr;
-  }
+std::shared_ptr<const goc_debug::Debugging> lastDebugTree(dev_tool::DevTool::Store& store) {
+  std::lock_guard lock(store.Lock);
+  return store.GocDebug;
 }
 
 TEST_F(AppRouteTest, OnlyTheDevelopmentEnvironmentKeepsThePageDebugTree) {
-  if constexpr (!KeepsDebugTree<dev_tool::DevTool::Store>) {
-    GTEST_SKIP() << "the development record service keeps no debug tree";
-  }
   auto& store = *stage_.DevTool->Data.State;
   {
     ScopedRunMode mode("prod");

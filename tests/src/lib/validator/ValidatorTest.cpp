@@ -5,6 +5,8 @@
 #include "src/lib/reflect/Fields.hpp"
 
 #include "src/lib/ctx/Context.hpp"
+#include "tests/src/lib/middlewares/Fixtures.hpp"
+#include "tests/src/lib/route/Fixtures.hpp"
 
 namespace {
 
@@ -23,13 +25,38 @@ TEST(ValidatorTest, RequiredTextAcceptsBlanksButNotEmpty) {
   EXPECT_EQ(bag->Invalidations[0]->Message, "This string field is required");
 }
 
-TEST(ValidatorTest, InvalidFormErrorHasItsKind) {
-  const validator::Validator v;
-  const auto err = v.NewInvalidFormError(ctx::Background(), v.MakeFormBag());
-  ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->Kind, "validator.invalid_form");
-  EXPECT_EQ(err->Text, "Invalid form");
-  EXPECT_NE(err->Frame, nullptr);
+// A validator whose development record service reads ENV from env.
+struct Wired {
+  middlewares::testing::Env env;
+  validator::Validator v{.DevTool = std::make_shared<dev_tool::DevTool>(dev_tool::DevTool{
+                             .Config = env.Config,
+                             .Logger = std::make_shared<logger::Logger>(),
+                             .Contexter = std::make_shared<contexter::Contexter>(),
+                             .Data = {}})};
+};
+
+// A request context that answers only "uid".
+struct UidContext : ctx::Context {
+  std::any uid = std::string("u1");
+  const std::any* Value(std::string_view key) const override {
+    return key == "uid" ? &uid : nullptr;
+  }
+};
+
+TEST(ValidatorTest, InvalidFormErrorHasItsKindAndReachesTheRecordInDevAndTest) {
+  for (const char* mode : {"dev", "test", "prod"}) {
+    Wired w;
+    route::testing::ScopedRunMode run(mode);
+    const UidContext c;
+    auto bag = w.v.MakeFormBag();
+    const auto err = w.v.NewInvalidFormError(c, bag);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->Kind, "validator.invalid_form");
+    EXPECT_EQ(err->Text, "Invalid form");
+    EXPECT_NE(err->Frame, nullptr);
+    const bool kept = w.v.DevTool->GetCurrentRecord(c)->FormBag == bag;
+    EXPECT_EQ(kept, std::string(mode) != "prod") << mode;
+  }
 }
 
 }  // namespace
