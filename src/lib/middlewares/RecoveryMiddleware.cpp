@@ -172,9 +172,7 @@ void RecoveryMiddleware::GlobalErrorRoute(engine::Context& c, std::exception_ptr
 
   const goc::HTML page = EmptyLayout->H(ErrorView->H(mod));
   // Flashes pending for the next page belong to a request that failed: they are dropped.
-  Session& session = Session::Of(c);
-  session.Flashes();
-  if (auto saveErr = session.Save()) erro::P(saveErr);
+  AppRoute->CombineMessages(c, {});
   c.Abort();
   c.Data(500, "text/html; charset=utf-8", "<!DOCTYPE html>\n" + goc::RenderRoot(page));
 }

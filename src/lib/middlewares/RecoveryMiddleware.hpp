@@ -14,6 +14,7 @@
 #include "src/lib/engine/HandlerFunc.hpp"
 #include "src/lib/error/StackFrame.hpp"
 #include "src/lib/reflect/Fields.hpp"
+#include "src/lib/route/AppRoute.hpp"
 #include "src/lib/special_views/ErrorView.hpp"
 #include "src/srv/layouts/EmptyLayout.hpp"
 
@@ -28,6 +29,7 @@ struct RecoveryMiddleware {
 
   std::shared_ptr<layouts::EmptyLayout> EmptyLayout;
   std::shared_ptr<special_views::ErrorView> ErrorView;
+  std::shared_ptr<route::AppRoute> AppRoute;
   std::shared_ptr<dev_tool::DevTool> DevTool;
   std::shared_ptr<config::Config> Config;
 
@@ -60,7 +62,7 @@ struct RecoveryMiddleware {
   static std::string failureReport(const engine::Context& c, std::exception_ptr failure,
                                    const std::vector<erro::StackFrame>& stack);
 
-  TAVORO_FIELDS(EmptyLayout, ErrorView, DevTool, Config)
+  TAVORO_FIELDS(EmptyLayout, ErrorView, AppRoute, DevTool, Config)
 };
 
 }  // namespace middlewares

@@ -83,7 +83,11 @@ struct Stack {
           middlewares::DevtMiddleware{DevTool, Logger}),
       .RecoveryMiddleware =
           std::make_shared<middlewares::RecoveryMiddleware>(middlewares::RecoveryMiddleware{
-              EmptyLayout, std::make_shared<special_views::ErrorView>(), DevTool, Config}),
+              EmptyLayout, std::make_shared<special_views::ErrorView>(),
+              std::make_shared<route::AppRoute>(route::AppRoute{
+                  .Layout = std::make_shared<layouts::Layout>(), .DevTool = DevTool,
+                  .Config = Config}),
+              DevTool, Config}),
       .SessionMiddleware = std::make_shared<middlewares::SessionMiddleware>(
           middlewares::SessionMiddleware{.Config = Config, .Data = {}}),
       .UidMiddleware = std::make_shared<middlewares::UidMiddleware>(
