@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include "ornavo/fault/PlainError.hpp"
 
 #include "ornavo/tempo/Instant.hpp"
 #include "src/lib/config/Config.hpp"
@@ -14,10 +15,11 @@
 
 namespace middlewares::testing {
 
-// An environment held in a map, so tests never touch the process environment.
+// An environment and files held in maps, so tests never touch the process's own.
 class FakeOs : public operating_system::OperatingSystemInterface {
  public:
   mutable std::map<std::string, std::string> Env;
+  std::map<std::string, std::string> Files;
 
   std::string Getenv(const ctx::Context& c, const std::string& key) const override {
     return LookupEnv(c, key).value_or("");
@@ -32,8 +34,10 @@ class FakeOs : public operating_system::OperatingSystemInterface {
     return nullptr;
   }
   std::pair<std::string, fault::ErrorPtr> ReadFile(const ctx::Context&,
-                                                   const std::string&) const override {
-    return {"", nullptr};
+                                                   const std::string& path) const override {
+    const auto found = Files.find(path);
+    if (found == Files.end()) return {"", fault::NewPlain("open " + path + ": no such file")};
+    return {found->second, nullptr};
   }
 };
 

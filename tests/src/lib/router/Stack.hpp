@@ -23,34 +23,11 @@
 #include "src/lib/special_views/ErrorView.hpp"
 #include "src/lib/uuider/Uuider.hpp"
 #include "src/srv/layouts/EmptyLayout.hpp"
+#include "tests/src/lib/middlewares/Fixtures.hpp"
 
 namespace router::testing {
 
-// An environment and files held in maps, so tests never touch the process's own.
-class MapOs : public operating_system::OperatingSystemInterface {
- public:
-  mutable std::map<std::string, std::string> Env;
-  std::map<std::string, std::string> Files;
-
-  std::string Getenv(const ctx::Context& c, const std::string& key) const override {
-    return LookupEnv(c, key).value_or("");
-  }
-  std::optional<std::string> LookupEnv(const ctx::Context&, const std::string& key) const override {
-    const auto found = Env.find(key);
-    return found == Env.end() ? std::nullopt : std::optional<std::string>(found->second);
-  }
-  fault::ErrorPtr Setenv(const ctx::Context&, const std::string& key,
-                         const std::string& value) const override {
-    Env[key] = value;
-    return nullptr;
-  }
-  std::pair<std::string, fault::ErrorPtr> ReadFile(const ctx::Context&,
-                                                   const std::string& path) const override {
-    const auto found = Files.find(path);
-    if (found == Files.end()) return {"", fault::NewPlain("open " + path + ": no such file")};
-    return {found->second, nullptr};
-  }
-};
+using MapOs = middlewares::testing::FakeOs;
 
 inline std::shared_ptr<logger::Logger> makeLogger(std::shared_ptr<contexter::Contexter> reader) {
   auto logger = std::make_shared<logger::Logger>();
@@ -81,13 +58,13 @@ struct Stack {
       .ExchangeRouter = nullptr,
       .DevtMiddleware = std::make_shared<middlewares::DevtMiddleware>(
           middlewares::DevtMiddleware{DevTool, Logger}),
-      .RecoveryMiddleware =
-          std::make_shared<middlewares::RecoveryMiddleware>(middlewares::RecoveryMiddleware{
-              EmptyLayout, std::make_shared<special_views::ErrorView>(),
-              std::make_shared<route::AppRoute>(route::AppRoute{
-                  .Layout = std::make_shared<layouts::Layout>(), .DevTool = DevTool,
-                  .Config = Config}),
-              DevTool, Config}),
+      .RecoveryMiddleware = std::make_shared<middlewares::RecoveryMiddleware>(
+          middlewares::RecoveryMiddleware{EmptyLayout, std::make_shared<special_views::ErrorView>(),
+                                          std::make_shared<route::AppRoute>(route::AppRoute{
+                                              .Layout = std::make_shared<layouts::Layout>(),
+                                              .DevTool = DevTool,
+                                              .Config = Config}),
+                                          DevTool, Config}),
       .SessionMiddleware = std::make_shared<middlewares::SessionMiddleware>(
           middlewares::SessionMiddleware{.Config = Config, .Data = {}}),
       .UidMiddleware = std::make_shared<middlewares::UidMiddleware>(
