@@ -55,8 +55,8 @@ std::vector<Row> rows() {
   return out;
 }
 
-void BM_EncodeList(benchmark::State& state) {
-  const std::vector<Row> list = rows();
+// Encodes list once per iteration and reports bytes per second.
+void encodeLoop(benchmark::State& state, const std::vector<Row>& list) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string json = jsoner::Encode(list);
@@ -65,18 +65,14 @@ void BM_EncodeList(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
+
+void BM_EncodeList(benchmark::State& state) { encodeLoop(state, rows()); }
 BENCHMARK(BM_EncodeList);
 
 void BM_EncodeListWithoutRawJson(benchmark::State& state) {
   std::vector<Row> list = rows();
   for (Row& r : list) r.Data.Text.clear();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string json = jsoner::Encode(list);
-    bytes += json.size();
-    benchmark::DoNotOptimize(json.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  encodeLoop(state, list);
 }
 BENCHMARK(BM_EncodeListWithoutRawJson);
 

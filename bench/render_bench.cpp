@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ornavo/components/Component.hpp"
+#include "bench/RenderLoop.hpp"
 #include "ornavo/goc/Render.hpp"
 
 namespace {
@@ -36,14 +37,7 @@ BENCHMARK(BM_BuildTree);
 void BM_RenderTree(benchmark::State& state) {
   components::Component c;
   goc::HTML page = buildPage(c);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::string html = goc::RenderRoot(page);
-    bytes = html.size();
-    benchmark::DoNotOptimize(html);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-  state.counters["html_bytes"] = static_cast<double>(bytes);
+  RenderLoop(state, page);
 }
 BENCHMARK(BM_RenderTree);
 

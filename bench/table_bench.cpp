@@ -8,6 +8,7 @@
 
 #include "ornavo/Kit.hpp"
 #include "ornavo/components/organisms/tables/TableMod.hpp"
+#include "bench/RenderLoop.hpp"
 #include "ornavo/goc/Render.hpp"
 
 namespace {
@@ -90,14 +91,7 @@ BENCHMARK(BM_TableBuild);
 void BM_TableRender(benchmark::State& state) {
   Fixture f;
   const goc::HTML page = f.build();
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::string html = goc::RenderRoot(page);
-    bytes = html.size();
-    benchmark::DoNotOptimize(html);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-  state.counters["html_bytes"] = static_cast<double>(bytes);
+  RenderLoop(state, page);
 }
 BENCHMARK(BM_TableRender);
 
