@@ -5,23 +5,11 @@
 #include <utility>
 
 #include "src/lib/engine/Context.hpp"
+#include "src/lib/engine/LogTime.hpp"
 #include "src/lib/engine/Redaction.hpp"
 #include "src/lib/engine/UrlEncoding.hpp"
 
 namespace engine {
-
-namespace {
-
-std::string LocalTime(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char buf[32];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%Y/%m/%d - %H:%M:%S", &local);
-  return std::string(buf, n);
-}
-
-}  // namespace
 
 std::string DurationText(std::chrono::nanoseconds duration) {
   const double ns = static_cast<double>(duration.count());
@@ -39,7 +27,7 @@ std::string AccessLine(const Context& c, std::chrono::system_clock::time_point w
   std::string path = c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath;
   if (!c.RawQuery().empty()) path.append("?").append(RedactedQuery(c.RawQuery()));
   char head[160];
-  std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LocalTime(when).c_str(),
+  std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LogTime(when).c_str(),
                 c.StatusCode(), DurationText(latency).c_str(), c.ClientIP().c_str(),
                 c.Method().c_str());
   std::string line = head;

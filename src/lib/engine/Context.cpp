@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/lib/engine/Cookies.hpp"
+#include "src/lib/engine/MediaType.hpp"
 #include "src/lib/engine/UrlEncoding.hpp"
 
 namespace engine {
@@ -11,17 +12,6 @@ namespace {
 
 constexpr std::string_view kTextPlain = "text/plain; charset=utf-8";
 constexpr std::string_view kJson = "application/json; charset=utf-8";
-
-// The media type of a Content-Type value, lower-cased, without parameters.
-std::string MediaType(std::string_view contentType) {
-  std::string_view type = contentType.substr(0, contentType.find(';'));
-  while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
-  while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
-  std::string out(type);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 bool CarriesBodyForm(std::string_view method) {
   return method == "POST" || method == "PUT" || method == "PATCH";

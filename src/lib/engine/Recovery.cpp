@@ -5,23 +5,11 @@
 
 #include "ornavo/fault/Raised.hpp"
 #include "src/lib/engine/Context.hpp"
+#include "src/lib/engine/LogTime.hpp"
 #include "src/lib/engine/Mode.hpp"
 #include "src/lib/engine/Redaction.hpp"
 
 namespace engine {
-
-namespace {
-
-std::string Now() {
-  const std::time_t seconds = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char buf[32];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%Y/%m/%d - %H:%M:%S", &local);
-  return std::string(buf, n);
-}
-
-}  // namespace
 
 std::string FailureText(std::exception_ptr failure) {
   try {
@@ -36,7 +24,8 @@ std::string FailureText(std::exception_ptr failure) {
 }
 
 std::string FailureReport(const Context& c, std::exception_ptr failure) {
-  std::string report = "[Recovery] " + Now() + " failure recovered:\n";
+  std::string report =
+      "[Recovery] " + LogTime(std::chrono::system_clock::now()) + " failure recovered:\n";
   if (CurrentMode() == Mode::Debug) {
     report += c.Method() + " " +
               RedactedTarget(c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath, c.RawQuery()) +

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <utility>
 
+#include "src/lib/engine/MediaType.hpp"
 #include "src/lib/error/Error.hpp"
 #include "src/lib/middlewares/HmacSha256.hpp"
 
@@ -15,18 +16,6 @@ namespace {
 
 constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 constexpr std::string_view kLoginPage = "/auth/app-login?message=unauthorized";
-
-// The media type of a Content-Type value, lower case, without parameters and blanks.
-std::string mediaType(std::string_view contentType) {
-  std::string_view type = contentType.substr(0, contentType.find(';'));
-  const auto first = type.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return "";
-  type = type.substr(first, type.find_last_not_of(" \t") - first + 1);
-  std::string lower(type);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return lower;
-}
 
 std::string jsonText(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -82,7 +71,7 @@ void JwtAuth::Check(engine::Context& c) const {
 
 std::optional<Login> JwtAuth::bindLogin(const engine::Context& c) const {
   Login login;
-  if (mediaType(c.GetHeader("Content-Type")) == "application/json") {
+  if (engine::MediaType(c.GetHeader("Content-Type")) == "application/json") {
     const auto body = nlohmann::json::parse(c.Body(), nullptr, false);
     if (!body.is_object()) return std::nullopt;
     login.Username = jsonString(body, "username").value_or("");

@@ -98,13 +98,6 @@ struct Stack {
   };
 };
 
-// A request with the given header fields added in order.
-inline engine::Request Req(std::string method, std::string target,
-                           std::initializer_list<std::pair<std::string, std::string>> headers = {},
-                           std::string body = "") {
-  auto request = engine::NewRequest(std::move(method), std::move(target), std::move(body));
-  for (const auto& [name, value] : headers) request.headers.Add(name, value);
-  return request;
-}
+using middlewares::testing::Req;
 
 }  // namespace router::testing
