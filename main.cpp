@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/Raised.hpp"
-#include "src/app/App.hpp"
-#include "src/lib/ctx/Context.hpp"
-#include "src/lib/error/Trace.hpp"
+#include "ornavo/fault/raised.hpp"
+#include "src/app/app.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/error/trace.hpp"
 
 namespace {
 

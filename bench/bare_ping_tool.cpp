@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "src/lib/engine/ServerOptions.hpp"
+#include "src/lib/engine/server_options.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -8,8 +8,8 @@
 #include <new>
 #include <string_view>
 
-#include "ornavo/Kit.hpp"
-#include "ornavo/components/atoms/icons/FaIcon.hpp"
+#include "ornavo/kit.hpp"
+#include "ornavo/components/atoms/icons/fa_icon.hpp"
 
 namespace {
 std::atomic<std::size_t> allocations{0};

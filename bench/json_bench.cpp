@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/tempo/Instant.hpp"
-#include "src/lib/jsoner/Encode.hpp"
+#include "ornavo/tempo/instant.hpp"
+#include "src/lib/jsoner/encode.hpp"
 
 namespace {
 

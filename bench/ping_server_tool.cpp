@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
-#include "src/lib/engine/Engine.hpp"
-#include "src/lib/engine/Mode.hpp"
+#include "src/lib/engine/engine.hpp"
+#include "src/lib/engine/mode.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

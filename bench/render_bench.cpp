@@ -1,9 +1,9 @@
 // Builds and renders a list-page-sized tree: a table of 100 rows by 8 columns with attributes.
 #include <benchmark/benchmark.h>
 
-#include "ornavo/components/Component.hpp"
-#include "bench/RenderLoop.hpp"
-#include "ornavo/goc/Render.hpp"
+#include "ornavo/components/component.hpp"
+#include "bench/render_loop.hpp"
+#include "ornavo/goc/render.hpp"
 
 namespace {
 

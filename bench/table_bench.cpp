@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/Kit.hpp"
-#include "ornavo/components/organisms/tables/TableMod.hpp"
-#include "bench/RenderLoop.hpp"
-#include "ornavo/goc/Render.hpp"
+#include "ornavo/kit.hpp"
+#include "ornavo/components/organisms/tables/table_mod.hpp"
+#include "bench/render_loop.hpp"
+#include "ornavo/goc/render.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "src/lib/engine/Cookies.hpp"
+#include "src/lib/engine/cookies.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "src/lib/engine/Context.hpp"
-#include "src/lib/engine/UrlEncoding.hpp"
+#include "src/lib/engine/context.hpp"
+#include "src/lib/engine/url_encoding.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/goc/HTML.hpp"
-#include "ornavo/goc/Nodes.hpp"
+#include "ornavo/goc/html.hpp"
+#include "ornavo/goc/nodes.hpp"
 
 // The element helpers of the kit for code that has no kit at hand. Nodes made here never carry
 // a debug record.

@@ -5,7 +5,7 @@ Run from the repository root after `npm ci`:
 
     python3 tools/icons/generate.py
 
-It rewrites ornavo/components/atoms/icons/FaIconTable.cpp and the NOTICE beside it. The build
+It rewrites ornavo/components/atoms/icons/fa_icon_table.cpp and the NOTICE beside it. The build
 never runs this script; the generated source is committed so that building needs no node.
 """
 
@@ -125,7 +125,7 @@ def write_source(out, solid, builtins):
 #include <span>
 #include <string_view>
 
-#include "ornavo/components/atoms/icons/FaIconTable.hpp"
+#include "ornavo/components/atoms/icons/fa_icon_table.hpp"
 
 namespace components::atoms::icons {{
 namespace {{
@@ -156,7 +156,7 @@ std::span<const IconEntry> builtinIconTable() noexcept {{ return kBuiltin; }}
 
 def write_notice(out, package):
     out.write_text(f"""\
-The icon drawings in FaIconTable.cpp come from Font Awesome Free {EXPECTED_VERSION}
+The icon drawings in fa_icon_table.cpp come from Font Awesome Free {EXPECTED_VERSION}
 (npm package @fortawesome/fontawesome-free), Copyright 2022 Fonticons, Inc.
 https://fontawesome.com
 
@@ -181,7 +181,7 @@ def main():
         fail(f"package is {version}, expected {EXPECTED_VERSION}")
     solid = solid_table(args.package)
     builtins = builtin_table(args.package)
-    write_source(args.out_dir / "FaIconTable.cpp", solid, builtins)
+    write_source(args.out_dir / "fa_icon_table.cpp", solid, builtins)
     write_notice(args.out_dir / "NOTICE", args.package)
     print(f"{len(solid)} solid icons, {len(builtins)} built-ins")
 

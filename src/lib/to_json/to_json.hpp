@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "ornavo/fault/ErrorValue.hpp"
-#include "ornavo/tempo/Instant.hpp"
-#include "src/lib/jsoner/Encode.hpp"
+#include "ornavo/fault/error_value.hpp"
+#include "ornavo/tempo/instant.hpp"
+#include "src/lib/jsoner/encode.hpp"
 
 // Member writers for JSON objects assembled by hand, where the key order is fixed by the caller:
 // each gives `"name": value` (one blank after the colon), or an empty text and the writer's

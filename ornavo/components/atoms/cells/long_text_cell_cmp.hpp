@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+
+namespace components::atoms::cells {
+
+struct LongTextCellCmp {
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::cells

@@ -1,0 +1,25 @@
+#include "ornavo/components/atoms/icons/icon_cmp.hpp"
+
+#include "ornavo/components/atoms/icons/fa_icon.hpp"
+#include "ornavo/goc/kit_panic.hpp"
+
+namespace components::atoms::icons {
+
+std::string_view IconCmp::icon(std::string_view name) const noexcept {
+  std::string_view svg = builtinIcon(name);
+  return svg.empty() ? faIcon(name) : svg;
+}
+
+goc::HTML IconCmp::H(const IconMod& mod) const {
+  std::string_view svg = icon(mod.Name);
+  if (svg.empty()) throw goc::KitPanic("no icon for " + mod.Name);
+  std::string css = mod.Size.empty() ? "h-4 w-4" : "h-" + mod.Size + " w-" + mod.Size;
+  return Component->H("span", goc::Attr{{"class", css + " inline-flex items-center"}},
+                      goc::UnsafeContent(std::string(svg)));
+}
+
+goc::HTML IconCmp::Icon(std::string name) const {
+  return H(IconMod{std::move(name), ""});
+}
+
+}  // namespace components::atoms::icons

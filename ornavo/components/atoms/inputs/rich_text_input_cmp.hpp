@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/atoms/resources/resource_cmp.hpp"
+
+namespace components::atoms::inputs {
+
+struct RichTextInputCmp {
+  std::shared_ptr<components::atoms::resources::ResourceCmp> Resource;
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::inputs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+
+namespace components::atoms::inputs {
+
+struct TextAreaInputCmp {
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::inputs

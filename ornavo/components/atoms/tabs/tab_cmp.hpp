@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+
+namespace components::atoms::tabs {
+
+struct TabCmp {
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::atoms::tabs

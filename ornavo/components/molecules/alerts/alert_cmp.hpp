@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/atoms/icons/icon_cmp.hpp"
+
+namespace components::molecules::alerts {
+
+struct AlertCmp {
+  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::molecules::alerts

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/atoms/buttons/button_alp_cmp.hpp"
+#include "ornavo/components/molecules/popovers/popover_mod.hpp"
+
+namespace components::molecules::popovers {
+
+struct PopoverCmp {
+  std::shared_ptr<components::atoms::buttons::ButtonAlpCmp> ButtonAlp;
+  std::shared_ptr<components::Component> Component;
+
+  PopoverMod Mod() const { return {}; }
+  goc::HTML IconPopoverWithFixedWidth(std::string icon, goc::HTML content, std::string width) const;
+  goc::HTML GhostlyIconPopover(std::string icon, goc::HTML content) const;
+  // A trigger and a floating panel; the open flag lives in the browser only.
+  goc::HTML H(const PopoverMod& mod) const;
+
+  goc::HTML iconButton(std::string icon) const;
+  goc::HTML ghostlyIconButton(std::string icon) const;
+};
+
+}  // namespace components::molecules::popovers

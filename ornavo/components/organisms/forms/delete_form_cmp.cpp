@@ -1,0 +1,23 @@
+#include "ornavo/components/organisms/forms/delete_form_cmp.hpp"
+
+#include <utility>
+
+#include "ornavo/goc/kit_panic.hpp"
+
+namespace components::organisms::forms {
+
+using goc::Attr;
+using goc::HTML;
+
+HTML DeleteFormCmp::DeleteForm(std::string actionUrl) const {
+  DeleteFormMod mod{std::move(actionUrl)};
+  return H(&mod);
+}
+
+HTML DeleteFormCmp::H(const DeleteFormMod* mod) const {
+  if (!mod) throw goc::KitPanic("Invalid Mod: delete form options are absent");
+  return Component->Cas("form", Attr{{"method", "post"}, {"action", mod->ActionUrl}},
+                        {Link->SubmitLink("Delete")});
+}
+
+}  // namespace components::organisms::forms

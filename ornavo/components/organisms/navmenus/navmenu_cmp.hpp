@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/atoms/icons/icon_cmp.hpp"
+
+namespace components::organisms::navmenus {
+
+struct NavmenuCmp {
+  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+};
+
+}  // namespace components::organisms::navmenus

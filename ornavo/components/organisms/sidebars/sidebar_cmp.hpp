@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/components/component.hpp"
+
+namespace components::organisms::sidebars {
+
+struct SidebarCmp {
+  std::shared_ptr<components::Component> Component;
+};
+
+}  // namespace components::organisms::sidebars

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ornavo/goc/html.hpp"
+
+namespace goc {
+
+// Writes a node and everything in it as one HTML text. No document type line is added.
+std::string Render(const HTML& node);
+// The same as Render; page renderers use this name for the root of a page.
+std::string RenderRoot(const HTML& root);
+
+// Appends the rendering of node to out: the whole tree goes into one growing buffer.
+void RenderInto(std::string& out, const HTML& node);
+
+std::string escape(std::string_view text);
+void escapeInto(std::string& out, std::string_view text);
+std::string getAttributes(const Attr& attributes);
+std::string subItems(const std::vector<HTML>& nodes);
+
+bool isSelfClosingTag(std::string_view name);
+
+}  // namespace goc

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "src/app/container/container.hpp"
+#include "src/lib/ctx/context.hpp"
+
+namespace app {
+
+// The process: checks the environment name, builds the container, loads the configuration
+// and runs the command named on the command line.
+struct App {
+  std::shared_ptr<container::Container> Container;
+
+  void Build(const ctx::Context& c, const std::string& env);
+  void Configure(const ctx::Context& c);
+  // Runs the command named by args[1]; a missing or unknown command ends the process with
+  // exit code 1 after saying so on standard output.
+  void Run(const ctx::Context& c, const std::vector<std::string>& args);
+
+  static void checkEnv(const std::string& env);
+};
+
+}  // namespace app

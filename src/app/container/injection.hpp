@@ -1,0 +1,149 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "ornavo/fault/raised.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/type_name.hpp"
+
+namespace container {
+
+// Finds what the container holds under a field name (a service reference, an interface value
+// or a kit part); an empty value when the name names nothing.
+using Lookup = std::function<std::any(std::string_view)>;
+
+template <typename F>
+struct IsShared : std::false_type {};
+template <typename T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {
+  using Element = T;
+};
+
+// A reference to a concrete record (an interface reference names no record to make).
+template <typename F>
+constexpr bool IsPrivateRecord() {
+  if constexpr (IsShared<F>::value) {
+    return !std::is_abstract_v<typename IsShared<F>::Element>;
+  } else {
+    return false;
+  }
+}
+
+// The kind of a field in words, for wiring failures.
+template <typename F>
+std::string KindName() {
+  if constexpr (IsShared<F>::value) {
+    return std::is_abstract_v<typename IsShared<F>::Element> ? "interface" : "ptr";
+  } else if constexpr (std::is_same_v<F, std::string>) {
+    return "string";
+  } else if constexpr (std::is_same_v<F, bool>) {
+    return "bool";
+  } else if constexpr (std::is_arithmetic_v<F>) {
+    return std::is_floating_point_v<F> ? "float" : "int";
+  } else if constexpr (requires { typename F::key_type; }) {
+    return "map";
+  } else if constexpr (requires { typename F::value_type; }) {
+    return "slice";
+  } else {
+    return "struct";
+  }
+}
+
+std::string DemangledName(const std::type_info& type);
+
+// Stores what the lookup found in the field; a value of another type cannot be assigned.
+template <typename F>
+void Assign(F& field, const std::any& found, std::string_view owner, std::string_view name) {
+  const F* value = nullptr;
+  if constexpr (std::is_copy_assignable_v<F>) value = std::any_cast<F>(&found);
+  if (value == nullptr) {
+    lib::Panic("Cannot assign a value of type " + DemangledName(found.type()) + " to " +
+               std::string(owner) + "." + std::string(name) + " of type " +
+               std::string(reflect::TypeName<F>()));
+  }
+  if constexpr (std::is_copy_assignable_v<F>) field = *value;
+}
+
+template <typename T>
+void CheckFieldList() {
+  static_assert(reflect::FieldListIsComplete<T>(),
+                "TAVORO_FIELDS must name every field of the record, in declaration order");
+}
+
+// Gives a reference field a fresh record of its own, one level deep: each of its fields must
+// name something the container holds.
+template <typename F>
+void LocalInjection(const Lookup& lookup, F& field) {
+  if constexpr (!IsShared<F>::value) {
+    lib::Panic("Invalid local injection");
+  } else {
+    using Record = typename IsShared<F>::Element;
+    CheckFieldList<Record>();
+    if (field) throw fault::Raised(std::string("Invalid local injection"));
+    auto instance = std::make_shared<Record>();
+    reflect::ForEachField<Record>([&](auto m) {
+      using G = typename decltype(m)::Type;
+      if (m.Name == "Data") return;
+      if constexpr (!IsShared<G>::value) {
+        lib::Panic(
+            "Only fields that are pointer or interface are allowed here. Field "
+            "name/type: " +
+            std::string(m.Name) + "/" + KindName<G>());
+      } else {
+        std::any found = lookup(m.Name);
+        if (!found.has_value()) {
+          lib::Panic("Cannot find the service '" + std::string(m.Name) +
+                     "' asked to locally inject '" + std::string(reflect::TypeName<F>()) +
+                     "' from container");
+        }
+        Assign((*instance).*(m.Member), found, reflect::TypeName<Record>(), m.Name);
+      }
+    });
+    field = std::move(instance);
+  }
+}
+
+// Fills every field of one service from the container by field name; `Data` is left alone,
+// an unknown reference gets a private instance, anything else unknown stops start-up.
+template <typename T>
+void InjectServicesIntoService(const Lookup& lookup, T& service) {
+  CheckFieldList<T>();
+  reflect::ForEachField<T>([&](auto m) {
+    using G = typename decltype(m)::Type;
+    if (m.Name == "Data") return;
+    std::any found = lookup(m.Name);
+    G& field = service.*(m.Member);
+    if (found.has_value()) {
+      Assign(field, found, reflect::TypeName<T>(), m.Name);
+      return;
+    }
+    if constexpr (IsPrivateRecord<G>()) {
+      LocalInjection(lookup, field);
+    } else {
+      lib::Panic("Service " + std::string(reflect::TypeName<T>()) + "." + std::string(m.Name) +
+                 " cannot be injected");
+    }
+  });
+}
+
+// Drops every wired reference of a service, so services that refer to each other are freed.
+template <typename T>
+void ClearServiceFields(T& service) {
+  reflect::ForEachField<T>([&](auto m) {
+    using G = typename decltype(m)::Type;
+    if constexpr (std::is_move_assignable_v<G>) {
+      if (m.Name != "Data") service.*(m.Member) = G{};
+    }
+  });
+}
+
+}  // namespace container

@@ -1,9 +1,0 @@
-#include "src/app/routing/misc_routes/PingMiscRoute.hpp"
-
-namespace misc_routes {
-
-void PingMiscRoute::Act(engine::Context& c) const {
-  c.JSON(200, R"({"message":"pong"})");
-}
-
-}  // namespace misc_routes

@@ -1,9 +1,0 @@
-#include "src/app/routing/misc_routes/RootMiscRoute.hpp"
-
-namespace misc_routes {
-
-void RootMiscRoute::Act(engine::Context& c) const {
-  c.Redirect(302, "/app/");
-}
-
-}  // namespace misc_routes

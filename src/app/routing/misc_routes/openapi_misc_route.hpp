@@ -1,0 +1,15 @@
+#pragma once
+
+#include "src/lib/engine/context.hpp"
+
+namespace misc_routes {
+
+// "/openapi.json": the interface description, read from "docs/openapi.json" below the working
+// directory of the process (not the root directory).
+struct OpenapiMiscRoute {
+  static constexpr const char* kPath = "./docs/openapi.json";
+
+  void Act(engine::Context& c) const;
+};
+
+}  // namespace misc_routes

@@ -1,0 +1,55 @@
+#include "src/lib/config/config.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "src/lib/error/error.hpp"
+
+namespace config {
+namespace {
+
+std::string envDirect(const char* key) {
+  const char* value = std::getenv(key);
+  return value == nullptr ? "" : value;
+}
+
+}  // namespace
+
+std::string Config::DefaultRootDir() {
+  std::string cleaned =
+      std::filesystem::absolute(TAVORO_DEFAULT_ROOT_DIR).lexically_normal().string();
+  while (cleaned.size() > 1 && cleaned.back() == '/') cleaned.pop_back();
+  return cleaned;
+}
+
+std::string Config::GetRootDir() const {
+  if (!Data.RootDir.empty()) return Data.RootDir;
+  if (auto root = OperatingSystemInterface->LookupEnv(ctx::Background(), "ROOT_DIR")) {
+    return *root;
+  }
+  return DefaultRootDir();
+}
+
+bool Config::IsDevEnv() const {
+  return envDirect("ENV") == "dev";
+}
+
+bool Config::IsDevOrTestEnv() const {
+  std::string env = envDirect("ENV");
+  return env == "dev" || env == "test";
+}
+
+std::string Config::GetEnvValue(const ctx::Context& c, const std::string& key) const {
+  return OperatingSystemInterface->Getenv(c, key);
+}
+
+bool Config::HasEnvValue(const ctx::Context& c, const std::string& key) const {
+  return OperatingSystemInterface->LookupEnv(c, key).has_value();
+}
+
+std::string Config::MustGetEnvValue(const ctx::Context& c, const std::string& key) const {
+  if (!HasEnvValue(c, key)) erro::P(erro::N("env variable key not exist")->KV("key", key));
+  return GetEnvValue(c, key);
+}
+
+}  // namespace config

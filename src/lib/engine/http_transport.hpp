@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ornavo/fault/error_value.hpp"
+#include "src/lib/engine/request.hpp"
+#include "src/lib/engine/response.hpp"
+#include "src/lib/engine/server_options.hpp"
+
+namespace engine {
+
+// The socket side of the engine: receives requests, hands each one whole to the handler and
+// writes its answer back. Keeps the HTTP library out of every other header.
+class HttpTransport {
+ public:
+  using RequestHandler = std::function<Response(Request)>;
+
+  HttpTransport(RequestHandler handler, const ServerOptions& options);
+  ~HttpTransport();
+  HttpTransport(const HttpTransport&) = delete;
+  HttpTransport& operator=(const HttpTransport&) = delete;
+
+  // Binds host:port (port 0 picks a free port); a failure comes back as an error value.
+  fault::ErrorPtr Bind(const std::string& host, int port);
+  // Serves on the bound socket until Stop; blocks.
+  fault::ErrorPtr Serve();
+  void Stop();
+  int Port() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "src/lib/engine/static_files.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+#include "src/lib/engine/context.hpp"
+#include "src/lib/engine/route_tree.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kContentTypes{{
+    {".css", "text/css; charset=utf-8"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".mjs", "text/javascript; charset=utf-8"},
+    {".json", "application/json"},
+    {".map", "application/json"},
+    {".html", "text/html; charset=utf-8"},
+    {".htm", "text/html; charset=utf-8"},
+    {".txt", "text/plain; charset=utf-8"},
+    {".xml", "text/xml; charset=utf-8"},
+    {".svg", "image/svg+xml"},
+    {".png", "image/png"},
+    {".jpg", "image/jpeg"},
+    {".jpeg", "image/jpeg"},
+    {".gif", "image/gif"},
+    {".webp", "image/webp"},
+    {".avif", "image/avif"},
+    {".ico", "image/x-icon"},
+    {".woff", "font/woff"},
+    {".woff2", "font/woff2"},
+    {".ttf", "font/ttf"},
+    {".pdf", "application/pdf"},
+    {".wasm", "application/wasm"},
+}};
+
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::string HttpDate(std::time_t seconds) {
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char buf[64];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return std::string(buf, n);
+}
+
+// Seconds of an HTTP date, or -1 when the text is not one.
+std::time_t ParseHttpDate(const std::string& text) {
+  std::tm utc{};
+  std::istringstream in(text);
+  in >> std::get_time(&utc, "%a, %d %b %Y %H:%M:%S GMT");
+  return in.fail() ? -1 : timegm(&utc);
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  out = std::move(bytes).str();
+  return !in.bad();
+}
+
+}  // namespace
+
+bool SafeFilePath(std::string_view path) {
+  if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) {
+    return false;
+  }
+  const auto segments = SplitPath(path);
+  return std::none_of(segments.begin(), segments.end(),
+                      [](std::string_view segment) { return segment == ".."; });
+}
+
+std::string_view ContentTypeFor(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+    return "application/octet-stream";
+  }
+  const std::string extension = Lowered(path.substr(dot));
+  for (const auto& [known, type] : kContentTypes) {
+    if (known == extension) return type;
+  }
+  return "application/octet-stream";
+}
+
+void AnswerNotFound(Context& c) {
+  c.String(404, "404 page not found");
+}
+
+HandlerFunc StaticFileHandler(std::string dir) {
+  return [dir = std::move(dir)](Context& c) {
+    const std::string relative = c.Param("filepath");
+    if (!SafeFilePath(relative)) return AnswerNotFound(c);
+    const std::string full = dir + relative;
+    struct stat info {};
+    if (::stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
+    const std::time_t modified = info.st_mtime;
+    c.Header("Last-Modified", HttpDate(modified));
+    const std::string since = c.GetHeader("If-Modified-Since");
+    if (!since.empty()) {
+      const std::time_t sinceSeconds = ParseHttpDate(since);
+      if (sinceSeconds >= 0 && modified <= sinceSeconds) {
+        c.Status(304);
+        return;
+      }
+    }
+    std::string bytes;
+    if (!ReadFile(full, bytes)) return AnswerNotFound(c);
+    c.Data(200, ContentTypeFor(relative), bytes);
+  };
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ornavo/fault/error_value.hpp"
+#include "ornavo/fault/plain_error.hpp"
+#include "src/lib/jsoner/codec.hpp"
+#include "src/lib/jsoner/decode_error.hpp"
+#include "src/lib/jsoner/encode_error.hpp"
+
+// Entry points of the JSON codec: whole values to compact JSON text and back.
+namespace jsoner {
+
+// Throws EncodeError.
+template <class T>
+std::string Encode(const T& v) {
+  JsonWriter w;
+  Codec<T>::Write(w, v);
+  return w.Take();
+}
+
+// The encoding, or the writer's failure as a plain error value.
+template <class T>
+std::pair<std::string, fault::ErrorPtr> TryEncode(const T& v) {
+  try {
+    return {Encode(v), nullptr};
+  } catch (const EncodeError& e) {
+    return {std::string(), fault::NewPlain(e.what())};
+  }
+}
+
+// Parses the text (exactly one JSON value, surrounding blanks allowed). Throws DecodeError.
+nlohmann::json ParseJson(std::string_view text);
+
+// Reads the text into v. Throws DecodeError.
+template <class T>
+void Decode(std::string_view text, T& v) {
+  const nlohmann::json j = ParseJson(text);
+  Codec<T>::Read(Node::Root(j, text), v);
+}
+
+// The decoder's failure as a plain error value, or none.
+template <class T>
+fault::ErrorPtr TryDecode(std::string_view text, T& v) {
+  try {
+    Decode(text, v);
+    return nullptr;
+  } catch (const DecodeError& e) {
+    return fault::NewPlain(e.what());
+  }
+}
+
+}  // namespace jsoner

@@ -1,0 +1,16 @@
+#include "src/lib/lib/lib.hpp"
+
+#include "ornavo/fault/plain_error.hpp"
+#include "ornavo/fault/raised.hpp"
+
+namespace lib {
+
+void Poe(const fault::ErrorPtr& err) {
+  if (err) throw fault::Raised(err);
+}
+
+void Panic(const std::string& text) {
+  throw fault::Raised(fault::NewPlain(text));
+}
+
+}  // namespace lib

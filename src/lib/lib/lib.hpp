@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "ornavo/fault/error_value.hpp"
+
+namespace lib {
+
+// Raises the very error value when there is one (no wrapping); does nothing otherwise.
+void Poe(const fault::ErrorPtr& err);
+
+// Raises a plain error value whose text is exactly `text` (no kind, frame or stack).
+[[noreturn]] void Panic(const std::string& text);
+
+}  // namespace lib

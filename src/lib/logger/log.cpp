@@ -1,0 +1,16 @@
+#include "src/lib/logger/log.hpp"
+
+#include "src/lib/lib/lib.hpp"
+
+namespace logger {
+
+void Log::failCast(const std::string& key) {
+  lib::Panic("Cannot cast into string key " + key);
+}
+
+LogPtr Log::add(std::string key, std::string value, std::vector<std::string> tags) {
+  Kvts.push_back(logger::KVT{std::move(key), std::move(value), std::move(tags)});
+  return shared_from_this();
+}
+
+}  // namespace logger

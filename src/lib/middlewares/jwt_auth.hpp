@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ornavo/tempo/instant.hpp"
+#include "src/lib/engine/context.hpp"
+#include "src/lib/middlewares/jwt_codec.hpp"
+#include "src/lib/middlewares/jwt_settings.hpp"
+#include "src/lib/middlewares/login.hpp"
+#include "src/lib/middlewares/user.hpp"
+
+namespace middlewares {
+
+// The configured token login: the token check of protected groups and the login, logout and
+// refresh endpoints, with every answer they give. Built once at start-up and only read after.
+class JwtAuth {
+ public:
+  // The one login name of the system.
+  static constexpr std::string_view kAdminLogin = "qorlu";
+  // The request key that holds the login name of a checked request.
+  static constexpr std::string_view kIdentityUidKey = "identity_uid";
+  // The request key that holds the verified claims of a checked request.
+  static constexpr std::string_view kClaimsKey = "jwt_claims";
+
+  // Raises when the settings cannot work (no signing key, no clock, no password source).
+  explicit JwtAuth(JwtSettings settings);
+
+  const JwtSettings& Settings() const { return settings_; }
+
+  void Check(engine::Context& c) const;
+  void LoginHandler(engine::Context& c) const;
+  void LogoutHandler(engine::Context& c) const;
+  void RefreshHandler(engine::Context& c) const;
+
+ private:
+  struct Failure {
+    int Status = 401;
+    std::string Message = "";
+  };
+
+  tempo::Instant now() const;
+  // The token from the Authorization header, the "token" query value or the token cookie,
+  // whichever yields one first; a header token is used even when it turns out invalid.
+  std::optional<std::string> lookupToken(const engine::Context& c) const;
+  std::optional<Login> bindLogin(const engine::Context& c) const;
+  std::optional<User> authenticate(const engine::Context& c, const Login& login) const;
+  // A token over claims with fresh "exp" and "orig_iat", and its expiry.
+  std::optional<std::string> issue(nlohmann::json claims, const tempo::Instant& expire,
+                                   const tempo::Instant& issuedAt) const;
+  void writeCookie(engine::Context& c, std::string_view token, int maxAge) const;
+  void unauthorized(engine::Context& c, const Failure& failure) const;
+
+  JwtSettings settings_;
+  JwtCodec codec_;
+};
+
+}  // namespace middlewares

@@ -1,0 +1,93 @@
+#include "src/lib/middlewares/jwt_codec.hpp"
+
+#include <utility>
+
+#include "src/lib/middlewares/base64_url.hpp"
+#include "src/lib/middlewares/hmac_sha256.hpp"
+
+namespace middlewares {
+
+namespace {
+
+constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
+
+JwtVerification refuse(JwtFault fault, std::string message, int status = 401,
+                       nlohmann::json claims = nlohmann::json::object()) {
+  return {
+      .Fault = fault, .Status = status, .Message = std::move(message), .Claims = std::move(claims)};
+}
+
+// The JSON object held by one base64url segment, or nullopt.
+std::optional<nlohmann::json> decodeObject(std::string_view segment) {
+  const auto raw = Base64UrlDecode(segment);
+  if (!raw) return std::nullopt;
+  nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
+  if (!value.is_object()) return std::nullopt;
+  return value;
+}
+
+// Whether the numeric claim names a second at or before now.
+bool atOrBefore(const nlohmann::json& number, std::int64_t now) {
+  if (number.is_number_unsigned()) {
+    return now >= 0 && number.get<std::uint64_t>() <= static_cast<std::uint64_t>(now);
+  }
+  if (number.is_number_integer()) return number.get<std::int64_t>() <= now;
+  return number.get<double>() <= static_cast<double>(now);
+}
+
+}  // namespace
+
+JwtCodec::JwtCodec(std::string key) : key_(std::move(key)) {}
+
+std::string JwtCodec::signature(std::string_view signingInput) const {
+  return Base64UrlEncode(HmacSha256(key_, signingInput));
+}
+
+std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
+  if (!claims.is_object()) return std::nullopt;
+  std::string payload;
+  try {
+    payload = claims.dump();
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+  std::string token = Base64UrlEncode(kHeader) + '.' + Base64UrlEncode(payload);
+  std::string sig = signature(token);
+  token += '.';
+  token += sig;
+  return token;
+}
+
+JwtVerification JwtCodec::Verify(std::string_view token, std::int64_t nowUnix) const {
+  const std::size_t dot1 = token.find('.');
+  const std::size_t dot2 = dot1 == std::string_view::npos ? dot1 : token.find('.', dot1 + 1);
+  if (dot2 == std::string_view::npos || token.find('.', dot2 + 1) != std::string_view::npos) {
+    return refuse(JwtFault::Malformed, "token contains an invalid number of segments");
+  }
+  const auto header = decodeObject(token.substr(0, dot1));
+  if (!header) return refuse(JwtFault::Malformed, "token is malformed: invalid header");
+  const auto alg = header->find("alg");
+  if (alg == header->end() || !alg->is_string() || alg->get_ref<const std::string&>() != "HS256") {
+    return refuse(JwtFault::Algorithm, "invalid signing algorithm");
+  }
+  if (!ConstantTimeEquals(signature(token.substr(0, dot2)), token.substr(dot2 + 1))) {
+    return refuse(JwtFault::Signature, "signature is invalid");
+  }
+  auto claims = decodeObject(token.substr(dot1 + 1, dot2 - dot1 - 1));
+  if (!claims) return refuse(JwtFault::Malformed, "token is malformed: invalid payload");
+  // Past this point the signature has matched: an expired token or one without "exp" still
+  // hands back its claims, which a refresh may use.
+  const auto exp = claims->find("exp");
+  if (exp == claims->end()) {
+    return refuse(JwtFault::MissingExp, "missing exp field", 400, std::move(*claims));
+  }
+  if (!exp->is_number()) {
+    return refuse(JwtFault::Malformed, "token is malformed: exp is not a number");
+  }
+  if (atOrBefore(*exp, nowUnix)) {
+    return refuse(JwtFault::Expired, "Token is expired", 401, std::move(*claims));
+  }
+  return {.Fault = JwtFault::None, .Status = 200, .Message = "", .Claims = std::move(*claims)};
+}
+
+}  // namespace middlewares

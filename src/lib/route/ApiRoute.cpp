@@ -1,9 +1,0 @@
-#include "src/lib/route/ApiRoute.hpp"
-
-namespace route {
-
-void ApiRoute::PopulateInContext(const engine::Context& c, in_context::InContext& inContext) const {
-  inContext.Location = c.RequestURI();
-}
-
-}  // namespace route

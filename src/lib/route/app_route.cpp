@@ -1,0 +1,105 @@
+#include "src/lib/route/app_route.hpp"
+
+#include <mutex>
+#include <string_view>
+#include <utility>
+
+#include "ornavo/goc/render.hpp"
+#include "ornavo/goc_debug/debugging.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/lib/error/error.hpp"
+#include "src/lib/middlewares/session.hpp"
+#include "src/lib/route/local_path.hpp"
+#include "src/lib/validator/validator.hpp"
+
+namespace route {
+
+namespace {
+
+constexpr std::string_view kDoctype = "<!DOCTYPE html>\n";
+constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
+
+// A flash is kind "|" title ["|" ...]; what follows a second "|" is not part of the title.
+std::shared_ptr<message::Message> fromFlash(std::string_view flash) {
+  auto message = std::make_shared<message::Message>();
+  const auto cut = flash.find('|');
+  message->Kind = std::string(flash.substr(0, cut));
+  if (cut != std::string_view::npos) {
+    const auto title = flash.substr(cut + 1);
+    message->Title = std::string(title.substr(0, title.find('|')));
+  }
+  return message;
+}
+
+}  // namespace
+
+void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutExtra& extra) const {
+  extra.Messages = CombineMessages(c, extra.Messages);
+  const goc::HTML tree = view();
+  std::string body(kDoctype);
+  goc::RenderInto(body, tree);
+  c.Data(200, kHtmlType, body);
+  if (Config->IsDevEnv()) keepDebugTree(tree);
+}
+
+void AppRoute::keepDebugTree(const goc::HTML& tree) const {
+  // Exported before the lock is taken: only the swap needs it.
+  auto debugging = std::make_shared<const goc_debug::Debugging>(goc_debug::ExportDebug(tree));
+  auto& store = *DevTool->Data.State;
+  std::lock_guard lock(store.Lock);
+  store.GocDebug = std::move(debugging);
+}
+
+Messages AppRoute::CombineMessages(engine::Context& c, const Messages& messages) const {
+  Messages combined;
+  combined.reserve(messages.size());
+  for (const auto& m : messages) {
+    if (m) combined.push_back(std::make_shared<message::Message>(*m));
+  }
+  auto& session = middlewares::Session::Of(c);
+  const auto flashes = session.Flashes();
+  lib::Poe(session.Save());
+  for (const auto& flash : flashes) combined.push_back(fromFlash(flash));
+  return combined;
+}
+
+void AppRoute::SaveMessagesIntoSession(engine::Context& c, const Messages& messages) const {
+  auto& session = middlewares::Session::Of(c);
+  for (const auto& m : messages) {
+    if (m) session.AddFlash(m->Kind + "|" + m->Title);
+  }
+  lib::Poe(session.Save());
+}
+
+void AppRoute::Redirect(engine::Context& c, const out_extra::OutExtra* extra,
+                        const std::string& location) const {
+  std::string target = location;
+  if (std::string query = c.Query("redirect"); IsLocalPath(query)) {
+    target = std::move(query);
+  } else if (std::string posted = c.PostForm("_redirect"); IsLocalPath(posted)) {
+    target = std::move(posted);
+  } else if (extra != nullptr && extra->Op) {
+    std::lock_guard lock(extra->Op->mu);
+    target = "/display-op?id=" + extra->Op->Id;
+  }
+  c.Redirect(302, target);
+}
+
+void AppRoute::PopulateInContext(const engine::Context& c, in_context::InContext& inContext) const {
+  inContext.Location = c.RequestURI();
+}
+
+std::string AppRoute::GetId(const engine::Context& c) const {
+  return c.Query("id");
+}
+
+bool AppRoute::CanRenderView(const fault::ErrorPtr& err) const {
+  const auto own = erro::As(err);
+  return own != nullptr && own->Kind == validator::kInvalidFormKind;
+}
+
+void AppRoute::RenderError(engine::Context&, const fault::ErrorPtr& err) const {
+  lib::Poe(err);
+}
+
+}  // namespace route

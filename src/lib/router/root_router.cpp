@@ -1,0 +1,53 @@
+#include "src/lib/router/root_router.hpp"
+
+#include <string>
+
+#include "src/lib/engine/access_logger.hpp"
+#include "src/lib/engine/mode.hpp"
+
+namespace router {
+
+namespace {
+
+void setMode(const std::string& env) {
+  if (env == "prod") engine::SetMode(engine::Mode::Release);
+  if (env == "test") engine::SetMode(engine::Mode::Test);
+  if (env == "dev") engine::SetMode(engine::Mode::Debug);
+  if (env == "dev" || env == "test") {
+    engine::SetRoutePrintHook([](std::string_view, std::string_view, std::size_t) {});
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
+  const std::string env = OperatingSystemInterface->Getenv(c, "ENV");
+  setMode(env);
+  auto app = std::make_unique<engine::Engine>();
+  // The access log outlives this call; it keeps its own references to the services it uses.
+  auto self = std::make_shared<const RootRouter>(*this);
+  app->Use(engine::AccessLogger([self](std::string_view line) { self->Write(line); }));
+  app->Use(middlewares::RecoveryMiddleware::BareRecovery());
+  app->Use(UidMiddleware->Act());
+  app->Use(RecoveryMiddleware->Act());
+  app->Use(SessionMiddleware->Act());
+  if (env == "dev") app->Use(DevtMiddleware->Act());
+  for (const auto& mounted : {MiscRouter, AuthRouter, AppRouter, AjxRouter, ApiRouter}) {
+    mounted->Act(c, *app);
+  }
+  return app;
+}
+
+std::size_t RootRouter::Write(std::string_view bytes) const {
+  const ctx::Context& background = ctx::Background();
+  std::string_view text = bytes;
+  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+  if (OperatingSystemInterface->Getenv(background, "ENV") == "dev") {
+    Logger->Info(background, text);
+  } else {
+    Logger->Debug(background, text);
+  }
+  return bytes.size();
+}
+
+}  // namespace router

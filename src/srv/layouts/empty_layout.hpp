@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/lib/config/config.hpp"
+#include "src/lib/reflect/fields.hpp"
+
+namespace layouts {
+
+// The bare page frame: the common head and a body that the caller builds whole (the login,
+// operation and error pages).
+struct EmptyLayout {
+  std::shared_ptr<config::Config> Config;
+
+  goc::HTML H(goc::HTML body) const;
+
+  TAVORO_FIELDS(Config)
+};
+
+}  // namespace layouts

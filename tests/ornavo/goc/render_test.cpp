@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "ornavo/goc/render.hpp"
+
+namespace {
+
+using goc::Attr;
+using goc::Debug;
+using goc::H;
+using goc::HTML;
+using goc::Render;
+
+TEST(Render, AttributesSortedByteWiseAndSingleQuoted) {
+  EXPECT_EQ(Render(H("a", Attr{{"x-data", "1"}, {"class", "2"}, {"@click", "3"}, {":class", "4"},
+                              {"Z", "5"}})),
+            "<a :class='4' @click='3' Z='5' class='2' x-data='1'></a>");
+}
+
+TEST(Render, EscapesTextsNamesAndValues) {
+  EXPECT_EQ(Render(H("p", "<b>\"x'&</b>")), "<p>&lt;b&gt;&#34;x&#39;&amp;&lt;/b&gt;</p>");
+  EXPECT_EQ(Render(H("div", Attr{{"title", "it's \"q\""}})),
+            "<div title='it&#39;s &#34;q&#34;'></div>");
+  EXPECT_EQ(Render(H("p", "&amp;")), "<p>&amp;amp;</p>");
+}
+
+TEST(Render, VoidElementsSelfCloseAndDropContents) {
+  EXPECT_EQ(Render(H("input", Attr{{"class", "c"}})), "<input class='c' />");
+  EXPECT_EQ(Render(H("br", Attr{{"class", "c"}}, "text")), "<br class='c' />");
+  EXPECT_EQ(Render(H("input", Attr{{"type", "t"}, {"name", "n"}})), "<input name='n' type='t' />");
+  EXPECT_EQ(Render(H("BR")), "<BR></BR>");
+  EXPECT_EQ(Render(H("div")), "<div></div>");
+  EXPECT_EQ(Render(H("div", Attr{})), "<div></div>");
+}
+
+TEST(Render, EmptyElementNameRendersNothingAndCallsNothing) {
+  bool called = false;
+  HTML empty = H("", Attr{{"a", "b"}}, "text", H("span", "x"),
+                 goc::TextFunc([&] { called = true; return std::string("f"); }));
+  EXPECT_EQ(Render(empty), "");
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Render(H("div", "a", empty, "b")), "<div>ab</div>");
+}
+
+TEST(Render, ItemKindsInOrder) {
+  HTML node = H("div", "t&", H("span", "s"), Attr{{"id", "i"}, {"class", "c"}},
+                std::vector<std::string>{"<a", "b>"}, std::vector<std::string>{},
+                std::vector<HTML>{H("i"), H("b")}, goc::UnsafeContent("<svg/>"), nullptr,
+                std::int64_t{42}, true, [] { return std::string("<f>"); });
+  EXPECT_EQ(Render(node),
+            "<div class='c' id='i'>t&amp;<span>s</span>&lt;ab&gt;<i></i><b></b><svg/>"
+            "&lt;nil&gt;42true&lt;f&gt;</div>");
+}
+
+TEST(Render, MapsNeverMergeAndDebugGoesAfterEarlierMaps) {
+  EXPECT_EQ(Render(H("div", Attr{{"class", "a"}}, Attr{{"class", "b"}})),
+            "<div class='a' class='b'></div>");
+  EXPECT_EQ(Render(H("div", Attr{{"z", "1"}}, Debug{"ab12cd34", "p"}, Attr{{"a", "2"}})),
+            "<div z='1' data-gxi='ab12cd34' a='2'></div>");
+}
+
+TEST(Render, FunctionsInsideVoidElementsStillRun) {
+  int calls = 0;
+  EXPECT_EQ(Render(H("img", [&] { ++calls; return std::string("x"); })), "<img />");
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Render, SharedNodeInSeveralPlaces) {
+  HTML shared = H("b", "x");
+  EXPECT_EQ(goc::subItems({shared, shared}), "<b>x</b><b>x</b>");
+  EXPECT_EQ(goc::getAttributes(Attr{}), "");
+  EXPECT_EQ(goc::getAttributes(Attr{{"b", "2"}, {"a", "1"}}), " a='1' b='2'");
+}
+
+}  // namespace
+
+#include "ornavo/goc/script_string.hpp"
+
+namespace {
+
+TEST(ScriptString, EscapesWhatWouldEndOrBreakTheLiteral) {
+  EXPECT_EQ(goc::ScriptString("plain-id_1"), "plain-id_1");
+  EXPECT_EQ(goc::ScriptString("a'b\"c\\d\r\ne"), "a\\'b\\\"c\\\\d\\r\\ne");
+  EXPECT_EQ(goc::Render(goc::H("div", goc::Attr{{"x-data", "t('" + goc::ScriptString("O'Hara") + "')"}})),
+            "<div x-data='t(&#39;O\\&#39;Hara&#39;)'></div>");
+}
+
+}  // namespace

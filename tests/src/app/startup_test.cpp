@@ -1,0 +1,230 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string binary() {
+  const char* fromEnv = std::getenv("TAVORO_BINARY");
+  return fromEnv != nullptr ? fromEnv : TAVORO_BINARY;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A started process of the built binary, its output kept in files of a temporary root.
+struct Process {
+  pid_t pid = -1;
+  fs::path out, err;
+  int Wait() {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Out() const { return slurp(out); }
+  std::string Err() const { return slurp(err); }
+  ~Process() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+struct StartupTest : testing::Test {
+  fs::path root;
+  int runs = 0;
+
+  void SetUp() override {
+    root =
+        fs::temp_directory_path() / ("tavoro-startup-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root / "config/envs");
+    WriteDot("");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void WriteDot(const std::string& content) {
+    std::ofstream(root / "config/envs/env.dot") << content;
+  }
+
+  // Starts the binary with a clean environment: only the given variables and ROOT_DIR.
+  void Start(Process& p, std::vector<std::string> args, std::vector<std::string> env) {
+    ++runs;
+    p.out = root / ("out" + std::to_string(runs));
+    p.err = root / ("err" + std::to_string(runs));
+    env.push_back("ROOT_DIR=" + root.string());
+    // Start-up initialises the token login, and serving builds the session store: both need
+    // their signing keys.
+    env.push_back("JWT_SECRET_KEY=startup-jwt-key");
+    env.push_back("SESSION_SECRET_KEY=startup-session-key");
+    args.insert(args.begin(), binary());
+    p.pid = fork();
+    if (p.pid == 0) {
+      freopen(p.out.c_str(), "w", stdout);
+      freopen(p.err.c_str(), "w", stderr);
+      std::vector<char*> argv, envp;
+      for (auto& a : args) argv.push_back(a.data());
+      for (auto& e : env) envp.push_back(e.data());
+      argv.push_back(nullptr);
+      envp.push_back(nullptr);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+  }
+
+  int Run(Process& p, std::vector<std::string> args, std::vector<std::string> env) {
+    Start(p, std::move(args), std::move(env));
+    return p.Wait();
+  }
+};
+
+int freePort() {
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(sock);
+  return ntohs(addr.sin_port);
+}
+
+TEST_F(StartupTest, CommandDispatch) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+  };
+  for (const Case& k :
+       {Case{{}, 1, "No command given\n"}, Case{{"Web"}, 1, "Invalid command: Web\n"},
+        Case{{"load-dictionary", "extra"}, 0, ""}}) {
+    Process p;
+    EXPECT_EQ(Run(p, k.args, {"ENV=test"}), k.code);
+    EXPECT_EQ(p.Out(), k.out);
+    EXPECT_EQ(p.Err(), "Configuration loaded from " + root.string() + "/config/envs/env.dot\n");
+  }
+}
+
+TEST_F(StartupTest, MissingEnvIsReportedWithStack) {
+  WriteDot("broken line without equals\n");
+  Process p;
+  EXPECT_EQ(Run(p, {"web"}, {}), 1);
+  std::string err = p.Err();
+  const std::string head =
+      "\n------\n[E] Recovered in main\n\n\n--- TOP ERROR --- \n  No env is set\n    in ";
+  ASSERT_EQ(err.substr(0, head.size()), head) << err;
+  EXPECT_NE(err.find("src/app/app.cpp:"), std::string::npos);
+  EXPECT_NE(err.find("app::App::Build"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Configuration loaded"), std::string::npos);
+  EXPECT_EQ(p.Out(), "");
+}
+
+TEST_F(StartupTest, LineWithoutEqualsStopsStartUp) {
+  WriteDot("A=1\nno equals here\n");
+  Process p;
+  EXPECT_EQ(Run(p, {"load-dictionary"}, {"ENV=prod"}), 1);
+  EXPECT_EQ(p.Err().rfind(
+                "\n------\n[E] Recovered in main\n\nInvalid dot file for line no equals here\n", 0),
+            0u)
+      << p.Err();
+}
+
+// One raw request over a socket, the target sent exactly as given; the whole answer.
+std::string rawGet(int port, const std::string& target) {
+  int sock = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    close(sock);
+    return "";
+  }
+  const std::string request =
+      "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+  (void)!write(sock, request.data(), request.size());
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = read(sock, buf, sizeof buf)) > 0;)
+    answer.append(buf, static_cast<size_t>(n));
+  close(sock);
+  return answer;
+}
+
+TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
+  int port = freePort();
+  WriteDot("PORT=" + std::to_string(port) + "\nSECRET_IN_DOT=dot-secret\n");
+  Process first;
+  Start(first, {"web"}, {"ENV=dev"});
+  httplib::Client client("127.0.0.1", port);
+  int status = 0;
+  std::string body;
+  for (int i = 0; i < 400 && status == 0; ++i) {
+    if (auto res = client.Get("/anything")) {
+      status = res->status;
+      body = res->body;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
+  EXPECT_EQ(status, 404);
+  EXPECT_EQ(body, "404 page not found");
+  const auto ping = client.Get("/ping");
+  ASSERT_TRUE(ping);
+  EXPECT_EQ(ping->body, R"({"message":"pong"})");
+  const auto root = client.Get("/");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->status, 302);
+  EXPECT_EQ(root->get_header_value("Location"), "/app/");
+  const std::string escaped = rawGet(port, "/assets/../config/envs/env.dot");
+  EXPECT_EQ(escaped.rfind("HTTP/1.1 404", 0), 0u) << escaped;
+  EXPECT_EQ(escaped.find("dot-secret"), std::string::npos);
+  const std::string out = first.Out();
+  EXPECT_EQ(
+      out.rfind("\x1b[34m[info]\x1b[0m Starting web server on " + std::to_string(port) + "\n", 0),
+      0u)
+      << out;
+  // In the development environment every request leaves an access line.
+  EXPECT_NE(out.find("\"/ping\""), std::string::npos) << out;
+
+  Process second;
+  EXPECT_EQ(Run(second, {"web"}, {"ENV=prod"}), 1);
+  std::string err = second.Err();
+  EXPECT_NE(err.find("\n------\n[E] Recovered in main\n\n\n--- TOP ERROR --- \n"
+                     "  Cannot run 'web' command\n    in "),
+            std::string::npos)
+      << err;
+  EXPECT_NE(err.find("--- PREV ERRORS --- \n  cannot run web router\n    in "), std::string::npos);
+  EXPECT_NE(err.find("    - port:" + std::to_string(port) +
+                     "\n--- BASE ERROR --- \n  listen tcp 0.0.0.0:" + std::to_string(port) +
+                     ": Address already in use\n"),
+            std::string::npos)
+      << err;
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "src/lib/engine/engine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ornavo/fault/raised.hpp"
+
+namespace {
+
+using engine::Context;
+using engine::Engine;
+using engine::NewRequest;
+using engine::Response;
+
+Response Send(const Engine& e, std::string method, std::string target, std::string body = "") {
+  return e.Handle(NewRequest(std::move(method), std::move(target), std::move(body)));
+}
+
+// A middleware that notes its name before and after the rest of the chain.
+engine::HandlerFunc Trace(std::vector<std::string>& log, std::string name) {
+  return [&log, name](Context& c) {
+    log.push_back(name + ">");
+    c.Next();
+    log.push_back("<" + name);
+  };
+}
+
+TEST(Engine, GlobalThenGroupThenRouteMiddlewareRunInOrder) {
+  Engine e;
+  std::vector<std::string> log;
+  e.Use(Trace(log, "global"));
+  auto app = e.Group("/app");
+  app.Use(Trace(log, "group"));
+  auto inner = app.Group("inner", {Trace(log, "inner")});
+  inner.GET("/x", [&log](Context& c) {
+    log.push_back("handler " + c.FullPath());
+    c.String(200, "ok");
+  });
+  const Response r = Send(e, "GET", "/app/inner/x");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "ok");
+  EXPECT_EQ(r.headers.Get("Content-Type"), "text/plain; charset=utf-8");
+  EXPECT_EQ(log, (std::vector<std::string>{"global>", "group>", "inner>", "handler /app/inner/x",
+                                           "<inner", "<group", "<global"}));
+}
+
+TEST(Engine, AbortStopsTheRestOfTheChainButOuterLayersFinish) {
+  Engine e;
+  std::vector<std::string> log;
+  e.Use(Trace(log, "outer"));
+  e.Use([&log](Context& c) {
+    c.AbortWithStatus(401);
+    log.push_back(c.IsAborted() ? "aborted" : "running");
+  });
+  e.GET("/p", [&log](Context&) { log.push_back("handler"); });
+  EXPECT_EQ(Send(e, "GET", "/p").status, 401);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer>", "aborted", "<outer"}));
+}
+
+TEST(Engine, PathParamsLiteralsWinAndFullPathIsThePattern) {
+  Engine e;
+  e.GET("/users/:id",
+        [](Context& c) { c.String(200, "param " + c.Param("id") + " " + c.FullPath()); });
+  e.GET("/users/new", [](Context& c) { c.String(200, "literal " + c.FullPath()); });
+  e.GET("/users/:id/tasks/:task",
+        [](Context& c) { c.String(200, c.Param("id") + "/" + c.Param("task")); });
+  EXPECT_EQ(Send(e, "GET", "/users/42").body, "param 42 /users/:id");
+  EXPECT_EQ(Send(e, "GET", "/users/new").body, "literal /users/new");
+  EXPECT_EQ(Send(e, "GET", "/users/a%20b/tasks/7").body, "a b/7");
+}
+
+TEST(Engine, DuplicateRoutesAndClashingParametersAreRefused) {
+  Engine e;
+  e.GET("/a/:id", [](Context&) {});
+  EXPECT_THROW(e.GET("/a/:id", [](Context&) {}), fault::Raised);
+  EXPECT_THROW(e.GET("/a/:other/x", [](Context&) {}), fault::Raised);
+  EXPECT_THROW(e.GET("/b/*rest/x", [](Context&) {}), fault::Raised);
+}
+
+TEST(Engine, TrailingSlashRedirectsKeepTheQuery) {
+  Engine e;
+  e.GET("/app", [](Context& c) { c.String(200, "home"); });
+  e.POST("/app/save", [](Context& c) { c.String(200, "saved"); });
+  e.GET("/dir/", [](Context& c) { c.String(200, "dir"); });
+  struct Case {
+    std::string method, target;
+    int status;
+    std::string location;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"GET", "/app/", 301, "/app"},
+           {"GET", "/app/?a=1&b=%20", 301, "/app?a=1&b=%20"},
+           {"POST", "/app/save/?x=y", 307, "/app/save?x=y"},
+           {"GET", "/dir", 301, "/dir/"},
+           {"GET", "/app%2F", 404, ""},
+       }) {
+    const Response r = Send(e, k.method, k.target);
+    EXPECT_EQ(r.status, k.status) << k.target;
+    EXPECT_EQ(r.headers.Get("Location"), k.location) << k.target;
+  }
+}
+
+TEST(Engine, UnknownPathsAndOtherMethodsAnswerNotFoundThroughTheGlobalChain) {
+  Engine e;
+  int globalRuns = 0;
+  e.Use([&globalRuns](Context& c) {
+    ++globalRuns;
+    c.Next();
+  });
+  e.GET("/ping", [](Context& c) { c.JSON(200, R"({"message":"pong"})"); });
+  for (const auto& [method, target] : std::vector<std::pair<std::string, std::string>>{
+           {"GET", "/nothing"}, {"POST", "/ping"}, {"HEAD", "/ping"}, {"DELETE", "/"}}) {
+    const Response r = Send(e, method, target);
+    EXPECT_EQ(r.status, 404) << method << " " << target;
+    EXPECT_EQ(r.body, "404 page not found") << method << " " << target;
+  }
+  EXPECT_EQ(globalRuns, 4);
+  const Response pong = Send(e, "GET", "/ping");
+  EXPECT_EQ(pong.body, R"({"message":"pong"})");
+  EXPECT_EQ(pong.headers.Get("Content-Type"), "application/json; charset=utf-8");
+}
+
+TEST(Engine, AnEscapedFailureIsABare500WithoutItsMessage) {
+  Engine e;
+  e.GET("/boom", [](Context& c) {
+    c.Header("X-Partial", "1");
+    throw fault::Raised("secret detail");
+  });
+  const Response r = Send(e, "GET", "/boom");
+  EXPECT_EQ(r.status, 500);
+  EXPECT_TRUE(r.body.empty());
+  EXPECT_TRUE(r.headers.Empty());
+}
+
+class StaticFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("engine-static-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root_ / "assets" / "css");
+    std::ofstream(root_ / "assets" / "css" / "ds.css") << "body{}";
+    std::ofstream(root_ / "secret.txt") << "top secret";
+    auto assets = e_.Group("/");
+    assets.Use([](Context& c) {
+      c.Header("Cache-Control", "max-age=604800");
+      c.Next();
+    });
+    assets.Static("/assets", (root_ / "assets").string());
+    assets.Static("/assets-kit", (root_ / "assets").string());
+    e_.GET("/x", [](Context& c) { c.String(200, "x"); });
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+
+  std::filesystem::path root_;
+  Engine e_;
+};
+
+TEST_F(StaticFilesTest, BothMountsServeTheSameFileWithTheCacheHeader) {
+  for (const std::string target : {"/assets/css/ds.css", "/assets-kit/css/ds.css"}) {
+    const Response r = Send(e_, "GET", target);
+    EXPECT_EQ(r.status, 200) << target;
+    EXPECT_EQ(r.body, "body{}");
+    EXPECT_EQ(r.headers.Get("Content-Type"), "text/css; charset=utf-8");
+    EXPECT_EQ(r.headers.Get("Cache-Control"), "max-age=604800");
+    EXPECT_FALSE(r.headers.Get("Last-Modified").empty());
+  }
+  EXPECT_EQ(Send(e_, "HEAD", "/assets/css/ds.css").status, 200);
+}
+
+TEST_F(StaticFilesTest, MissingFilesDirectoriesAndEscapesAnswer404WithTheCacheHeader) {
+  for (const std::string target :
+       {"/assets/missing.css", "/assets/css", "/assets/css/", "/assets/", "/assets/../secret.txt",
+        "/assets/%2e%2e/secret.txt", "/assets/..%2fsecret.txt", "/assets/css/..%5c..%5csecret.txt",
+        "/assets/a\\b", "/assets/css/ds.css%00", "/assets/%2E%2E/%2E%2E/secret.txt"}) {
+    const Response r = Send(e_, "GET", target);
+    EXPECT_EQ(r.status, 404) << target;
+    EXPECT_EQ(r.headers.Get("Cache-Control"), "max-age=604800") << target;
+    EXPECT_EQ(r.body.find("secret"), std::string::npos) << target;
+  }
+}
+
+TEST_F(StaticFilesTest, OnlyStaticMountsAnswerHead) {
+  EXPECT_EQ(Send(e_, "HEAD", "/assets/css/ds.css").status, 200);
+  EXPECT_EQ(Send(e_, "HEAD", "/x").status, 404);
+  EXPECT_EQ(Send(e_, "GET", "/x").status, 200);
+}
+
+TEST_F(StaticFilesTest, IfModifiedSinceAnswers304) {
+  const Response first = Send(e_, "GET", "/assets/css/ds.css");
+  auto again = NewRequest("GET", "/assets/css/ds.css");
+  again.headers.Add("If-Modified-Since", first.headers.Get("Last-Modified"));
+  const Response second = e_.Handle(std::move(again));
+  EXPECT_EQ(second.status, 304);
+  EXPECT_TRUE(second.body.empty());
+}
+
+}  // namespace

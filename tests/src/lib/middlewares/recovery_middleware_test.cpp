@@ -1,0 +1,131 @@
+#include "src/lib/middlewares/recovery_middleware.hpp"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ornavo/fault/raised.hpp"
+#include "src/lib/engine/engine.hpp"
+#include "src/lib/engine/mode.hpp"
+#include "src/lib/error/error.hpp"
+#include "src/lib/middlewares/redaction.hpp"
+
+namespace middlewares {
+namespace {
+
+using special_views::ErrorViewMod;
+
+TEST(RecoveryMiddlewareTest, DurationsReadWithTheirUnits) {
+  const auto at = [](std::int64_t nanos) { return tempo::Instant::FromUnixNano(nanos); };
+  const std::int64_t base = 1'800'000'000'000'000'000;
+  EXPECT_EQ(RecoveryMiddleware::calculateDuration(tempo::Instant(), at(base)), "unknown");
+  struct Case {
+    std::int64_t nanos;
+    const char* text;
+  };
+  for (const Case& k : {Case{0, "0s"}, Case{999, "999ns"}, Case{1'500, "1.5µs"},
+                        Case{350'000'000, "350ms"}, Case{2'250'000'000, "2.25s"},
+                        Case{62'500'000'000, "1m2.5s"}, Case{3'600'000'000'000, "1h0m0s"}}) {
+    EXPECT_EQ(RecoveryMiddleware::calculateDuration(at(base), at(base + k.nanos)), k.text);
+  }
+}
+
+TEST(RecoveryMiddlewareTest, RequestIdComesFromTheHeaderOrTheClock) {
+  engine::Engine app;
+  std::string seen;
+  app.GET("/", [&](engine::Context& c) { seen = RecoveryMiddleware::generateRequestID(c); });
+  app.Handle(engine::NewRequest("GET", "/"));
+  EXPECT_TRUE(std::regex_match(seen, std::regex("req_[0-9]{19}"))) << seen;
+  auto request = engine::NewRequest("GET", "/");
+  request.headers.Add("X-Request-ID", "abc");
+  app.Handle(std::move(request));
+  EXPECT_EQ(seen, "abc");
+}
+
+TEST(RecoveryMiddlewareTest, StackNamesTheActionRouteAndMiddlewareFiles) {
+  const std::vector<erro::StackFrame> stack{
+      {"/r/src/mae/create_garden/check_step.cpp", 10, "inner"},
+      {"/r/src/mae/create_garden_mae.cpp", 20, "act"},
+      {"/r/src/app/routing/app_routes/create_garden_app_route.cpp", 30, "route"},
+      {"/r/src/lib/middlewares/mae_middleware.cpp", 40, "mae"},
+      {"/r/src/lib/middlewares/session_middleware.cpp", 50, "session"},
+      {"/r/src/lib/middlewares/recovery_middleware.cpp", 60, "recovery"},
+      {"/r/src/lib/middlewares/session.cpp", 70, "not a middleware"},
+      {"/r/src/mae/notes.txt", 80, "not a source file"},
+      {"", 0, "unknown"}};
+  ErrorViewMod mod;
+  RecoveryMiddleware::extractStackTraceInfo(stack, mod);
+  EXPECT_EQ(mod.MaeMatched, "check_step");
+  EXPECT_EQ(mod.MaeMatchedPath, "/r/src/mae/create_garden/check_step.cpp");
+  EXPECT_EQ(mod.RouteMatched, "create_garden_app_route");
+  EXPECT_EQ(mod.MiddlewareMatched,
+            (std::vector<std::string>{"recovery_middleware", "mae_middleware", "session_middleware"}));
+  ASSERT_EQ(mod.MiddlewarePaths.size(), 3u);
+  EXPECT_EQ(mod.MiddlewarePaths[1], "/r/src/lib/middlewares/mae_middleware.cpp");
+  EXPECT_EQ(RecoveryMiddleware::extractFileName("a/b/c.d.cpp"), "c.d");
+  EXPECT_EQ(RecoveryMiddleware::extractFileName("plain"), "plain");
+}
+
+TEST(RecoveryMiddlewareTest, SecretQueryValuesAreRedacted) {
+  struct Case {
+    const char* raw;
+    const char* shown;
+  };
+  for (const Case& k :
+       {Case{"token=t&a=1", "token=[REDACTED]&a=1"}, Case{"to%6Ben=t", "to%6Ben=[REDACTED]"},
+        Case{"form%5BPassword%5D=p&x", "form%5BPassword%5D=[REDACTED]&x"},
+        Case{"tokens=t&a=&b", "tokens=t&a=&b"}, Case{"", ""}}) {
+    EXPECT_EQ(RedactedQuery(k.raw), k.shown) << k.raw;
+  }
+  EXPECT_EQ(RedactedTarget("/p", ""), "/p");
+  EXPECT_TRUE(IsSecretHeader("X-Proxy-AUTHORIZATION"));
+  EXPECT_FALSE(IsSecretHeader("Accept"));
+}
+
+TEST(RecoveryMiddlewareTest, TheFailureReportHidesCredentialsAndCarriesTheStack) {
+  engine::SetMode(engine::Mode::Debug);
+  engine::Engine app;
+  std::string report;
+  app.Use(RecoveryMiddleware::Layer(
+      [&](engine::Context& c, std::exception_ptr failure, const std::vector<erro::StackFrame>& s) {
+        report = RecoveryMiddleware::failureReport(c, failure, s);
+        c.AbortWithStatus(500);
+      }));
+  app.GET("/x", [](engine::Context&) { erro::P(erro::N("broken")); });
+  auto request = engine::NewRequest("GET", "/x?token=tok-secret&a=1");
+  request.headers.Add("Authorization", "Bearer auth-secret");
+  request.headers.Add("Cookie", "jwt=cookie-secret");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(app.Handle(std::move(request)).status, 500);
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  for (const std::string& text : {report, printed}) {
+    EXPECT_NE(text.find("GET /x?token=[REDACTED]&a=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("broken"), std::string::npos);
+    EXPECT_NE(text.find("recovery_middleware_test.cpp"), std::string::npos) << text;
+    for (const char* hidden : {"tok-secret", "auth-secret", "cookie-secret"}) {
+      EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+    }
+  }
+}
+
+TEST(RecoveryMiddlewareTest, TheBareLayerCatchesWhatTheInnerHandlerRaises) {
+  engine::Engine app;
+  app.Use(RecoveryMiddleware::BareRecovery());
+  app.Use(RecoveryMiddleware::Layer(
+      [](engine::Context&, std::exception_ptr, const std::vector<erro::StackFrame>&) {
+        erro::P(erro::N("the error page failed"));
+      }));
+  app.GET("/x", [](engine::Context& c) {
+    c.Header("X-Partial", "1");
+    throw fault::Raised(std::string("misuse"));
+  });
+  ::testing::internal::CaptureStderr();
+  const auto response = app.Handle(engine::NewRequest("GET", "/x"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(response.status, 500);
+  EXPECT_EQ(response.body, "");
+  EXPECT_FALSE(response.headers.Has("X-Partial"));
+}
+
+}  // namespace
+}  // namespace middlewares
