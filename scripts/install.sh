@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev openssl
   libsqlite3-dev sqlite3 libboost1.81-dev
   clang-16 libclang-rt-16-dev
-  wrk curl nodejs npm
+  wrk curl nodejs npm ccache
 )
 
 missing=()
