@@ -5,8 +5,6 @@ cd "$(dirname "$0")/.."
 dir=$1; shift
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
-  # Paths relative to the checkout, so clones and work trees share one cache.
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
