@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "src/lib/engine/engine.hpp"
+#include "tests/src/lib/engine/loopback_client.hpp"
 
 namespace {
 
 using engine::Context;
 using engine::Engine;
+using engine::testing::Exchange;
 
 // One engine on a loopback socket, served on a thread for the life of the test.
 class EngineServer : public ::testing::Test {
@@ -19,6 +20,12 @@ class EngineServer : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("engine-server-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     std::ofstream(dir_ / "a.css") << "body{}";
+    std::ofstream(dir_ / ".env") << "SECRET=1";
+    std::filesystem::create_directories(dir_ / ".git");
+    std::ofstream(dir_ / ".git" / "config") << "secret";
+    std::ofstream(outside_) << "secret";
+    std::filesystem::create_symlink(outside_, dir_ / "out.css");
+    std::filesystem::create_symlink(dir_ / "a.css", dir_ / "in.css");
     e_.GET("/ping", [](Context& c) { c.JSON(200, R"({"message":"pong"})"); });
     e_.GET("/headers", [](Context& c) {
       std::string names;
@@ -39,63 +46,71 @@ class EngineServer : public ::testing::Test {
     e_.Stop();
     serving_.join();
     std::filesystem::remove_all(dir_);
+    std::filesystem::remove(outside_);
   }
-  httplib::Client Client() { return httplib::Client("127.0.0.1", e_.BoundPort()); }
+  int Port() const { return e_.BoundPort(); }
 
   std::filesystem::path dir_;
+  std::filesystem::path outside_ = std::filesystem::temp_directory_path() /
+                                   ("engine-outside-" + std::to_string(::getpid()) + ".css");
   Engine e_;
   std::thread serving_;
 };
 
 TEST_F(EngineServer, ASecondBindOfAPortInUseFails) {
   Engine second;
-  const auto failure = second.Bind("127.0.0.1", e_.BoundPort());
+  const auto failure = second.Bind("127.0.0.1", Port());
   ASSERT_NE(failure, nullptr);
-  EXPECT_NE(failure->Error().find("127.0.0.1:" + std::to_string(e_.BoundPort())),
-            std::string::npos);
-  auto pong = Client().Get("/ping");
-  ASSERT_TRUE(pong);
-  EXPECT_EQ(pong->body, R"({"message":"pong"})");
+  EXPECT_NE(failure->Error().find("127.0.0.1:" + std::to_string(Port())), std::string::npos);
+  EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
 }
 
 TEST_F(EngineServer, TransportBookkeepingNeverShowsAsHeadersOrMessages) {
-  auto client = Client();
-  auto headers = client.Get("/headers");
-  ASSERT_TRUE(headers);
-  for (const char* pseudo : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) {
-    EXPECT_EQ(headers->body.find(pseudo), std::string::npos) << pseudo;
-  }
-  EXPECT_NE(headers->body.find("127.0.0.1"), std::string::npos);
-  auto boom = client.Get("/boom");
-  ASSERT_TRUE(boom);
-  EXPECT_EQ(boom->status, 500);
-  EXPECT_FALSE(boom->has_header("EXCEPTION_WHAT"));
-  EXPECT_EQ(boom->body.find("secret"), std::string::npos);
+  const auto headers = Exchange(Port(), "GET", "/headers");
+  EXPECT_EQ(headers.body, "Host;Connection;127.0.0.1");
+  const auto boom = Exchange(Port(), "GET", "/boom");
+  EXPECT_EQ(boom.status, 500);
+  EXPECT_EQ(boom.body.find("secret"), std::string::npos);
 }
 
 TEST_F(EngineServer, BodiesAreReadAsFormsWithoutTheQuery) {
-  auto client = Client();
-  auto urlencoded = client.Post("/form?q=query", "form%5Bname%5D=Rose+%26+Co&q=body",
-                                "application/x-www-form-urlencoded");
-  ASSERT_TRUE(urlencoded);
-  EXPECT_EQ(urlencoded->body, "Rose & Co|query|body|-");
-  const httplib::MultipartFormDataItems items{{"form[name]", "Tulip", "", ""},
-                                              {"file[picture]", "PNG", "t.png", "image/png"}};
-  auto multipart = client.Post("/form?q=query", items);
-  ASSERT_TRUE(multipart);
-  EXPECT_EQ(multipart->body, "Tulip|query||t.png:PNG");
+  const auto urlencoded =
+      Exchange(Port(), "POST", "/form?q=query",
+               "Content-Type: application/x-www-form-urlencoded\r\n", "form%5Bname%5D=Rose+%26+Co&q=body");
+  EXPECT_EQ(urlencoded.body, "Rose & Co|query|body|-");
+  const std::string multipart =
+      "--xyz\r\nContent-Disposition: form-data; name=\"form[name]\"\r\n\r\nTulip\r\n"
+      "--xyz\r\nContent-Disposition: form-data; name=\"file[picture]\"; filename=\"t.png\"\r\n"
+      "Content-Type: image/png\r\n\r\nPNG\r\n--xyz--\r\n";
+  const auto parts = Exchange(Port(), "POST", "/form?q=query",
+                              "Content-Type: multipart/form-data; boundary=xyz\r\n", multipart);
+  EXPECT_EQ(parts.body, "Tulip|query||t.png:PNG");
+  const auto broken = Exchange(Port(), "POST", "/form",
+                               "Content-Type: multipart/form-data; boundary=xyz\r\n", "--xyz\r\n");
+  EXPECT_EQ(broken.status, 400);
 }
 
-TEST_F(EngineServer, StaticHeadHasNoBodyAndRangesAnswer206) {
-  auto client = Client();
-  auto head = client.Head("/assets/a.css");
-  ASSERT_TRUE(head);
-  EXPECT_EQ(head->status, 200);
-  EXPECT_TRUE(head->body.empty());
-  auto range = client.Get("/assets/a.css", httplib::Headers{{"Range", "bytes=0-3"}});
-  ASSERT_TRUE(range);
-  EXPECT_EQ(range->status, 206);
-  EXPECT_EQ(range->body, "body");
+// Ranges are ignored: the whole file answers, never a part of it or of a 404 body.
+TEST_F(EngineServer, StaticHeadHasNoBodyAndRangesAnswerTheWholeFile) {
+  const auto head = Exchange(Port(), "HEAD", "/assets/a.css");
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.headers.Get("Content-Length"), "6");
+  EXPECT_TRUE(head.body.empty());
+  for (const char* range : {"Range: bytes=0-3\r\n", "Range: bytes=0-,0-,0-\r\n"}) {
+    const auto whole = Exchange(Port(), "GET", "/assets/a.css", range);
+    EXPECT_EQ(whole.status, 200) << range;
+    EXPECT_EQ(whole.body, "body{}") << range;
+    EXPECT_EQ(Exchange(Port(), "GET", "/assets/none.css", range).body, "404 page not found");
+  }
+}
+
+TEST_F(EngineServer, StaticFilesServeNoHiddenFileAndNoLinkLeavingTheMount) {
+  for (const char* path : {"/assets/.env", "/assets/.git/config", "/assets/%2eenv", "/assets/out.css"}) {
+    const auto hidden = Exchange(Port(), "GET", path);
+    EXPECT_EQ(hidden.status, 404) << path;
+    EXPECT_EQ(hidden.body, "404 page not found") << path;
+  }
+  EXPECT_EQ(Exchange(Port(), "GET", "/assets/in.css").body, "body{}");
 }
 
 }  // namespace
