@@ -1,6 +1,7 @@
 // A bare Boost.Beast server answering GET /ping with the same bytes, thread count and socket
 // options as the engine, without the engine: the baseline of bench/ping_wrk.sh.
 // Usage: bare_ping_tool PORT [THREADS]
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -9,7 +10,8 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -58,10 +60,17 @@ class PingConnection : public std::enable_shared_from_this<PingConnection> {
   http::response<http::string_body> response_;
 };
 
-void Accept(tcp::acceptor& acceptor, asio::io_context& io) {
-  acceptor.async_accept(asio::make_strand(io), [&](beast::error_code ec, tcp::socket socket) {
-    if (!ec) std::make_shared<PingConnection>(std::move(socket))->Read();
-    Accept(acceptor, io);
+// Connections are dealt out to the loops in turn, one loop per thread, as the engine does.
+void Accept(tcp::acceptor& acceptor, std::vector<std::unique_ptr<asio::io_context>>& ios,
+            std::size_t next) {
+  asio::io_context& target = *ios[next % ios.size()];
+  acceptor.async_accept(target, [&, next](beast::error_code ec, tcp::socket socket) {
+    if (!ec) {
+      asio::post(target, [connection = std::make_shared<PingConnection>(std::move(socket))] {
+        connection->Read();
+      });
+    }
+    Accept(acceptor, ios, next + 1);
   });
 }
 
@@ -74,7 +83,11 @@ int main(int argc, char** argv) {
   }
   engine::ServerOptions options;
   if (argc > 2) options.threads = static_cast<std::size_t>(std::atoi(argv[2]));
-  asio::io_context io;
+  std::vector<std::unique_ptr<asio::io_context>> ios;
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, options.threads); ++i) {
+    ios.push_back(std::make_unique<asio::io_context>(1));
+  }
+  asio::io_context& io = *ios.front();
   tcp::acceptor acceptor(io);
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"),
                                static_cast<unsigned short>(std::atoi(argv[1])));
@@ -85,9 +98,11 @@ int main(int argc, char** argv) {
     std::cerr << "cannot listen on port " << argv[1] << ": " << ec.message() << "\n";
     return 1;
   }
-  Accept(acceptor, io);
+  Accept(acceptor, ios, 0);
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+  for (auto& loop : ios) busy.push_back(asio::make_work_guard(*loop));
   std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < options.threads; ++i) threads.emplace_back([&] { io.run(); });
+  for (std::size_t i = 1; i < ios.size(); ++i) threads.emplace_back([&loop = *ios[i]] { loop.run(); });
   io.run();
   for (auto& thread : threads) thread.join();
   return 0;

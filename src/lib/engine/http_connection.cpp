@@ -106,7 +106,7 @@ HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& hos
     : stream_(std::move(socket)), host_(host), deadline_(stream_.get_executor()) {
   ++host_.open;
   beast::error_code ec;
-  const auto peer = stream_.socket().remote_endpoint(ec);
+  const auto peer = stream_.remote_endpoint(ec);
   if (!ec) {
     const auto address = peer.address();
     remoteAddr_ = address.is_v6() && address.to_v6().is_v4_mapped()
@@ -147,11 +147,11 @@ void HttpConnection::ReadHead() {
   if (data.empty()) {
     // Nothing pending: drop the buffer so that an idle connection holds almost no memory.
     buffer_.shrink_to_fit();
-    ArmDeadline(firstRequest_ ? headDeadline_
+    SetDeadline(firstRequest_ ? headDeadline_
                               : Clock::now() + std::chrono::seconds(
                                                    host_.options.keepAliveTimeoutSeconds));
   } else {
-    ArmDeadline(headDeadline_);
+    SetDeadline(headDeadline_);
   }
   stream_.async_read_some(buffer_.prepare(std::min(kHeadReadBytes, maxHead - data.size())),
                           beast::bind_front_handler(&HttpConnection::OnHeadBytes,
@@ -196,7 +196,7 @@ void HttpConnection::ParseHead(std::size_t headSize) {
   if (parser_->is_done()) return Answer();
   if (Headers::SameName(req[http::field::expect], "100-continue")) {
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-    stream_.expires_after(kWriteTime);
+    SetDeadline(Clock::now() + kWriteTime);
     return asio::async_write(
         stream_, asio::buffer(kContinue.data(), kContinue.size()),
         [self = shared_from_this()](beast::error_code error, std::size_t) {
@@ -208,7 +208,7 @@ void HttpConnection::ParseHead(std::size_t headSize) {
 }
 
 void HttpConnection::ReadBody() {
-  ArmDeadline(Clock::now() + std::chrono::seconds(host_.options.bodyReadSeconds));
+  SetDeadline(Clock::now() + std::chrono::seconds(host_.options.bodyReadSeconds));
   http::async_read_some(stream_, buffer_, *parser_,
                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
                           self->OnBody(ec);
@@ -251,7 +251,6 @@ void HttpConnection::Answer() {
 }
 
 void HttpConnection::Write(Response response, bool keepAlive, bool head) {
-  deadline_.cancel();
   auto out = std::make_shared<http::response<http::string_body>>();
   out->version(version_);
   const int status = response.status >= 100 && response.status <= 999 ? response.status : 500;
@@ -267,7 +266,7 @@ void HttpConnection::Write(Response response, bool keepAlive, bool head) {
     if (!head) out->body() = std::move(response.body);
   }
   out->keep_alive(keepAlive);
-  stream_.expires_after(kWriteTime);
+  SetDeadline(Clock::now() + kWriteTime);
   http::async_write(stream_, *out,
                     [self = shared_from_this(), out, keepAlive](beast::error_code ec, std::size_t) {
                       if (ec) return self->Close();
@@ -286,19 +285,17 @@ void HttpConnection::Fail(int status) {
 }
 
 void HttpConnection::Drain() {
-  deadline_.cancel();
   beast::error_code ec;
-  stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+  stream_.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
   if (ec) return Close();
   buffer_.clear();
-  drainDeadline_ = Clock::now() + kDrainTime;
+  SetDeadline(Clock::now() + kDrainTime);
   DrainSome();
 }
 
 void HttpConnection::DrainSome() {
   if (drained_ >= kDrainBytes) return Close();
   buffer_.clear();
-  stream_.expires_at(drainDeadline_);
   stream_.async_read_some(buffer_.prepare(16 << 10),
                           [self = shared_from_this()](beast::error_code ec, std::size_t bytes) {
                             if (ec) return self->Close();
@@ -307,25 +304,34 @@ void HttpConnection::DrainSome() {
                           });
 }
 
-void HttpConnection::ArmDeadline(Clock::time_point deadline) {
-  stream_.expires_never();
+void HttpConnection::SetDeadline(Clock::time_point deadline) {
+  due_ = deadline;
   timedOut_ = false;
+  // Moving the deadline later only updates due_: the running wait re-arms itself when it ends,
+  // so a busy connection does not touch the timer on every request.
+  if (waiting_ && deadline_.expiry() <= deadline) return;
   deadline_.expires_at(deadline);
-  deadline_.async_wait([weak = weak_from_this()](beast::error_code ec) {
+  waiting_ = true;
+  deadline_.async_wait([weak = weak_from_this(), generation = ++generation_](beast::error_code) {
     const auto self = weak.lock();
-    // A timer re-armed after it fired has a later expiry: its read is not the late one.
-    if (ec || !self || self->deadline_.expiry() > Clock::now()) return;
+    if (!self || generation != self->generation_) return;
+    self->waiting_ = false;
+    if (!self->stream_.is_open()) return;
+    if (Clock::now() < self->due_) return self->SetDeadline(self->due_);
+    // Whatever is pending on the socket now is late: it ends with operation_aborted.
     self->timedOut_ = true;
     beast::error_code ignored;
-    self->stream_.socket().cancel(ignored);
+    self->stream_.cancel(ignored);
   });
 }
 
 void HttpConnection::Close() {
+  ++generation_;
+  waiting_ = false;
   deadline_.cancel();
   beast::error_code ec;
-  stream_.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ec);
-  stream_.close();
+  stream_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+  stream_.close(ec);
 }
 
 }  // namespace engine

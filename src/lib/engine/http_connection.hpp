@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -56,15 +56,18 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void Write(Response response, bool keepAlive, bool head);
   void Fail(int status);
   void Close();
-  // Reads end at deadline: a read still pending then is cancelled and timedOut_ set.
-  void ArmDeadline(Clock::time_point deadline);
+  // What is pending on the socket at deadline (a read, a write) is cancelled and timedOut_ set.
+  void SetDeadline(Clock::time_point deadline);
   void Drain();
   void DrainSome();
 
-  boost::beast::tcp_stream stream_;
+  boost::asio::ip::tcp::socket stream_;
   ConnectionHost& host_;
   boost::asio::steady_timer deadline_;
+  Clock::time_point due_;
+  bool waiting_ = false;
   bool timedOut_ = false;
+  std::uint64_t generation_ = 0;
   boost::beast::flat_buffer buffer_;
   std::optional<Parser> parser_;
   std::size_t scanned_ = 0;
@@ -73,7 +76,6 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   std::string remoteAddr_;
   int remotePort_ = 0;
   unsigned version_ = 11;
-  Clock::time_point drainDeadline_;
   std::size_t drained_ = 0;
 };
 

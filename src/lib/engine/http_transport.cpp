@@ -6,16 +6,18 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 
 #include "ornavo/fault/plain_error.hpp"
 #include "src/lib/engine/http_connection.hpp"
@@ -51,23 +53,44 @@ struct HttpTransport::Impl {
   ConnectionHost host;
   std::atomic<int> port{-1};
   // Declared after the host: pending work still holds connections that count themselves out
-  // of it when the context is destroyed.
-  asio::io_context io;
-  tcp::acceptor acceptor{io};
-  asio::steady_timer retry{io};
+  // of it when the contexts are destroyed.
+  std::vector<std::unique_ptr<asio::io_context>> ios;
+  std::unique_ptr<tcp::acceptor> acceptor;
+  std::unique_ptr<asio::steady_timer> retry;
+  std::size_t next = 0;
+
+  explicit Impl(const ServerOptions& options) {
+    host.options = options;
+    // One event loop per thread: a connection lives on one loop, so its handlers never need a
+    // lock or a hand-off, and a blocking handler holds up only the connections of its loop.
+    const std::size_t threads = std::max<std::size_t>(1, options.threads);
+    for (std::size_t i = 0; i < threads; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+    acceptor = std::make_unique<tcp::acceptor>(*ios.front());
+    retry = std::make_unique<asio::steady_timer>(*ios.front());
+  }
+  ~Impl() {
+    retry.reset();
+    acceptor.reset();
+    // Connections still queued go first, while every context still exists.
+    for (auto& io : ios) io.reset();
+  }
 
   void Accept() {
-    acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code ec,
-                                                        tcp::socket socket) {
-      if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+    asio::io_context& target = *ios[next++ % ios.size()];
+    acceptor->async_accept(target, [this, &target](boost::system::error_code ec,
+                                                   tcp::socket socket) {
+      if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
       if (ec) {
-        retry.expires_after(kAcceptRetry);
-        retry.async_wait([this](boost::system::error_code) { Accept(); });
+        retry->expires_after(kAcceptRetry);
+        retry->async_wait([this](boost::system::error_code) { Accept(); });
         return;
       }
       // Past the limit a connection is closed at once rather than left waiting in the backlog.
       if (host.open.load() < host.options.maxConnections) {
-        std::make_shared<HttpConnection>(std::move(socket), host)->Start();
+        // Started on its own loop, which from now on is the only thread that touches it.
+        asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
+          connection->Start();
+        });
       }
       Accept();
     });
@@ -75,9 +98,8 @@ struct HttpTransport::Impl {
 };
 
 HttpTransport::HttpTransport(RequestHandler handler, const ServerOptions& options)
-    : impl_(std::make_unique<Impl>()) {
+    : impl_(std::make_unique<Impl>(options)) {
   impl_->host.handler = std::move(handler);
-  impl_->host.options = options;
 }
 
 HttpTransport::~HttpTransport() {
@@ -90,7 +112,7 @@ fault::ErrorPtr HttpTransport::Bind(const std::string& host, int port) {
   const std::string where = "listen tcp " + host + ":" + std::to_string(port) + ": ";
   if (ec) return fault::NewPlain(where + ec.message());
   const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
-  tcp::acceptor& acceptor = impl_->acceptor;
+  tcp::acceptor& acceptor = *impl_->acceptor;
   if (acceptor.open(endpoint.protocol(), ec)) return fault::NewPlain(where + ec.message());
   ApplySocketOptions(acceptor.native_handle());
   if (acceptor.bind(endpoint, ec) || acceptor.listen(asio::socket_base::max_listen_connections, ec)) {
@@ -102,28 +124,27 @@ fault::ErrorPtr HttpTransport::Bind(const std::string& host, int port) {
 }
 
 fault::ErrorPtr HttpTransport::Serve() {
-  if (!impl_->acceptor.is_open()) return fault::NewPlain("the server is not bound to a port");
+  if (!impl_->acceptor->is_open()) return fault::NewPlain("the server is not bound to a port");
   RaiseDescriptorLimit();
   // Request bodies of up to a few MiB come and go; served from mapped pages they go back to
   // the system when freed instead of staying in the heap of whichever thread read them.
   ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
   impl_->Accept();
-  const std::size_t count = std::max<std::size_t>(1, impl_->host.options.threads);
+  // A context without connections yet must keep running until Stop.
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+  for (auto& io : impl_->ios) busy.push_back(asio::make_work_guard(*io));
   std::vector<std::thread> threads;
-  threads.reserve(count - 1);
-  for (std::size_t i = 1; i < count; ++i) threads.emplace_back([this] { impl_->io.run(); });
-  impl_->io.run();
+  // The calling thread runs the first loop itself.
+  for (std::size_t i = 1; i < impl_->ios.size(); ++i) {
+    threads.emplace_back([&io = *impl_->ios[i]] { io.run(); });
+  }
+  impl_->ios.front()->run();
   for (std::thread& thread : threads) thread.join();
   return nullptr;
 }
 
 void HttpTransport::Stop() {
-  asio::post(impl_->io, [impl = impl_.get()] {
-    boost::system::error_code ec;
-    impl->acceptor.close(ec);
-    impl->retry.cancel();
-  });
-  impl_->io.stop();
+  for (auto& io : impl_->ios) io->stop();
 }
 
 int HttpTransport::Port() const {

@@ -5,8 +5,9 @@
 namespace engine {
 
 // Connection handling of the socket server. Connections wait for bytes without holding a
-// thread; the threads run the handlers, which may block (database, files), so the pool is
-// sized for blocking work rather than for the number of connections.
+// thread. Each thread runs one event loop that reads, handles and writes the requests of the
+// connections given to it; handlers may block (database, files), so there are many more
+// threads than cores, and a blocking handler holds up only the connections of its own loop.
 struct ServerOptions {
   std::size_t threads = 64;
   // Request line and header fields together, and the number of header lines.
