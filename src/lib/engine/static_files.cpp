@@ -7,11 +7,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 #include <utility>
 
 #include "src/lib/engine/context.hpp"
+#include "src/lib/engine/http_date.hpp"
 #include "src/lib/engine/route_tree.hpp"
 
 namespace engine {
@@ -48,22 +48,6 @@ std::string Lowered(std::string_view text) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
-}
-
-std::string HttpDate(std::time_t seconds) {
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char buf[64];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return std::string(buf, n);
-}
-
-// Seconds of an HTTP date, or -1 when the text is not one.
-std::time_t ParseHttpDate(const std::string& text) {
-  std::tm utc{};
-  std::istringstream in(text);
-  in >> std::get_time(&utc, "%a, %d %b %Y %H:%M:%S GMT");
-  return in.fail() ? -1 : timegm(&utc);
 }
 
 // Whether path, with every link resolved, still lies below dir: a link inside the mount may
