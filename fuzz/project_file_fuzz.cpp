@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdlib.h>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@
 #include "tests/src/lib/middlewares/fixtures.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The environment name is read from the process itself.
+  static const bool dev = ::setenv("ENV", "dev", 1) == 0;
+  (void)dev;
   auto os = std::make_shared<middlewares::testing::FakeOs>();
   // An address that is not one: the post fails at once, after the project file was read.
   os->Env = {{"ENV", "dev"}, {"ROOT_DIR", "/fuzz"}, {"DEVT_URL", "not-an-address"}};
