@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/app/container/injection.hpp"
 
 namespace wiring_test {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/engine/mode.hpp"
