@@ -125,6 +125,14 @@ TEST_F(ContainerTest, TheEngineServicesAreWiredAndRoutersReachedThroughTheirRole
   EXPECT_EQ(c.DevTool->Contexter, c.Contexter);
 }
 
+TEST_F(ContainerTest, TheExecInterfaceStaysEmptyBesideItsImplementation) {
+  EXPECT_NE(c.ExecIpl, nullptr);
+  EXPECT_EQ(c.ExecInterface, nullptr);
+  const std::any found = c.serviceByName("ExecInterface");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(std::any_cast<std::shared_ptr<exec::ExecInterface>>(found), nullptr);
+}
+
 TEST_F(ContainerTest, PrivateInstancesAreOneLevelAndPerField) {
   View first, second;
   container::InjectServicesIntoService(lookup, first);
