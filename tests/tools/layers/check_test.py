@@ -51,4 +51,15 @@ fine = run(tree({
     "tests/src/lib/a_test.cpp": '#include "src/app/app.hpp"\n',
 }))
 expect(fine.returncode == 0, "downward includes refused:\n" + fine.stderr)
+
+# The test tree mirrors the sources: tests/<dir>/<name>_test.cpp tests <dir>/<name>.cpp or .hpp.
+# The routers test drives every application router together through one engine.
+TOGETHER = {"tests/src/app/routers/routers_test.cpp"}
+repo = CHECK.parents[2]
+for test in sorted((repo / "tests").rglob("*.cpp")):
+    rel = test.relative_to(repo).as_posix()
+    source = test.relative_to(repo / "tests").parent / test.name.removesuffix("_test.cpp")
+    mirrored = any((repo / source).with_suffix(s).exists() for s in (".cpp", ".hpp"))
+    expect(rel in TOGETHER or (test.name.endswith("_test.cpp") and mirrored),
+           f"{rel} mirrors no source file")
 print("layer checker: ok")
