@@ -48,10 +48,6 @@ struct AppServices {
   }
 };
 
-// The wiring of this list, compiled on its own (see service_part.hpp).
-void ConstructPart(AppServices& part);
-void InjectPart(AppServices& part, const Lookup& lookup, const std::vector<std::string>& skip);
-std::any PartServiceByName(const AppServices& part, std::string_view name);
-void ClearPart(AppServices& part);
+extern template struct PartWiring<AppServices>;
 
 }  // namespace container

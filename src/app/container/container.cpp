@@ -6,16 +6,16 @@ namespace {
 // Every list of services, in the order they are made, wired and looked up.
 template <typename F>
 void forEachPart(Container& c, F&& f) {
-  f(static_cast<FrameworkServices&>(c));
-  f(static_cast<DomainServices&>(c));
-  f(static_cast<AppServices&>(c));
+  f(PartWiring<FrameworkServices>(), static_cast<FrameworkServices&>(c));
+  f(PartWiring<DomainServices>(), static_cast<DomainServices&>(c));
+  f(PartWiring<AppServices>(), static_cast<AppServices&>(c));
 }
 
 }  // namespace
 
 Container::~Container() {
   // Services refer to each other; dropping the wired references lets them all go.
-  forEachPart(*this, [](auto& part) { ClearPart(part); });
+  forEachPart(*this, [](auto wiring, auto& part) { wiring.Clear(part); });
 }
 
 void Container::BuildContainer(const std::string& env) {
@@ -26,7 +26,7 @@ void Container::BuildContainer(const std::string& env) {
 
 void Container::ConstructContainer() {
   if (!Kit) Kit = std::make_shared<kit::Kit>();
-  forEachPart(*this, [](auto& part) { ConstructPart(part); });
+  forEachPart(*this, [](auto wiring, auto& part) { wiring.Construct(part); });
 }
 
 void Container::constructionCustomization(const std::string&) {
@@ -39,7 +39,7 @@ void Container::constructionCustomization(const std::string&) {
 
 void Container::InjectContainer(const std::vector<std::string>& skip) {
   Lookup lookup = [this](std::string_view name) { return serviceByName(name); };
-  forEachPart(*this, [&](auto& part) { InjectPart(part, lookup, skip); });
+  forEachPart(*this, [&](auto wiring, auto& part) { wiring.Inject(part, lookup, skip); });
 }
 
 std::any Container::serviceByName(std::string_view name) const {
@@ -49,9 +49,9 @@ std::any Container::serviceByName(std::string_view name) const {
   if (name == "SecondarySql") return SecondarySql;
   if (name == "Time") return Time;
   if (name == "ExecInterface") return ExecInterface;
-  std::any found = PartServiceByName(static_cast<const FrameworkServices&>(*this), name);
-  if (!found.has_value()) found = PartServiceByName(static_cast<const DomainServices&>(*this), name);
-  if (!found.has_value()) found = PartServiceByName(static_cast<const AppServices&>(*this), name);
+  std::any found = PartWiring<FrameworkServices>::ServiceByName(*this, name);
+  if (!found.has_value()) found = PartWiring<DomainServices>::ServiceByName(*this, name);
+  if (!found.has_value()) found = PartWiring<AppServices>::ServiceByName(*this, name);
   if (found.has_value()) return found;
   if (Kit) {
     if (name == "Component") return Kit->Component;

@@ -35,10 +35,6 @@ struct DomainServices {
   }
 };
 
-// The wiring of this list, compiled on its own (see service_part.hpp).
-void ConstructPart(DomainServices& part);
-void InjectPart(DomainServices& part, const Lookup& lookup, const std::vector<std::string>& skip);
-std::any PartServiceByName(const DomainServices& part, std::string_view name);
-void ClearPart(DomainServices& part);
+extern template struct PartWiring<DomainServices>;
 
 }  // namespace container

@@ -88,10 +88,6 @@ struct FrameworkServices {
   }
 };
 
-// The wiring of this list, compiled on its own (see service_part.hpp).
-void ConstructPart(FrameworkServices& part);
-void InjectPart(FrameworkServices& part, const Lookup& lookup, const std::vector<std::string>& skip);
-std::any PartServiceByName(const FrameworkServices& part, std::string_view name);
-void ClearPart(FrameworkServices& part);
+extern template struct PartWiring<FrameworkServices>;
 
 }  // namespace container

@@ -13,7 +13,7 @@
 
 // The container's services come in lists, one per layer or subsystem (framework_services.hpp,
 // domain_services.hpp, app_services.hpp). Each list is a record with one field per service and
-// a ForEachService visitor; the templates below are its allocation, wiring, lookup and release,
+// a ForEachService visitor; PartWiring below is its allocation, wiring, lookup and release,
 // instantiated in the list's own .cpp so that a change to one list recompiles only its wiring.
 namespace container {
 
@@ -28,8 +28,21 @@ std::any HandedOut(const std::shared_ptr<S>& service) {
   }
 }
 
+// The allocation, wiring, lookup and release of one list. Each list's header declares its
+// instantiation extern and its .cpp instantiates it, so the per-service work of a list is
+// compiled once, in that list's own translation unit.
 template <typename Part>
-void ConstructServices(Part& part) {
+struct PartWiring {
+  static void Construct(Part& part);
+  static void Inject(Part& part, const Lookup& lookup, const std::vector<std::string>& skip);
+  static std::any ServiceByName(const Part& part, std::string_view name);
+  // Drops every wired reference, so services that refer to each other are freed.
+  static void Clear(Part& part);
+};
+
+// Defined out of the class, so that an extern instantiation is never inlined elsewhere.
+template <typename Part>
+void PartWiring<Part>::Construct(Part& part) {
   Part::ForEachService(part, [](std::string_view, auto& service) {
     using S = typename std::decay_t<decltype(service)>::element_type;
     if (!service) service = std::make_shared<S>();
@@ -37,7 +50,8 @@ void ConstructServices(Part& part) {
 }
 
 template <typename Part>
-void InjectServices(Part& part, const Lookup& lookup, const std::vector<std::string>& skip) {
+void PartWiring<Part>::Inject(Part& part, const Lookup& lookup,
+                              const std::vector<std::string>& skip) {
   Part::ForEachService(part, [&](std::string_view name, auto& service) {
     using S = typename std::decay_t<decltype(service)>::element_type;
     if (!service) {
@@ -50,7 +64,7 @@ void InjectServices(Part& part, const Lookup& lookup, const std::vector<std::str
 }
 
 template <typename Part>
-std::any ServiceByName(const Part& part, std::string_view name) {
+std::any PartWiring<Part>::ServiceByName(const Part& part, std::string_view name) {
   std::any found;
   Part::ForEachService(part, [&](std::string_view field, const auto& service) {
     if (!found.has_value() && field == name) found = HandedOut(service);
@@ -58,9 +72,8 @@ std::any ServiceByName(const Part& part, std::string_view name) {
   return found;
 }
 
-// Drops every wired reference, so services that refer to each other are freed.
 template <typename Part>
-void ClearServices(Part& part) {
+void PartWiring<Part>::Clear(Part& part) {
   Part::ForEachService(part, [](std::string_view, auto& service) {
     if (service) ClearServiceFields(*service);
   });
