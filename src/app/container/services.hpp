@@ -111,5 +111,7 @@
 // Framework interfaces that application services implement; a service that implements one is
 // handed to other services through it, so the framework never names an application type.
 #define TAVORO_ROLES(R) \
-  R(router::Mountable)
+  R(router::Mountable)                     \
+  R(page_frame::BareFrame)                 \
+  R(page_frame::PageLayout)
 // clang-format on
