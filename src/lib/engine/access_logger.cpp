@@ -8,7 +8,7 @@
 #include "src/lib/engine/log_time.hpp"
 #include "src/lib/engine/redaction.hpp"
 #include "src/lib/engine/url_encoding.hpp"
-#include "src/lib/time/duration_text.hpp"
+#include "base/tempo/duration_text.hpp"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ std::string AccessLine(const Context& c, std::chrono::system_clock::time_point w
   if (!c.RawQuery().empty()) path.append("?").append(RedactedQuery(c.RawQuery()));
   char head[160];
   std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LogTime(when).c_str(),
-                c.StatusCode(), clocks::DurationText(latency).c_str(), c.ClientIP().c_str(),
+                c.StatusCode(), tempo::DurationText(latency).c_str(), c.ClientIP().c_str(),
                 c.Method().c_str());
   std::string line = head;
   line += '"';

@@ -6,7 +6,7 @@
 #include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/middlewares/redaction.hpp"
-#include "src/lib/time/duration_text.hpp"
+#include "base/tempo/duration_text.hpp"
 #include "src/lib/time/local_time.hpp"
 
 namespace middlewares {
@@ -77,7 +77,7 @@ std::string RequestId(const engine::Context& c) {
 
 std::string RequestDuration(const tempo::Instant& start, const tempo::Instant& end) {
   if (start == tempo::Instant()) return "unknown";
-  return clocks::DurationText(std::chrono::nanoseconds(end.Sub(start)));
+  return tempo::DurationText(std::chrono::nanoseconds(end.Sub(start)));
 }
 
 std::string ActionName(const dev_tool::RouteInfo& info) {

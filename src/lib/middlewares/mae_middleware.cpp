@@ -1,7 +1,7 @@
 #include "src/lib/middlewares/mae_middleware.hpp"
 
 #include "src/lib/reflect/demangle.hpp"
-#include "src/lib/time/duration_text.hpp"
+#include "base/tempo/duration_text.hpp"
 
 namespace middlewares {
 
@@ -46,7 +46,7 @@ engine::HandlerFunc MaeMiddleware::Act(RouteAct act,
     self.extractRouteInfo(record->RouteInfo, *route, c);
     self.extractMaeInfo(record->RouteInfo, in, out);
     record->RouteInfo.Duration =
-        clocks::DurationText(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed));
+        tempo::DurationText(std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed));
   };
 }
 

@@ -1,10 +1,10 @@
-#include "src/lib/time/duration_text.hpp"
+#include "base/tempo/duration_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-namespace clocks {
+namespace tempo {
 namespace {
 
 using std::chrono::hours;
@@ -48,4 +48,4 @@ TEST(DurationText, WritesTheNumberWithItsUnit) {
 }
 
 }  // namespace
-}  // namespace clocks
+}  // namespace tempo

@@ -1,9 +1,9 @@
-#include "src/lib/time/duration_text.hpp"
+#include "base/tempo/duration_text.hpp"
 
 #include <cstdint>
 #include <utility>
 
-namespace clocks {
+namespace tempo {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string DurationText(std::chrono::nanoseconds duration) {
   return out;
 }
 
-}  // namespace clocks
+}  // namespace tempo
