@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "ornavo/fault/raised.hpp"
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "base/fault/raised.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 #include "src/lib/middlewares/jwt_auth.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 
@@ -29,9 +29,9 @@ const middlewares::JwtAuth& Auth() {
 }
 
 std::string SignedToken(std::string_view claims) {
-  std::string token = middlewares::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." +
-                      middlewares::Base64UrlEncode(claims);
-  return token + "." + middlewares::Base64UrlEncode(middlewares::HmacSha256(kKey, token));
+  std::string token = signing::Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                      signing::Base64UrlEncode(claims);
+  return token + "." + signing::Base64UrlEncode(signing::HmacSha256(kKey, token));
 }
 
 }  // namespace

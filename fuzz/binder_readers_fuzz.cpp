@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/binder/field_reading.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "src/lib/jsoner/encode.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace {
 
 struct Note {
   std::string Title;
   std::int64_t Count = 0;
-  JSONER_FIELDS(Note, Title, Count)
+  TAVORO_FIELDS(Title, Count)
 };
 
 struct Record {
@@ -29,12 +30,13 @@ struct Record {
   std::optional<Note> Memo;
   std::map<std::string, std::int64_t> Counts;
 
-  static constexpr auto fields() {
-    using jsoner::F;
-    return std::tuple{F("name", &Record::Name),           F("size", &Record::Size),
-                      F("harvested", &Record::Harvested), F("perennial", &Record::Perennial),
-                      F("start_date", &Record::StartDate), F("tags", &Record::Tags),
-                      F("note", &Record::Memo),           F("counts", &Record::Counts)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    using reflect::Field;
+    return std::tuple{Field{"name", &Self::Name},           Field{"size", &Self::Size},
+                      Field{"harvested", &Self::Harvested}, Field{"perennial", &Self::Perennial},
+                      Field{"start_date", &Self::StartDate}, Field{"tags", &Self::Tags},
+                      Field{"note", &Self::Memo},           Field{"counts", &Self::Counts}};
   }
 };
 

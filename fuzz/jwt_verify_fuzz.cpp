@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 #include "src/lib/middlewares/jwt_codec.hpp"
 
 namespace {
@@ -19,8 +19,8 @@ constexpr std::string_view kKey = "fuzz-key";
 
 std::string Signed(std::string_view header, std::string_view claims) {
   const std::string input =
-      middlewares::Base64UrlEncode(header) + "." + middlewares::Base64UrlEncode(claims);
-  return input + "." + middlewares::Base64UrlEncode(middlewares::HmacSha256(kKey, input));
+      signing::Base64UrlEncode(header) + "." + signing::Base64UrlEncode(claims);
+  return input + "." + signing::Base64UrlEncode(signing::HmacSha256(kKey, input));
 }
 
 }  // namespace

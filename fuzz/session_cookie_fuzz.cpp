@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
-#include "src/lib/middlewares/session_codec.hpp"
+#include "src/lib/flash/session_codec.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::int64_t kNow = 1'800'000'000;
-  static const middlewares::SessionCodec codec("fuzz-key", "session");
+  static const flash::SessionCodec codec("fuzz-key", "session");
   FuzzedDataProvider input(data, size);
   std::string value;
   if (input.ConsumeBool()) {
@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     const std::string stamp = input.ConsumeBool() ? std::to_string(kNow - input.ConsumeIntegral<std::uint16_t>())
                                                   : input.ConsumeRandomLengthString(20);
-    const std::string payload = middlewares::Base64UrlEncode(input.ConsumeRemainingBytesAsString());
+    const std::string payload = signing::Base64UrlEncode(input.ConsumeRemainingBytesAsString());
     value = payload + "." + stamp + "." +
-            middlewares::Base64UrlEncode(
-                middlewares::HmacSha256("fuzz-key", "session|" + payload + "." + stamp));
+            signing::Base64UrlEncode(
+                signing::HmacSha256("fuzz-key", "session|" + payload + "." + stamp));
   }
   const auto decoded = codec.Decode(value, kNow);
   if (decoded.Err != nullptr) return 0;

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/dev_tool/json_poster.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
@@ -21,7 +22,7 @@ constexpr int kReadSeconds = 5;
 void DevTool::RunDebugWsServer(const ctx::Context&) const {}
 
 RecordPtr DevTool::GetCurrentRecord(const ctx::Context& c) const {
-  return GetRecordByUid(c, contexter::Contexter::MayGetText(c, "uid"));
+  return GetRecordByUid(c, contexter::Contexter::MayGetText(c, ctx::kUidKey));
 }
 
 RecordPtr DevTool::GetRecordByUid(const ctx::Context& c, const std::string& uid) const {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "ornavo/goc_debug/debugging.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/contexter/contexter.hpp"
@@ -43,7 +43,7 @@ struct DevTool {
   // Starts the debug server on a task of its own in the development environment.
   void RunDebugWsServer(const ctx::Context& c) const;
 
-  // The record of the request's "uid" (the empty id when absent), made on first use; a found
+  // The record of the request's id (the empty id when absent), made on first use; a found
   // record has its log lines refreshed from the logger. Never empty.
   RecordPtr GetCurrentRecord(const ctx::Context& c) const;
   RecordPtr GetRecordByUid(const ctx::Context& c, const std::string& uid) const;

@@ -11,7 +11,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 
 namespace dev_tool {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 
 namespace dev_tool {
 

@@ -5,10 +5,9 @@
 
 namespace engine {
 
-// The HTTP date of a second: "Sun, 06 Nov 1994 08:49:37 GMT".
+// The HTTP date of a moment: "Mon, 02 Jan 2006 15:04:05 GMT".
 std::string HttpDate(std::time_t seconds);
-
-// The second an HTTP date names, or -1 when the text is not one.
+// Seconds of an HTTP date, or -1 when the text is not one.
 std::time_t ParseHttpDate(const std::string& text);
 
 }  // namespace engine

@@ -19,7 +19,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/engine/http_connection.hpp"
 
 namespace engine {

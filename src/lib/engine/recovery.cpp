@@ -3,7 +3,7 @@
 #include <ctime>
 #include <utility>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/control_bytes.hpp"
 #include "src/lib/engine/log_time.hpp"

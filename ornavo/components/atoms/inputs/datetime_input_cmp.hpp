@@ -5,12 +5,12 @@
 
 #include "ornavo/components/component.hpp"
 #include "ornavo/components/atoms/inputs/datetime_input_mod.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace components::atoms::inputs {
 
 struct DatetimeInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // value is already in the form the browser's date-time box reads.
   goc::HTML DatetimeInput(std::string name, std::string value) const;

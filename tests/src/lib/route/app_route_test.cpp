@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "ornavo/goc_debug/debugging.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/route/api_route.hpp"
@@ -118,11 +118,11 @@ std::shared_ptr<const goc_debug::Debugging> lastDebugTree(dev_tool::DevTool::Sto
 TEST_F(AppRouteTest, OnlyTheDevelopmentEnvironmentKeepsThePageDebugTree) {
   auto& store = *stage_.DevTool->Data.State;
   {
-    ScopedRunMode mode("prod");
+    ScopedRunMode mode(*stage_.Env.Os, "prod");
     stage_.Send("GET", "/page");
     EXPECT_EQ(lastDebugTree(store), nullptr);
   }
-  ScopedRunMode mode("dev");
+  ScopedRunMode mode(*stage_.Env.Os, "dev");
   stage_.Send("GET", "/page");
   const auto kept = lastDebugTree(store);
   ASSERT_NE(kept, nullptr);
