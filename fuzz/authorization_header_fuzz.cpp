@@ -12,6 +12,7 @@
 #include "base/fault/raised.hpp"
 #include "src/lib/signing/base64_url.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/middlewares/jwt_auth.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 
@@ -56,6 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = c.StatusCode();
   if (passed != (status == 200)) std::abort();
   if (!passed && status != 401 && status != 403) std::abort();
-  if (passed && *c.GetAs<std::string>(middlewares::JwtAuth::kIdentityUidKey) != "qorlu") std::abort();
+  if (passed && *c.GetAs<std::string>(ctx::kIdentityUidKey) != "qorlu") std::abort();
   return 0;
 }
