@@ -40,7 +40,7 @@ bool atOrBefore(const nlohmann::json& number, std::int64_t now) {
 JwtCodec::JwtCodec(std::string key) : key_(std::move(key)) {}
 
 std::string JwtCodec::signature(std::string_view signingInput) const {
-  return Base64UrlEncode(HmacSha256(key_, signingInput));
+  return Base64UrlEncode(key_.Sign(signingInput));
 }
 
 std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {

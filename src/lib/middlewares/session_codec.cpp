@@ -98,7 +98,7 @@ std::string SessionCodec::mac(std::string_view payload, std::string_view stamp) 
   signed_text += payload;
   signed_text += '.';
   signed_text += stamp;
-  return HmacSha256(key_, signed_text);
+  return key_.Sign(signed_text);
 }
 
 SessionCodec::Encoded SessionCodec::Encode(const SessionData& data, std::int64_t nowUnix) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ornavo/fault/error_value.hpp"
+#include "src/lib/middlewares/hmac_sha256_key.hpp"
 #include "src/lib/middlewares/session_data.hpp"
 
 namespace middlewares {
@@ -39,7 +40,7 @@ class SessionCodec {
  private:
   std::string mac(std::string_view payload, std::string_view stamp) const;
 
-  std::string key_;
+  HmacSha256Key key_;
   std::string name_;
 };
 
