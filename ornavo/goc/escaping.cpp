@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace goc {
 namespace {
 
@@ -29,13 +33,40 @@ std::string_view replacement(char c) noexcept {
 
 unsigned growthOf(char c) noexcept { return kGrowth[static_cast<unsigned char>(c)]; }
 
+// Whether any of the 16 bytes at p needs escaping.
+bool anySpecial16(const char* p) noexcept {
+#ifdef __SSE2__
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i hit = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
+                                _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))),
+                   _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+  return _mm_movemask_epi8(hit) != 0;
+#else
+  for (int i = 0; i < 16; ++i)
+    if (growthOf(p[i]) != 0) return true;
+  return false;
+#endif
+}
+
 }  // namespace
 
 std::size_t escapeGrowth(std::string_view text) noexcept {
   const char* p = text.data();
   const char* const end = p + text.size();
-  // Four independent sums let the loads overlap.
+  // Most texts hold nothing to escape: sixteen bytes at a time are passed over at once.
   std::size_t a = 0, b = 0, c = 0, d = 0;
+  for (; end - p >= 16; p += 16) {
+    if (!anySpecial16(p)) continue;
+    for (int i = 0; i < 16; i += 4) {
+      a += growthOf(p[i]);
+      b += growthOf(p[i + 1]);
+      c += growthOf(p[i + 2]);
+      d += growthOf(p[i + 3]);
+    }
+  }
+  // Four independent sums let the loads overlap.
   for (; end - p >= 4; p += 4) {
     a += growthOf(p[0]);
     b += growthOf(p[1]);

@@ -20,10 +20,10 @@ void Items::push_back(Item item) {
 
 void Items::note(std::size_t i) {
   if (items_[i].isAttribute()) {
-    attributesEnd_ = i + 1;
+    attributesEnd_ = static_cast<std::uint32_t>(i + 1);
   } else if (!anyContents_) {
     anyContents_ = true;
-    contentsBegin_ = i;
+    contentsBegin_ = static_cast<std::uint32_t>(i);
   }
 }
 

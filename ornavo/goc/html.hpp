@@ -81,8 +81,8 @@ class Items {
   void note(std::size_t i);
 
   std::vector<Item> items_;
-  std::size_t attributesEnd_ = 0;
-  std::size_t contentsBegin_ = 0;
+  std::uint32_t attributesEnd_ = 0;
+  std::uint32_t contentsBegin_ = 0;
   bool anyContents_ = false;
 };
 

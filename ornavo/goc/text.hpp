@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iosfwd>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,12 @@ namespace goc {
 // at it again.
 class Text {
  public:
-  Text() = default;
+  Text() noexcept : lit_{"", 0} {}
   // A string literal, or another constant array of static storage, is borrowed. A constant
   // array of a function's own stack must not be handed in: it would be read after it is gone.
   template <std::size_t N>
-  Text(const char (&literal)[N]) : lit_(literal), litSize_(::strnlen(literal, N)) {
+  Text(const char (&literal)[N]) noexcept
+      : lit_{literal, literal[N - 1] == '\0' ? std::char_traits<char>::length(literal) : N} {
     measure();
   }
   // A writable array may change after the call, so it is copied.
@@ -29,16 +31,38 @@ class Text {
   template <typename P>
     requires(std::same_as<P, const char*> || std::same_as<P, char*>)
   Text(P chars) : Text(chars ? std::string(chars) : std::string()) {}
-  Text(std::string text) : own_(std::move(text)) { measure(); }
+  Text(std::string text) : own_(std::move(text)), owned_(true) { measure(); }
   Text(std::string_view text) : Text(std::string(text)) {}
 
+  Text(const Text& o) : growth_(o.growth_), owned_(o.owned_) {
+    if (owned_) {
+      new (&own_) std::string(o.own_);
+    } else {
+      lit_ = o.lit_;
+    }
+  }
+  Text(Text&& o) noexcept : growth_(o.growth_), owned_(o.owned_) {
+    if (owned_) {
+      new (&own_) std::string(std::move(o.own_));
+    } else {
+      lit_ = o.lit_;
+    }
+  }
+  Text& operator=(const Text& o) {
+    if (this != &o) *this = Text(o);
+    return *this;
+  }
+  Text& operator=(Text&& o) noexcept;
+  ~Text() {
+    if (owned_) own_.~basic_string();
+  }
+
   std::string_view view() const noexcept {
-    return lit_ ? std::string_view(lit_, litSize_) : std::string_view(own_);
+    return owned_ ? std::string_view(own_) : std::string_view(lit_.data, lit_.size);
   }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
-  const char* data() const noexcept { return lit_ ? lit_ : own_.data(); }
-  std::size_t size() const noexcept { return lit_ ? litSize_ : own_.size(); }
+  std::size_t size() const noexcept { return owned_ ? own_.size() : lit_.size; }
   bool empty() const noexcept { return size() == 0; }
   // Whether escaping leaves the text unchanged.
   bool clean() const noexcept { return growth_ == 0; }
@@ -48,12 +72,20 @@ class Text {
   friend std::ostream& operator<<(std::ostream& os, const Text& t);
 
  private:
+  struct Borrowed {
+    const char* data;
+    std::size_t size;
+  };
   void measure() noexcept;
 
-  std::string own_;
-  const char* lit_ = nullptr;
-  std::size_t litSize_ = 0;
+  // A borrowed text never constructs the owned string, so making and moving one copies no
+  // bytes at all.
+  union {
+    std::string own_;  // alive exactly when owned_
+    Borrowed lit_;
+  };
   std::size_t growth_ = 0;
+  bool owned_ = false;
 };
 
 }  // namespace goc
