@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/lib/middlewares/hmac_sha256_key.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 #include "src/lib/middlewares/jwt_verification.hpp"
 
 namespace middlewares {
@@ -28,7 +28,7 @@ class JwtCodec {
  private:
   std::string signature(std::string_view signingInput) const;
 
-  HmacSha256Key key_;
+  signing::HmacSha256Key key_;
 };
 
 }  // namespace middlewares

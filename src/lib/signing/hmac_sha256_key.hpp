@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace middlewares {
+namespace signing {
 
 // An HMAC-SHA-256 key made ready once: the digest is looked up and the keyed state set up when
 // the key is made, so a signature only copies that state. Safe to use from many threads.
@@ -24,4 +24,4 @@ class HmacSha256Key {
   std::unique_ptr<EVP_MAC_CTX, Free> ready_;
 };
 
-}  // namespace middlewares
+}  // namespace signing

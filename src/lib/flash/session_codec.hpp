@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "base/fault/error_value.hpp"
-#include "src/lib/middlewares/hmac_sha256_key.hpp"
-#include "src/lib/middlewares/session_data.hpp"
+#include "src/lib/flash/session_data.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
-namespace middlewares {
+namespace flash {
 
 // Turns session data into a signed, URL-safe cookie value and back. The value is
 // "<payload>.<unix seconds>.<mac>", payload and mac in URL-safe base64, the mac being
@@ -40,8 +40,8 @@ class SessionCodec {
  private:
   std::string mac(std::string_view payload, std::string_view stamp) const;
 
-  HmacSha256Key key_;
+  signing::HmacSha256Key key_;
   std::string name_;
 };
 
-}  // namespace middlewares
+}  // namespace flash

@@ -1,13 +1,13 @@
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
 
 #include <array>
 
-#include "src/lib/middlewares/hmac_sha256_key.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
-namespace middlewares {
+namespace signing {
 
 namespace {
 
@@ -29,4 +29,4 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
   return CRYPTO_memcmp(da.data(), db.data(), da.size()) == 0;
 }
 
-}  // namespace middlewares
+}  // namespace signing

@@ -1,4 +1,4 @@
-#include "src/lib/middlewares/hmac_sha256_key.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
-namespace middlewares {
+namespace signing {
 namespace {
 
 // One prepared key signs many times, from many threads at once, and every signature is the
@@ -33,4 +33,4 @@ TEST(HmacSha256Key, SignsRepeatedlyAndConcurrentlyLikeAFreshKey) {
 }
 
 }  // namespace
-}  // namespace middlewares
+}  // namespace signing

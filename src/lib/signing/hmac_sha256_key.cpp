@@ -1,4 +1,4 @@
-#include "src/lib/middlewares/hmac_sha256_key.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -9,7 +9,7 @@
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 
-namespace middlewares {
+namespace signing {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::string HmacSha256Key::Sign(std::string_view data) const {
   return std::string(reinterpret_cast<const char*>(mac.data()), length);
 }
 
-}  // namespace middlewares
+}  // namespace signing
