@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # GET /ping through the engine (with its middleware chain) against a bare Boost.Beast server on
 # loopback, side by side in one run: the rate and p99 at 64 connections, p99 and timeouts at 512,
-# and /ping at 64 connections while 10,000 idle keep-alive connections are held open.
+# /ping at 64 connections while 10,000 idle keep-alive connections are held open, and the token
+# refresh (verify, re-sign, cookie, JSON) against /ping on the same engine.
 # Usage: bench/ping_wrk.sh [BUILD_DIR] [SECONDS]   (BUILD_DIR defaults to build/release)
 # BASELINE=path/to/another/ping/server adds it to the 64-connection comparison (PORT [THREADS]).
 set -euo pipefail
@@ -33,15 +34,9 @@ wait_up() {
   exit 1
 }
 
-# Prints "rate p99 timeouts" of one wrk run.
-measure() {
-  local port=$1 connections=$2 out
-  out=$(wrk -t4 -c"$connections" -d"${seconds}s" --latency "http://127.0.0.1:$port/ping")
-  awk '/Requests\/sec/ {rate=$2} /^ +99%/ {p99=$2} /timeout/ {sub(/.*timeout /, ""); t=$0}
-       END {printf "%s req/s  p99 %s  timeouts %s\n", rate, p99, (t == "" ? 0 : t)}' <<<"$out"
-}
-
-"$build/ping_server_tool" "$engine_port" & pids+=($!)
+token_file=$(mktemp)
+trap 'stop_all; rm -f "$token_file"' EXIT
+"$build/ping_server_tool" "$engine_port" >"$token_file" & pids+=($!)
 "$build/bare_ping_tool" "$bare_port" & pids+=($!)
 wait_up "$engine_port"
 wait_up "$bare_port"
@@ -67,3 +62,18 @@ rm -f /tmp/idle_connections.$$
 echo "$idle idle keep-alive connections held, then 64 connections:"
 echo "  engine:      $(measure "$engine_port" 64)"
 echo "  engine RSS:  $(awk '/VmRSS/ {print $2, $3}' "/proc/${pids[0]}/status")"
+
+token=$(awk '/^token / {print $2; exit}' "$token_file")
+[[ -n $token ]] || { echo "the engine server wrote no token" >&2; exit 1; }
+# rate PORT PATH [HEADER]
+rate() {
+  local args=(-t4 -c64 -d"${seconds}s")
+  [[ $# -gt 2 ]] && args+=(-H "$3")
+  wrk "${args[@]}" "http://127.0.0.1:$1$2" | awk '/Requests\/sec/ {print $2}'
+}
+ping_rate=$(rate "$engine_port" /ping)
+refresh_rate=$(rate "$engine_port" /auth/refresh_token "Cookie: jwt=$token")
+echo "token refresh with its cookie, 64 connections:"
+echo "  /ping:          $ping_rate req/s"
+echo "  refresh_token:  $refresh_rate req/s"
+awk -v r="$refresh_rate" -v e="$ping_rate" 'BEGIN { printf "  ratio refresh/ping: %.3f\n", r / e }'

@@ -1,15 +1,16 @@
 // A full list page's data table: 100 rows by 8 data columns (plus the checkbox and actions
-// columns), filters of every widget, active filters, page links and the column choice.
+// columns), filters of every widget, active filters, page links and the column choice; built
+// through the kit and rendered, against a hand-written generator of the same bytes and a copy.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ornavo/kit.hpp"
+#include "bench/page_bench.hpp"
 #include "ornavo/components/organisms/tables/table_mod.hpp"
-#include "bench/render_loop.hpp"
 #include "ornavo/goc/render.hpp"
+#include "ornavo/kit.hpp"
 
 namespace {
 
@@ -82,6 +83,44 @@ struct Fixture {
   }
 };
 
+// The rows written by hand. The frame around them (filters, header, footer and page links) is
+// the same on every request of this page, so a hand-written generator holds it as two constant
+// blocks; they are cut once from a reference rendering.
+struct HandWritten {
+  std::string before;
+  std::string after;
+
+  explicit HandWritten(const std::string& reference) {
+    const std::string firstRow = "<tr class='bg-white hover:bg-gray-50' role='row'>";
+    const std::size_t rows = reference.find(firstRow);
+    const std::size_t end = reference.rfind("</tr>") + 5;
+    before = reference.substr(0, rows);
+    after = reference.substr(end);
+  }
+
+  std::string operator()(const Fixture& f) const {
+    std::string out;
+    out.reserve(104 * 1024);
+    out += before;
+    for (const auto& entity : f.items) {
+      const auto& row = static_cast<const Row&>(*entity);
+      out += "<tr class='bg-white hover:bg-gray-50' role='row'><td class='px-3' role='cell'><input "
+             "class='h-4 w-4 rounded border-scale-3 text-selection' data-id='";
+      goc::escapeInto(out, row.id);
+      out += "' data-table-id='gardens' data-table-type='checkbox_id' name='id_1' role='checkbox' "
+             "type='checkbox' value='true' /></td>";
+      for (std::size_t c = 0; c + 1 < row.values.size(); ++c) {
+        out += "<td class='px-3 py-2 text-sm text-gray-700 truncate'>";
+        goc::escapeInto(out, row.values[c]);
+        out += "</td>";
+      }
+      out += "<td class='px-3 text-right'></td></tr>";
+    }
+    out += after;
+    return out;
+  }
+};
+
 void BM_TableBuild(benchmark::State& state) {
   Fixture f;
   for (auto _ : state) benchmark::DoNotOptimize(f.build());
@@ -91,22 +130,40 @@ BENCHMARK(BM_TableBuild);
 void BM_TableRender(benchmark::State& state) {
   Fixture f;
   const goc::HTML page = f.build();
-  RenderLoop(state, page);
+  page_bench::renderLoop(state, page);
 }
 BENCHMARK(BM_TableRender);
 
 void BM_TableBuildAndRender(benchmark::State& state) {
   Fixture f;
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    std::string html = goc::RenderRoot(f.build());
-    bytes = html.size();
-    benchmark::DoNotOptimize(html);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  page_bench::bytesLoop(state, [&] { return goc::RenderRoot(f.build()); });
 }
 BENCHMARK(BM_TableBuildAndRender);
 
+void BM_TableHandWritten(benchmark::State& state) {
+  Fixture f;
+  const HandWritten hand(goc::RenderRoot(f.build()));
+  page_bench::bytesLoop(state, [&] { return hand(f); });
+}
+BENCHMARK(BM_TableHandWritten);
+
+void BM_TableMemcpy(benchmark::State& state) {
+  Fixture f;
+  page_bench::memcpyLoop(state, goc::RenderRoot(f.build()));
+}
+BENCHMARK(BM_TableMemcpy);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  {
+    Fixture f;
+    const std::string rendered = goc::RenderRoot(f.build());
+    page_bench::requireSame("table page", rendered, HandWritten(rendered)(f));
+  }
+  return page_bench::run(argc, argv,
+                         {{"BM_TableRender", "BM_TableHandWritten"},
+                          {"BM_TableBuildAndRender", "BM_TableHandWritten"},
+                          {"BM_TableRender", "BM_TableMemcpy"},
+                          {"BM_TableHandWritten", "BM_TableMemcpy"}});
+}

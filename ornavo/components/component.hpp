@@ -14,10 +14,10 @@ namespace components {
 // An element name together with the position of the code that names it, so that H can tell
 // where a node was built without the caller passing anything more.
 struct ElAt {
-  std::string el;
+  goc::Tag el;
   std::source_location where;
   template <typename S>
-    requires std::is_constructible_v<std::string, S&&>
+    requires std::is_constructible_v<goc::Tag, S&&>
   ElAt(S&& name, std::source_location loc = std::source_location::current())
       : el(std::forward<S>(name)), where(loc) {}
 };
@@ -44,30 +44,30 @@ class Component {
     return node;
   }
 
-  HTML C(std::string el) const { return H(std::move(el)); }
-  HTML Cc(std::string el, std::string css) const;
-  HTML Cv(std::string el, Texts values) const;
-  HTML Ccv(std::string el, std::string css, Texts values) const;
-  HTML Cs(std::string el, Nodes components) const;
-  HTML Ccs(std::string el, std::string css, Nodes components) const;
-  HTML Ca(std::string el, Attr attributes) const;
-  HTML Cas(std::string el, Attr attributes, Nodes components) const;
-  HTML Cav(std::string el, Attr attributes, Texts values) const;
-  HTML Dc(std::string css) const;
+  HTML C(goc::Tag el) const { return H(std::move(el)); }
+  HTML Cc(goc::Tag el, goc::Text css) const;
+  HTML Cv(goc::Tag el, Texts values) const;
+  HTML Ccv(goc::Tag el, goc::Text css, Texts values) const;
+  HTML Cs(goc::Tag el, Nodes components) const;
+  HTML Ccs(goc::Tag el, goc::Text css, Nodes components) const;
+  HTML Ca(goc::Tag el, Attr attributes) const;
+  HTML Cas(goc::Tag el, Attr attributes, Nodes components) const;
+  HTML Cav(goc::Tag el, Attr attributes, Texts values) const;
+  HTML Dc(goc::Text css) const;
   HTML Dv(Texts values) const;
-  HTML Dcv(std::string css, std::string value) const;
+  HTML Dcv(goc::Text css, std::string value) const;
   HTML Ds(Nodes components) const;
-  HTML Dcs(std::string css, Nodes components) const;
+  HTML Dcs(goc::Text css, Nodes components) const;
   HTML Das(Attr attributes, Nodes components) const;
-  HTML W(std::string css, Nodes components) const { return Dcs(std::move(css), std::move(components)); }
-  HTML Wrap(std::string css, Nodes components) const {
+  HTML W(goc::Text css, Nodes components) const { return Dcs(std::move(css), std::move(components)); }
+  HTML Wrap(goc::Text css, Nodes components) const {
     return Dcs(std::move(css), std::move(components));
   }
   HTML Wa(Attr attributes, Nodes components) const {
     return Das(std::move(attributes), std::move(components));
   }
-  HTML Ti(std::string condition, HTML component) const;
-  HTML Tf(std::string condition, HTML component) const;
+  HTML Ti(goc::Text condition, HTML component) const;
+  HTML Tf(goc::Text condition, HTML component) const;
 };
 
 }  // namespace components

@@ -4,31 +4,51 @@
 
 namespace goc {
 
-Attr::Attr(std::initializer_list<Entry> entries) {
+namespace {
+
+bool nameBefore(const Attr::Entry& e, std::string_view n) { return e.first.view() < n; }
+
+}  // namespace
+
+Attr::Attr(std::initializer_list<Arg> entries) {
   entries_.reserve(entries.size());
-  for (const auto& [name, value] : entries) (*this)[name] = value;
+  for (const Arg& a : entries) put(std::move(a.name), std::move(a.value));
+}
+
+void Attr::put(Text name, Text value) {
+  // Lists are mostly written in name order already: appending needs no search.
+  if (entries_.empty() || entries_.back().first.view() < name.view()) {
+    entries_.push_back(Entry{std::move(name), std::move(value)});
+    return;
+  }
+  auto it = lowerBound(name.view());
+  if (it != entries_.end() && it->first.view() == name.view()) {
+    it->second = std::move(value);  // a later entry of the same name wins
+  } else {
+    entries_.insert(it, Entry{std::move(name), std::move(value)});
+  }
 }
 
 std::vector<Attr::Entry>::iterator Attr::lowerBound(std::string_view name) {
-  return std::lower_bound(entries_.begin(), entries_.end(), name,
-                          [](const Entry& e, std::string_view n) { return e.first < n; });
+  return std::lower_bound(entries_.begin(), entries_.end(), name, nameBefore);
 }
 
-std::string& Attr::operator[](std::string_view name) {
+Text& Attr::operator[](std::string_view name) {
   auto it = lowerBound(name);
-  if (it == entries_.end() || it->first != name) it = entries_.emplace(it, std::string(name), "");
+  if (it == entries_.end() || it->first.view() != name) {
+    it = entries_.insert(it, Entry{Text(name), Text()});
+  }
   return it->second;
 }
 
 void Attr::Erase(std::string_view name) {
   auto it = lowerBound(name);
-  if (it != entries_.end() && it->first == name) entries_.erase(it);
+  if (it != entries_.end() && it->first.view() == name) entries_.erase(it);
 }
 
-const std::string* Attr::Find(std::string_view name) const {
-  auto it = std::lower_bound(entries_.begin(), entries_.end(), name,
-                             [](const Entry& e, std::string_view n) { return e.first < n; });
-  return (it != entries_.end() && it->first == name) ? &it->second : nullptr;
+const Text* Attr::Find(std::string_view name) const {
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), name, nameBefore);
+  return (it != entries_.end() && it->first.view() == name) ? &it->second : nullptr;
 }
 
 }  // namespace goc

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "ornavo/goc/attr.hpp"
+#include "ornavo/goc/tag.hpp"
+#include "ornavo/goc/text.hpp"
 
 namespace goc {
 
@@ -24,9 +28,11 @@ struct Debug {
 // A deferred text, computed while rendering and escaped.
 using TextFunc = std::function<std::string()>;
 
-// A deferred text written unescaped. Only UnsafeContent makes one.
+// Markup written unescaped. Only UnsafeContent makes one: either a function called while
+// rendering or, for markup already at hand, the text itself.
 struct dangerousContents {
   std::function<std::string()> Func;
+  std::string Html;
 };
 
 // The empty item; renders as the escaped text "<nil>".
@@ -34,26 +40,77 @@ struct Nil {
   friend bool operator==(Nil, Nil) = default;
 };
 
+// A list of texts, written as one text; its escaped size is measured once.
+struct TextList {
+  std::vector<std::string> Texts;
+  std::size_t EscapedSize = 0;
+};
+
 class Item;
+
+// The items of one node, in the order given. Items are only ever added, never changed in
+// place, so the node keeps a summary of them as they arrive: where its attribute items lie, so
+// the renderer walks only those for the start tag and skips them for the contents.
+class Items {
+ public:
+  using const_iterator = std::vector<Item>::const_iterator;
+
+  Items() = default;
+  Items(std::vector<Item> items);
+  Items(std::initializer_list<Item> items);
+
+  template <typename... Args>
+  const Item& emplace_back(Args&&... args);
+  void push_back(Item item);
+  void reserve(std::size_t n) { items_.reserve(n); }
+
+  const_iterator begin() const noexcept { return items_.begin(); }
+  const_iterator end() const noexcept { return items_.end(); }
+  std::size_t size() const noexcept { return items_.size(); }
+  bool empty() const noexcept { return items_.empty(); }
+  const Item& front() const { return items_.front(); }
+  const Item& back() const { return items_.back(); }
+  const Item& operator[](std::size_t i) const { return items_[i]; }
+
+  // Items before this index hold every attribute map and debug record of the node.
+  std::size_t attributesEnd() const noexcept { return attributesEnd_; }
+  // Items from this index on hold every content item of the node.
+  std::size_t contentsBegin() const noexcept { return anyContents_ ? contentsBegin_ : size(); }
+
+ private:
+  void note(std::size_t i);
+
+  std::vector<Item> items_;
+  std::uint32_t attributesEnd_ = 0;
+  std::uint32_t contentsBegin_ = 0;
+  bool anyContents_ = false;
+};
 
 // The node of every page: an element name and its ordered items (attribute maps, texts,
 // children, raw content). Nodes are never changed once built, so one may stand in many places.
 struct HTML {
-  std::string El;
-  std::vector<Item> Attrs;
+  Tag El;
+  Items Attrs;
 };
 
 class Item {
  public:
-  using Value = std::variant<std::string, std::vector<std::string>, TextFunc, dangerousContents,
-                             HTML, std::vector<HTML>, Attr, Debug, Nil, std::int64_t, bool,
-                             double>;
+  using Value = std::variant<Text, TextList, TextFunc, dangerousContents, HTML, std::vector<HTML>,
+                             Attr, Debug, Nil, std::int64_t, bool, double>;
 
   Item() : v_(Nil{}) {}
-  Item(std::string text) : v_(std::move(text)) {}
-  Item(std::string_view text) : v_(std::string(text)) {}
-  Item(const char* text) : v_(text ? Value(std::string(text)) : Value(Nil{})) {}
-  Item(std::vector<std::string> texts) : v_(std::move(texts)) {}
+  Item(std::string text) : v_(Text(std::move(text))) {}
+  Item(std::string_view text) : v_(Text(text)) {}
+  Item(Text text) : v_(std::move(text)) {}
+  // A string literal is borrowed (see Text).
+  template <std::size_t N>
+  Item(const char (&literal)[N]) : v_(Text(literal)) {}
+  template <std::size_t N>
+  Item(char (&chars)[N]) : v_(Text(chars)) {}
+  template <typename P>
+    requires(std::same_as<P, const char*> || std::same_as<P, char*>)
+  Item(P text) : v_(text ? Value(Text(std::string(text))) : Value(Nil{})) {}
+  Item(std::vector<std::string> texts);
   Item(HTML child) : v_(std::move(child)) {}
   Item(std::vector<HTML> children) : v_(std::move(children)) {}
   Item(Attr attributes) : v_(std::move(attributes)) {}
@@ -83,22 +140,33 @@ class Item {
   const T* get_if() const {
     return std::get_if<T>(&v_);
   }
+  // Whether the item belongs to the start tag (an attribute map or a debug record).
+  bool isAttribute() const noexcept {
+    return std::holds_alternative<Attr>(v_) || std::holds_alternative<Debug>(v_);
+  }
 
  private:
   Value v_;
 };
 
+template <typename... Args>
+const Item& Items::emplace_back(Args&&... args) {
+  items_.emplace_back(std::forward<Args>(args)...);
+  note(items_.size() - 1);
+  return items_.back();
+}
+
 // The plain node maker: a node el whose items are the given ones, in order.
-template <typename... Items>
-HTML H(std::string el, Items&&... items) {
+template <typename... Ts>
+HTML H(Tag el, Ts&&... items) {
   HTML node{std::move(el), {}};
   node.Attrs.reserve(sizeof...(items));
-  (node.Attrs.emplace_back(std::forward<Items>(items)), ...);
+  (node.Attrs.emplace_back(std::forward<Ts>(items)), ...);
   return node;
 }
 
-inline HTML HItems(std::string el, std::vector<Item> items) {
-  return HTML{std::move(el), std::move(items)};
+inline HTML HItems(Tag el, std::vector<Item> items) {
+  return HTML{std::move(el), goc::Items(std::move(items))};
 }
 
 // Wraps markup that is written unescaped.

@@ -15,16 +15,16 @@ using goc::HTML;
 using Texts = std::vector<std::string>;
 using Nodes = goc::Nodes;
 
-HTML Cas(std::string el, Attr attributes, Nodes components);
-HTML Cav(std::string el, Attr attributes, Texts values);
-HTML Ccs(std::string el, std::string css, Nodes components);
-HTML Ccv(std::string el, std::string css, Texts values);
-HTML Cs(std::string el, Nodes components);
-HTML Dcs(std::string css, Nodes components);
-HTML Dcv(std::string css, std::string value);
+HTML Cas(goc::Tag el, Attr attributes, Nodes components);
+HTML Cav(goc::Tag el, Attr attributes, Texts values);
+HTML Ccs(goc::Tag el, goc::Text css, Nodes components);
+HTML Ccv(goc::Tag el, goc::Text css, Texts values);
+HTML Cs(goc::Tag el, Nodes components);
+HTML Dcs(goc::Text css, Nodes components);
+HTML Dcv(goc::Text css, std::string value);
 HTML Ds(Nodes components);
-HTML W(std::string css, Nodes components);
-HTML Wrap(std::string css, Nodes components);
+HTML W(goc::Text css, Nodes components);
+HTML Wrap(goc::Text css, Nodes components);
 // A "div" holding html unescaped.
 HTML ExpHtml(std::string html);
 

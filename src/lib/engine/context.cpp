@@ -167,6 +167,12 @@ void Context::WriteBody(int status, std::string_view contentType, std::string_vi
   written_ = true;
 }
 
+void Context::WriteBody(int status, std::string_view contentType, std::string&& bytes) {
+  if (!response_.body.empty()) return WriteBody(status, contentType, std::string_view(bytes));
+  WriteBody(status, contentType, std::string_view());
+  response_.body = std::move(bytes);
+}
+
 void Context::ResetResponse() {
   response_ = Response();
   written_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -114,6 +115,13 @@ class Context : public ctx::Context {
   // json is already-written JSON text.
   void JSON(int status, std::string_view json);
   void Data(int status, std::string_view contentType, std::string_view bytes);
+  // The same for a body handed over whole (a rendered page): a response without a body yet
+  // takes the text itself rather than a copy of it.
+  template <typename S>
+    requires std::same_as<S, std::string>
+  void Data(int status, std::string_view contentType, S&& bytes) {
+    WriteBody(status, contentType, std::move(bytes));
+  }
   void Redirect(int status, std::string_view location);
   void SetCookie(const CookieSpec& cookie);
   // The usual form: the value is query-escaped, an empty path becomes "/".
@@ -140,6 +148,7 @@ class Context : public ctx::Context {
 
  private:
   void WriteBody(int status, std::string_view contentType, std::string_view bytes);
+  void WriteBody(int status, std::string_view contentType, std::string&& bytes);
   void ParseFormOnce() const;
 
   static constexpr std::ptrdiff_t kAbortIndex = PTRDIFF_MAX / 2;

@@ -7,6 +7,7 @@
 #include "base/fault/plain_error.hpp"
 #include "src/lib/signing/base64_url.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
 namespace flash {
 
@@ -98,7 +99,7 @@ std::string SessionCodec::mac(std::string_view payload, std::string_view stamp) 
   signed_text += payload;
   signed_text += '.';
   signed_text += stamp;
-  return signing::HmacSha256(key_, signed_text);
+  return key_.Sign(signed_text);
 }
 
 SessionCodec::Encoded SessionCodec::Encode(const SessionData& data, std::int64_t nowUnix) const {

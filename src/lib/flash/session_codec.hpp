@@ -6,6 +6,7 @@
 
 #include "base/fault/error_value.hpp"
 #include "src/lib/flash/session_data.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
 namespace flash {
 
@@ -39,7 +40,7 @@ class SessionCodec {
  private:
   std::string mac(std::string_view payload, std::string_view stamp) const;
 
-  std::string key_;
+  signing::HmacSha256Key key_;
   std::string name_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "src/lib/signing/base64_url.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256_key.hpp"
 
 namespace middlewares {
 
@@ -40,7 +41,7 @@ bool atOrBefore(const nlohmann::json& number, std::int64_t now) {
 JwtCodec::JwtCodec(std::string key) : key_(std::move(key)) {}
 
 std::string JwtCodec::signature(std::string_view signingInput) const {
-  return signing::Base64UrlEncode(signing::HmacSha256(key_, signingInput));
+  return signing::Base64UrlEncode(key_.Sign(signingInput));
 }
 
 std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {

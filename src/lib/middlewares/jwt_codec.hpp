@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/lib/signing/hmac_sha256_key.hpp"
 #include "src/lib/middlewares/jwt_verification.hpp"
 
 namespace middlewares {
@@ -27,7 +28,7 @@ class JwtCodec {
  private:
   std::string signature(std::string_view signingInput) const;
 
-  std::string key_;
+  signing::HmacSha256Key key_;
 };
 
 }  // namespace middlewares

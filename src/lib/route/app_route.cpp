@@ -26,7 +26,7 @@ void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutEx
   const goc::HTML tree = view();
   std::string body(kDoctype);
   goc::RenderInto(body, tree);
-  c.Data(200, kHtmlType, body);
+  c.Data(200, kHtmlType, std::move(body));
   if (Config->IsDevEnv()) keepDebugTree(tree);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "ornavo/goc/render.hpp"
 
 namespace {
@@ -82,6 +86,46 @@ TEST(ScriptString, EscapesWhatWouldEndOrBreakTheLiteral) {
   EXPECT_EQ(goc::ScriptString("a'b\"c\\d\r\ne"), "a\\'b\\\"c\\\\d\\r\\ne");
   EXPECT_EQ(goc::Render(goc::H("div", goc::Attr{{"x-data", "t('" + goc::ScriptString("O'Hara") + "')"}})),
             "<div x-data='t(&#39;O\\&#39;Hara&#39;)'></div>");
+}
+
+}  // namespace
+
+namespace {
+
+// The renderer writes into a buffer its thread keeps between renders: a render nested in a
+// text function, a page far larger than the buffer's first size and a render after a failed
+// one must each come out whole and unmixed.
+TEST(Render, ThreadBufferSurvivesNestingGrowthAndFailure) {
+  HTML nested = H("div", "a", goc::UnsafeContent(""),
+                  [] { return Render(H("i", "<x>")); }, "b");
+  EXPECT_EQ(Render(nested), "<div>a&lt;i&gt;&amp;lt;x&amp;gt;&lt;/i&gt;b</div>");
+
+  std::vector<HTML> rows;
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    rows.push_back(H("li", Attr{{"data-i", std::to_string(i)}}, "x&" + std::to_string(i)));
+    expected += "<li data-i='" + std::to_string(i) + "'>x&amp;" + std::to_string(i) + "</li>";
+  }
+  const HTML big = H("ul", std::move(rows));
+  EXPECT_EQ(Render(big), "<ul>" + expected + "</ul>");
+  EXPECT_EQ(Render(big), "<ul>" + expected + "</ul>");
+
+  EXPECT_THROW(Render(H("p", "partial", [] { return goc::Render(H("b")) + std::string(1, 'x'); },
+                        [] () -> std::string { throw std::runtime_error("text failed"); })),
+               std::runtime_error);
+  EXPECT_EQ(Render(H("p", "after")), "<p>after</p>");
+}
+
+// Values set after a map is made, and items added after a node is made, render as if given at
+// the start: an attribute map added last still goes into the start tag.
+TEST(Render, LaterChangesToMapsAndItemsRenderAsGiven) {
+  Attr attrs{{"title", "plain"}};
+  attrs["title"] = std::string("it's");
+  attrs.Set("class", "a<b");
+  HTML node = H("div", "text");
+  node.Attrs.emplace_back(std::move(attrs));
+  node.Attrs.emplace_back(H("br"));
+  EXPECT_EQ(Render(node), "<div class='a&lt;b' title='it&#39;s'>text<br /></div>");
 }
 
 }  // namespace

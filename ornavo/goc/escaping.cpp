@@ -1,0 +1,98 @@
+#include "ornavo/goc/escaping.hpp"
+
+#include <array>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace goc {
+namespace {
+
+// Extra bytes per input byte; only the five special characters have any.
+constexpr std::array<unsigned char, 256> kGrowth = [] {
+  std::array<unsigned char, 256> t{};
+  t['&'] = 4;
+  t['\''] = 4;
+  t['<'] = 3;
+  t['>'] = 3;
+  t['"'] = 4;
+  return t;
+}();
+
+std::string_view replacement(char c) noexcept {
+  switch (c) {
+    case '&': return "&amp;";
+    case '\'': return "&#39;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    default: return "&#34;";
+  }
+}
+
+unsigned growthOf(char c) noexcept { return kGrowth[static_cast<unsigned char>(c)]; }
+
+// Whether any of the 16 bytes at p needs escaping.
+bool anySpecial16(const char* p) noexcept {
+#ifdef __SSE2__
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i hit = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
+                                _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))),
+                   _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
+  return _mm_movemask_epi8(hit) != 0;
+#else
+  for (int i = 0; i < 16; ++i)
+    if (growthOf(p[i]) != 0) return true;
+  return false;
+#endif
+}
+
+}  // namespace
+
+std::size_t escapeGrowth(std::string_view text) noexcept {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  // Most texts hold nothing to escape: sixteen bytes at a time are passed over at once.
+  std::size_t a = 0, b = 0, c = 0, d = 0;
+  for (; end - p >= 16; p += 16) {
+    if (!anySpecial16(p)) continue;
+    for (int i = 0; i < 16; i += 4) {
+      a += growthOf(p[i]);
+      b += growthOf(p[i + 1]);
+      c += growthOf(p[i + 2]);
+      d += growthOf(p[i + 3]);
+    }
+  }
+  // Four independent sums let the loads overlap.
+  for (; end - p >= 4; p += 4) {
+    a += growthOf(p[0]);
+    b += growthOf(p[1]);
+    c += growthOf(p[2]);
+    d += growthOf(p[3]);
+  }
+  for (; p != end; ++p) a += growthOf(*p);
+  return a + b + c + d;
+}
+
+char* escapeTo(char* out, std::string_view text) noexcept {
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (const char* p = run; p != end; ++p) {
+    if (growthOf(*p) == 0) continue;
+    const std::size_t n = static_cast<std::size_t>(p - run);
+    std::memcpy(out, run, n);
+    out += n;
+    const std::string_view rep = replacement(*p);
+    std::memcpy(out, rep.data(), rep.size());
+    out += rep.size();
+    run = p + 1;
+  }
+  const std::size_t n = static_cast<std::size_t>(end - run);
+  if (n != 0) std::memcpy(out, run, n);
+  return out + n;
+}
+
+}  // namespace goc
