@@ -30,6 +30,13 @@ constexpr std::string_view kNextCss =
 constexpr std::string_view kLinkArrowCss = " cursor-pointer hover:bg-scale-1";
 constexpr std::string_view kDisabledArrowCss = " opacity-50 cursor-not-allowed text-gray-400";
 
+// Built by appending: GCC 12 reports a false overflow for std::string(view) + literal at -O2.
+std::string pageClass(std::string_view colours) {
+  std::string css(kPageCss);
+  css.append(colours);
+  return css;
+}
+
 // Page numbers come from the URL and may sit at either end of the 64-bit range.
 std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
   if (b > 0 && a > kMax - b) return kMax;
@@ -137,11 +144,11 @@ HTML PaginationCmp::paginationPageButton(const PaginationMod& mod, std::int64_t 
   const std::string number = std::to_string(page);
   Attr attrs{{"href", changePageValue(mod, PageOp::Set, page)}};
   if (page == paging(mod).CurrentPage) {
-    attrs["class"] = std::string(kPageCss) + "bg-blue-50 text-blue-600";
+    attrs["class"] = pageClass("bg-blue-50 text-blue-600");
     attrs["aria-label"] = "Current page " + number;
     attrs["aria-current"] = "page";
   } else {
-    attrs["class"] = std::string(kPageCss) + "bg-scale-0 hover:bg-scale-1";
+    attrs["class"] = pageClass("bg-scale-0 hover:bg-scale-1");
     attrs["aria-label"] = "Go to page " + number;
   }
   return Component->Cav("a", std::move(attrs), {number});

@@ -8,7 +8,7 @@
 namespace middlewares {
 namespace {
 
-constexpr std::int64_t kNow = 1'800'000'000;
+constexpr std::int64_t kCodecNow = 1'800'000'000;
 const std::string kKey = "jwt-key";
 
 // A token of the given header and payload texts, signed under key.
@@ -27,11 +27,11 @@ std::string exp(std::int64_t at) {
 
 TEST(JwtCodec, SignsTokensItVerifies) {
   const JwtCodec codec(kKey);
-  const nlohmann::json claims = {{"id", "qorlu"}, {"exp", kNow + 43200}, {"orig_iat", kNow}};
+  const nlohmann::json claims = {{"id", "qorlu"}, {"exp", kCodecNow + 43200}, {"orig_iat", kCodecNow}};
   const auto token = codec.Sign(claims);
   ASSERT_TRUE(token.has_value());
   EXPECT_EQ(token->substr(0, token->find('.')), "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9");
-  const auto verified = codec.Verify(*token, kNow);
+  const auto verified = codec.Verify(*token, kCodecNow);
   EXPECT_TRUE(verified.Ok()) << verified.Message;
   EXPECT_EQ(verified.Claims, claims);
   EXPECT_FALSE(codec.Sign(nlohmann::json::array()).has_value());
@@ -45,7 +45,7 @@ TEST(JwtCodec, RefusesInItsFixedOrder) {
     int status;
     std::string message;
   };
-  const std::string good = forge(kHs256, exp(kNow + 1));
+  const std::string good = forge(kHs256, exp(kCodecNow + 1));
   const std::string badSig = good.substr(0, good.rfind('.') + 1) + "AAAA";
   const Case cases[] = {
       {"valid one second ahead", good, JwtFault::None, 200, ""},
@@ -56,23 +56,23 @@ TEST(JwtCodec, RefusesInItsFixedOrder) {
        "token contains an invalid number of segments"},
       {"header not base64", "!!." + good.substr(good.find('.') + 1), JwtFault::Malformed, 401,
        "token is malformed: invalid header"},
-      {"header not an object", forge("[1]", exp(kNow + 1)), JwtFault::Malformed, 401,
+      {"header not an object", forge("[1]", exp(kCodecNow + 1)), JwtFault::Malformed, 401,
        "token is malformed: invalid header"},
-      {"alg none", forge(R"({"alg":"none"})", exp(kNow + 1)), JwtFault::Algorithm, 401,
+      {"alg none", forge(R"({"alg":"none"})", exp(kCodecNow + 1)), JwtFault::Algorithm, 401,
        "invalid signing algorithm"},
-      {"alg missing", forge(R"({"typ":"JWT"})", exp(kNow + 1)), JwtFault::Algorithm, 401,
+      {"alg missing", forge(R"({"typ":"JWT"})", exp(kCodecNow + 1)), JwtFault::Algorithm, 401,
        "invalid signing algorithm"},
-      {"other alg and wrong key", forge(R"({"alg":"HS512"})", exp(kNow - 5), "x"),
+      {"other alg and wrong key", forge(R"({"alg":"HS512"})", exp(kCodecNow - 5), "x"),
        JwtFault::Algorithm, 401, "invalid signing algorithm"},
-      {"wrong key and expired", forge(kHs256, exp(kNow - 5), "other"), JwtFault::Signature, 401,
+      {"wrong key and expired", forge(kHs256, exp(kCodecNow - 5), "other"), JwtFault::Signature, 401,
        "signature is invalid"},
       {"garbage signature", badSig, JwtFault::Signature, 401, "signature is invalid"},
       {"empty signature", good.substr(0, good.rfind('.') + 1), JwtFault::Signature, 401,
        "signature is invalid"},
       {"signed payload not JSON", forge(kHs256, "{"), JwtFault::Malformed, 401,
        "token is malformed: invalid payload"},
-      {"exp is now", forge(kHs256, exp(kNow)), JwtFault::Expired, 401, "Token is expired"},
-      {"exp in the past", forge(kHs256, exp(kNow - 100)), JwtFault::Expired, 401,
+      {"exp is now", forge(kHs256, exp(kCodecNow)), JwtFault::Expired, 401, "Token is expired"},
+      {"exp in the past", forge(kHs256, exp(kCodecNow - 100)), JwtFault::Expired, 401,
        "Token is expired"},
       {"fractional exp just ahead", forge(kHs256, R"({"exp":1800000000.5})"), JwtFault::None, 200,
        ""},
@@ -83,7 +83,7 @@ TEST(JwtCodec, RefusesInItsFixedOrder) {
   };
   const JwtCodec codec(kKey);
   for (const auto& c : cases) {
-    const auto got = codec.Verify(c.token, kNow);
+    const auto got = codec.Verify(c.token, kCodecNow);
     EXPECT_EQ(got.Fault, c.fault) << c.name;
     EXPECT_EQ(got.Status, c.status) << c.name;
     EXPECT_EQ(got.Message, c.message) << c.name;
@@ -92,9 +92,9 @@ TEST(JwtCodec, RefusesInItsFixedOrder) {
 
 TEST(JwtCodec, KeepsClaimsOfSignedButExpiredTokens) {
   const JwtCodec codec(kKey);
-  EXPECT_EQ(codec.Verify(forge(kHs256, exp(kNow)), kNow).Claims["id"], "qorlu");
-  EXPECT_EQ(codec.Verify(forge(kHs256, R"({"id":"x"})"), kNow).Claims["id"], "x");
-  EXPECT_TRUE(codec.Verify(forge(kHs256, exp(kNow), "other"), kNow).Claims.empty());
+  EXPECT_EQ(codec.Verify(forge(kHs256, exp(kCodecNow)), kCodecNow).Claims["id"], "qorlu");
+  EXPECT_EQ(codec.Verify(forge(kHs256, R"({"id":"x"})"), kCodecNow).Claims["id"], "x");
+  EXPECT_TRUE(codec.Verify(forge(kHs256, exp(kCodecNow), "other"), kCodecNow).Claims.empty());
 }
 
 }  // namespace

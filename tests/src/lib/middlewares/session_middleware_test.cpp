@@ -15,7 +15,7 @@ using flash::SessionStore;
 using testing::CookieValue;
 using testing::Req;
 
-constexpr std::int64_t kNow = 1'800'000'000;  // 2027-01-15T08:00:00Z
+constexpr std::int64_t kSessionNow = 1'800'000'000;  // 2027-01-15T08:00:00Z
 
 std::string joined(const std::vector<std::string>& texts) {
   std::string out;
@@ -73,7 +73,7 @@ class SessionMiddlewareTest : public ::testing::Test {
   }
 
   testing::Env env_;
-  std::shared_ptr<testing::FixedClock> clock_ = std::make_shared<testing::FixedClock>(kNow);
+  std::shared_ptr<testing::FixedClock> clock_ = std::make_shared<testing::FixedClock>(kSessionNow);
   engine::Engine engine_;
 };
 
