@@ -19,6 +19,7 @@
 #include "src/lib/contexter/contexter.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"
 #include "src/lib/dotor/dotor.hpp"
+#include "src/lib/fetcher/fetcher.hpp"
 #include "src/lib/filesystem/filesystem.hpp"
 #include "src/lib/jsoner/jsoner.hpp"
 #include "src/lib/logger/logger.hpp"
@@ -39,14 +40,18 @@
 #include "src/lib/special_views/error_view.hpp"
 #include "src/lib/sql/secondary_sql.hpp"
 #include "src/lib/sql/sql.hpp"
+#include "src/lib/sql_db/mock_sql_ipl.hpp"
 #include "src/lib/sql_db/pg_sql_ipl.hpp"
+#include "src/lib/sql_db/sql_db.hpp"
 #include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
+#include "src/lib/sql_db/sqlite_memory_sql_ipl.hpp"
 #include "src/lib/time/time.hpp"
 #include "src/lib/time/time_ipl.hpp"
 #include "src/lib/uploader/files_uploader.hpp"
 #include "src/lib/uuider/uuider.hpp"
 #include "src/lib/validator/validator.hpp"
 #include "src/lib/web_server/web_server.hpp"
+#include "src/app/container/kind_services.hpp"
 #include "src/srv/commands/load_dictionary_command.hpp"
 #include "src/srv/commands/web_command.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
@@ -73,6 +78,7 @@
   X(layouts, EmptyLayout)                   \
   X(special_views, ErrorView)               \
   X(routers, ExchangeRouter)                \
+  X(fetcher, Fetcher)                       \
   X(uploader, FilesUploader)                \
   X(filesystem, Filesystem)                 \
   X(misc_routes, FollowOpMiscRoute)         \
@@ -83,6 +89,7 @@
   X(logger, Logger)                         \
   X(middlewares, MaeMiddleware)             \
   X(maestro, Maestro)                       \
+  X(sql_db, MockSqlIpl)                     \
   X(routers, MiscRouter)                    \
   X(op, OpStore)                            \
   X(misc_routes, OpenapiMiscRoute)          \
@@ -94,13 +101,16 @@
   X(router, RootRouter)                     \
   X(router, Router)                         \
   X(middlewares, SessionMiddleware)         \
+  X(sql_db, SqlDb)                          \
   X(sql_db, SqliteFsSqlIpl)                 \
+  X(sql_db, SqliteMemorySqlIpl)             \
   X(clocks, TimeIpl)                        \
   X(middlewares, UidMiddleware)             \
   X(uuider, Uuider)                         \
   X(validator, Validator)                   \
   X(commands, WebCommand)                   \
-  X(web_server, WebServer)
+  X(web_server, WebServer)                  \
+  TAVORO_KIND_SERVICES(X)
 
 // (interface type, field name, default implementation), in the order the defaults are set.
 #define TAVORO_INTERFACES(I)                                                        \

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include <string_view>
+#include <tuple>
+
+#include "src/lib/jsoner/fields.hpp"
+
+namespace fetcher {
+
+// Renders o."col" NOT IN (?,?) with each text.
+struct NotInStringValuesFilter {
+  static constexpr std::string_view Kind = "NotInStringValuesFilter";
+  std::string Column;
+  std::vector<std::string> Values;
+
+  JSONER_FIELDS(NotInStringValuesFilter, Column, Values)
+};
+
+}  // namespace fetcher

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the per-kind names of the roles: one plain alias declaration per kind and role.
+
+Run from the repository root:
+
+    python3 tools/kinds/generate.py
+
+Every role is written once as a template over the kind's record (src/lib/<package>); the names
+the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
+writes under src/srv/<role>/, one header each, plus the container's list of them in
+src/app/container/kind_services.hpp. The build never runs this script; its output is committed.
+Add a kind or a role here, run it, and commit what it wrote.
+"""
+
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+# The kinds: type name, header of the record under src/mdl.
+KINDS = [
+    ("Garden", "garden"),
+    ("GardenTask", "garden_task"),
+    ("Plant", "plant"),
+    ("PlantTask", "plant_task"),
+    ("Plantation", "plantation"),
+    ("SeedProgram", "seed_program"),
+    ("User", "user"),
+    ("Event", "event"),
+]
+
+# The roles: directory and namespace under src/srv, name suffix, template, its header, whether
+# the name is a container service, and the kinds it is written for (None: all).
+ENTITIES = [k for k, _ in KINDS if k != "Event"]
+ROLES = [
+    ("tables", "Table", "table::Table", "src/lib/table/table.hpp", True, None),
+    ("tables", "Eso", "table::Eso", "src/lib/table/eso.hpp", False, None),
+    ("fetchers", "Fetcher", "fetcher::EntityFetcher", "src/lib/fetcher/entity_fetcher.hpp", True, ENTITIES),
+    ("fetchers", "Fetcher", "fetcher::SetFetcher", "src/lib/fetcher/set_fetcher.hpp", True, ["Event"]),
+]
+
+HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
+
+
+def snake(name):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+        print("wrote", path.relative_to(ROOT))
+
+
+def alias_header(role_dir, suffix, template, header, kind, kind_file):
+    name = kind + suffix
+    return (
+        "#pragma once\n\n"
+        + HEADER
+        + f'\n#include "{header}"\n#include "src/mdl/{kind_file}.hpp"\n\n'
+        + f"namespace {role_dir} {{\n\nusing {name} = {template}<mdl::{kind}>;\n\n}}  // namespace {role_dir}\n"
+    )
+
+
+def main():
+    services = []
+    for role_dir, suffix, template, header, is_service, only in ROLES:
+        for kind, kind_file in KINDS:
+            if only is not None and kind not in only:
+                continue
+            name = kind + suffix
+            path = ROOT / "src" / "srv" / role_dir / f"{snake(name)}.hpp"
+            write(path, alias_header(role_dir, suffix, template, header, kind, kind_file))
+            if is_service:
+                services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
+    services.sort(key=lambda s: s[1])
+    lines = ["#pragma once", "", HEADER.rstrip(), "", "// The per-kind services of the container, sorted by name."]
+    lines += [f'#include "{p}"' for _, _, p in sorted(services, key=lambda s: s[2])]
+    lines += ["", "// clang-format off", "#define TAVORO_KIND_SERVICES(X) \\"]
+    lines += [f"  X({d}, {n}) \\" for d, n, _ in services]
+    lines += ["", "// clang-format on", ""]
+    write(ROOT / "src" / "app" / "container" / "kind_services.hpp", "\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
