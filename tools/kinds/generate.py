@@ -37,6 +37,9 @@ ROLES = [
     ("tables", "Eso", "table::Eso", "src/lib/table/eso.hpp", False, None),
     ("fetchers", "Fetcher", "fetcher::EntityFetcher", "src/lib/fetcher/entity_fetcher.hpp", True, ENTITIES),
     ("fetchers", "Fetcher", "fetcher::SetFetcher", "src/lib/fetcher/set_fetcher.hpp", True, ["Event"]),
+    ("handlers", "Handler", "handler::EntityHandler", "src/lib/handler/entity_handler.hpp", True, ENTITIES),
+    ("handlers", "Handler", "handler::LogHandler", "src/lib/handler/log_handler.hpp", True, ["Event"]),
+    ("serializers", "Serializer", "serializer::EntitySerializer", "src/lib/serializer/entity_serializer.hpp", True, None),
 ]
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
@@ -74,6 +77,17 @@ def main():
             write(path, alias_header(role_dir, suffix, template, header, kind, kind_file))
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
+    # Records that hold every kind's service of a role under its own name.
+    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler")]:
+        names = sorted(k + suffix for k, _ in KINDS)
+        path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
+        incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
+        fields = "".join(f"  std::shared_ptr<{role_dir}::{n}> {n};\n" for n in names)
+        write(path, "#pragma once\n\n" + HEADER + "\n#include <memory>\n\n" + incs
+              + '#include "src/lib/reflect/fields.hpp"\n\n'
+              + f"namespace {role_dir} {{\n\n// Every kind's {suffix.lower()}, each under its own name.\nstruct {record} {{\n"
+              + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
+        services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
     services.sort(key=lambda s: s[1])
     lines = ["#pragma once", "", HEADER.rstrip(), "", "// The per-kind services of the container, sorted by name."]
     lines += [f'#include "{p}"' for _, _, p in sorted(services, key=lambda s: s[2])]

@@ -21,6 +21,7 @@
 #include "src/lib/dotor/dotor.hpp"
 #include "src/lib/fetcher/fetcher.hpp"
 #include "src/lib/filesystem/filesystem.hpp"
+#include "src/lib/handler/handler.hpp"
 #include "src/lib/jsoner/jsoner.hpp"
 #include "src/lib/logger/logger.hpp"
 #include "src/lib/maestro/maestro.hpp"
@@ -38,6 +39,7 @@
 #include "src/lib/router/root_router.hpp"
 #include "src/lib/router/router.hpp"
 #include "src/lib/special_views/error_view.hpp"
+#include "src/lib/spy/spy.hpp"
 #include "src/lib/sql/secondary_sql.hpp"
 #include "src/lib/sql/sql.hpp"
 #include "src/lib/sql_db/mock_sql_ipl.hpp"
@@ -82,6 +84,7 @@
   X(uploader, FilesUploader)                \
   X(filesystem, Filesystem)                 \
   X(misc_routes, FollowOpMiscRoute)         \
+  X(handler, Handler)                       \
   X(jsoner, Jsoner)                         \
   X(middlewares, JwtMiddleware)             \
   X(layouts, Layout)                        \
@@ -101,6 +104,7 @@
   X(router, RootRouter)                     \
   X(router, Router)                         \
   X(middlewares, SessionMiddleware)         \
+  X(spy, Spy)                               \
   X(sql_db, SqlDb)                          \
   X(sql_db, SqliteFsSqlIpl)                 \
   X(sql_db, SqliteMemorySqlIpl)             \
