@@ -104,8 +104,12 @@ void pageRead(benchmark::State& state, const char* contains) {
   }
 }
 
-void BM_GardenPageContains(benchmark::State& state) { pageRead(state, "ros"); }
-void BM_GardenPageUnfiltered(benchmark::State& state) { pageRead(state, nullptr); }
+void BM_GardenPageContains(benchmark::State& state) {
+  pageRead(state, "ros");
+}
+void BM_GardenPageUnfiltered(benchmark::State& state) {
+  pageRead(state, nullptr);
+}
 
 void BM_GardenInsert(benchmark::State& state) {
   auto& s = storage();

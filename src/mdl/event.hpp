@@ -29,10 +29,13 @@ struct Event : dat::Entity {
   static constexpr std::string_view kDefaultOrder = "";
   static constexpr table::Words kWords{"Event", "event", "event", "event", "events"};
   static constexpr auto fields() {
-    return std::tuple{table::Id("id", &Event::Id), table::Time("created_at", &Event::CreatedAt),
+    return std::tuple{table::Id("id", &Event::Id),
+                      table::Time("created_at", &Event::CreatedAt),
                       table::Time("updated_at", &Event::UpdatedAt),
-                      table::Text("what", &Event::What), table::Text("who", &Event::Who),
-                      table::Time("when", &Event::When), table::Text("why", &Event::Why),
+                      table::Text("what", &Event::What),
+                      table::Text("who", &Event::Who),
+                      table::Time("when", &Event::When),
+                      table::Text("why", &Event::Why),
                       table::Text("resource_id", &Event::ResourceId),
                       table::Text("resource_type", &Event::ResourceType)};
   }

@@ -20,7 +20,7 @@ struct Garden : dat::Entity {
   tempo::Instant CreatedAt;
   tempo::Instant UpdatedAt;
   std::string Name;
-  std::string Picture;  // the posted picture reference
+  std::string Picture;                                   // the posted picture reference
   std::vector<std::shared_ptr<GardenTask>> GardenTasks;  // loaded
   std::vector<std::shared_ptr<Plantation>> Plantations;  // loaded
 

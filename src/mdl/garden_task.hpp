@@ -20,9 +20,9 @@ struct GardenTask : dat::Entity {
   tempo::Instant UpdatedAt;
   std::string Description;
   std::string Name;
-  tempo::Instant StartDate;  // zero: not set
-  std::string GardenId;      // empty: none
-  std::string PlantationId;  // empty: none
+  tempo::Instant StartDate;                     // zero: not set
+  std::string GardenId;                         // empty: none
+  std::string PlantationId;                     // empty: none
   std::shared_ptr<mdl::Garden> Garden;          // loaded by GardenId
   std::shared_ptr<mdl::Plantation> Plantation;  // loaded by PlantationId
 

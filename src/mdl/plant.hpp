@@ -31,8 +31,8 @@ struct Plant : dat::Entity {
   mdl::PlantingSchema PlantingSchema;
   std::string Reference;
   std::int64_t Size = 0;
-  std::vector<std::shared_ptr<PlantTask>> PlantTasks;    // loaded
-  std::vector<std::shared_ptr<Plantation>> Plantations;  // loaded
+  std::vector<std::shared_ptr<PlantTask>> PlantTasks;      // loaded
+  std::vector<std::shared_ptr<Plantation>> Plantations;    // loaded
   std::vector<std::shared_ptr<SeedProgram>> SeedPrograms;  // loaded
 
   std::string GetId() const override { return Id; }
@@ -41,7 +41,8 @@ struct Plant : dat::Entity {
   static constexpr std::string_view kDefaultOrder = "";
   static constexpr table::Words kWords{"Plant", "plant", "plant", "plant", "plants"};
   static constexpr auto fields() {
-    return std::tuple{table::Id("id", &Plant::Id), table::Time("created_at", &Plant::CreatedAt),
+    return std::tuple{table::Id("id", &Plant::Id),
+                      table::Time("created_at", &Plant::CreatedAt),
                       table::Time("updated_at", &Plant::UpdatedAt),
                       table::Bytes("data", &Plant::Data),
                       table::Text("description", &Plant::Description),

@@ -19,8 +19,8 @@ struct PlantTask : dat::Entity {
   tempo::Instant UpdatedAt;
   std::string Description;
   std::string Name;
-  tempo::Instant StartDate;  // zero: not set
-  std::string PlantId;       // empty: none
+  tempo::Instant StartDate;           // zero: not set
+  std::string PlantId;                // empty: none
   std::shared_ptr<mdl::Plant> Plant;  // loaded by PlantId
 
   std::string GetId() const override { return Id; }

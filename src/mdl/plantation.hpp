@@ -21,12 +21,12 @@ struct Plantation : dat::Entity {
   tempo::Instant CreatedAt;
   tempo::Instant UpdatedAt;
   std::string Name;
-  tempo::Instant PlantedAt;  // zero: not set
+  tempo::Instant PlantedAt;                              // zero: not set
   std::vector<std::shared_ptr<GardenTask>> GardenTasks;  // loaded
-  std::string PlantId;   // empty: none
-  std::shared_ptr<mdl::Plant> Plant;  // loaded by PlantId
-  std::string GardenId;  // empty: none
-  std::shared_ptr<mdl::Garden> Garden;  // loaded by GardenId
+  std::string PlantId;                                   // empty: none
+  std::shared_ptr<mdl::Plant> Plant;                     // loaded by PlantId
+  std::string GardenId;                                  // empty: none
+  std::shared_ptr<mdl::Garden> Garden;                   // loaded by GardenId
 
   std::string GetId() const override { return Id; }
 

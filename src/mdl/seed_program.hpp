@@ -20,7 +20,7 @@ struct SeedProgram : dat::Entity {
   std::string Contact;  // whom to ask for the seeds
   std::string Description;
   std::string Name;
-  std::string PlantId;  // empty: none
+  std::string PlantId;                // empty: none
   std::shared_ptr<mdl::Plant> Plant;  // loaded by PlantId
 
   std::string GetId() const override { return Id; }

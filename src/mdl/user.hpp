@@ -24,7 +24,8 @@ struct User : dat::Entity {
   static constexpr table::Words kWords{"User", "user", "user", "user", "users"};
   static constexpr auto fields() {
     return std::tuple{table::Id("id", &User::Id), table::Time("created_at", &User::CreatedAt),
-                      table::Time("updated_at", &User::UpdatedAt), table::Text("name", &User::Name)};
+                      table::Time("updated_at", &User::UpdatedAt),
+                      table::Text("name", &User::Name)};
   }
 };
 

@@ -2,6 +2,7 @@
 
 // Every service of the container. Adding one: include its header and add one line to the
 // sorted list (namespace, name). Interfaces name their default implementation.
+#include "src/app/container/kind_services.hpp"
 #include "src/app/routers/ajx_router.hpp"
 #include "src/app/routers/api_router.hpp"
 #include "src/app/routers/app_router.hpp"
@@ -53,7 +54,6 @@
 #include "src/lib/uuider/uuider.hpp"
 #include "src/lib/validator/validator.hpp"
 #include "src/lib/web_server/web_server.hpp"
-#include "src/app/container/kind_services.hpp"
 #include "src/srv/commands/load_dictionary_command.hpp"
 #include "src/srv/commands/web_command.hpp"
 #include "src/srv/layouts/empty_layout.hpp"

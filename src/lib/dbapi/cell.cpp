@@ -13,11 +13,16 @@ namespace {
 
 const char* storageName(Cell::Storage s) {
   switch (s) {
-    case Cell::Storage::Null: return "NULL";
-    case Cell::Storage::Integer: return "integer";
-    case Cell::Storage::Float: return "float";
-    case Cell::Storage::Text: return "text";
-    case Cell::Storage::Blob: return "blob";
+    case Cell::Storage::Null:
+      return "NULL";
+    case Cell::Storage::Integer:
+      return "integer";
+    case Cell::Storage::Float:
+      return "float";
+    case Cell::Storage::Text:
+      return "text";
+    case Cell::Storage::Blob:
+      return "blob";
   }
   return "?";
 }
@@ -30,8 +35,8 @@ fault::ErrorPtr unsupported(std::size_t column, const Cell& cell, const char* ta
   if (cell.Kind == Cell::Storage::Null) {
     return scanError(column, std::string("converting NULL to ") + target + " is unsupported");
   }
-  return scanError(column, std::string("cannot store a ") + storageName(cell.Kind) + " value into " +
-                               target);
+  return scanError(
+      column, std::string("cannot store a ") + storageName(cell.Kind) + " value into " + target);
 }
 
 std::string floatText(double v) {
@@ -84,11 +89,18 @@ struct Scanner {
 
   fault::ErrorPtr text(std::string& out) const {
     switch (cell.Kind) {
-      case Cell::Storage::Integer: out = std::to_string(cell.Integer); return nullptr;
-      case Cell::Storage::Float: out = floatText(cell.Float); return nullptr;
+      case Cell::Storage::Integer:
+        out = std::to_string(cell.Integer);
+        return nullptr;
+      case Cell::Storage::Float:
+        out = floatText(cell.Float);
+        return nullptr;
       case Cell::Storage::Text:
-      case Cell::Storage::Blob: out.assign(cell.Bytes); return nullptr;
-      case Cell::Storage::Null: break;
+      case Cell::Storage::Blob:
+        out.assign(cell.Bytes);
+        return nullptr;
+      case Cell::Storage::Null:
+        break;
     }
     return unsupported(column, cell, "string");
   }

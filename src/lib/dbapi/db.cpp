@@ -32,8 +32,7 @@ fault::ErrorPtr checkPrepares(Connection& conn, const std::string& text) {
 std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Db::Open(const std::string& driver,
                                                          const std::string& dsn) {
   if (driver != "sqlite3") {
-    return {nullptr,
-            fault::NewPlain("sql: unknown driver \"" + driver + "\" (forgotten import?)")};
+    return {nullptr, fault::NewPlain("sql: unknown driver \"" + driver + "\" (forgotten import?)")};
   }
   return {std::make_shared<Db>(driver, dsn), nullptr};
 }
@@ -49,7 +48,8 @@ std::pair<Db::Lease, fault::ErrorPtr> Db::acquire() {
   return {std::move(lease), nullptr};
 }
 
-std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text, const std::vector<Value>& args) {
+std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
+                                           const std::vector<Value>& args) {
   traced(text, args);
   auto [lease, err] = acquire();
   if (err) return {Rows(), err};
@@ -63,7 +63,8 @@ Row Db::QueryRow(const std::string& text, const std::vector<Value>& args) {
   return Row(std::move(rows));
 }
 
-std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text, const std::vector<Value>& args) {
+std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text,
+                                            const std::vector<Value>& args) {
   traced(text, args);
   auto [lease, err] = acquire();
   if (err) return {{}, err};
@@ -95,14 +96,18 @@ Tx::~Tx() {
   if (!done_) Rollback();
 }
 
-std::pair<Result, fault::ErrorPtr> Tx::Exec(const std::string& text, const std::vector<Value>& args) {
-  if (done_) return {{}, fault::NewPlain("sql: transaction has already been committed or rolled back")};
+std::pair<Result, fault::ErrorPtr> Tx::Exec(const std::string& text,
+                                            const std::vector<Value>& args) {
+  if (done_)
+    return {{}, fault::NewPlain("sql: transaction has already been committed or rolled back")};
   db_.traced(text, args);
   return lease_.Conn->Exec(text, args);
 }
 
-std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text, const std::vector<Value>& args) {
-  if (done_) return {Rows(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text,
+                                           const std::vector<Value>& args) {
+  if (done_)
+    return {Rows(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
   db_.traced(text, args);
   return queryOn(std::unique_lock<std::mutex>(), *lease_.Conn, text, args);
 }
@@ -114,7 +119,8 @@ Row Tx::QueryRow(const std::string& text, const std::vector<Value>& args) {
 }
 
 std::pair<Stmt, fault::ErrorPtr> Tx::Prepare(const std::string& text) {
-  if (done_) return {Stmt(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  if (done_)
+    return {Stmt(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
   if (auto err = checkPrepares(*lease_.Conn, text)) return {Stmt(), err};
   return {Stmt(&db_, this, text), nullptr};
 }
@@ -123,24 +129,20 @@ fault::ErrorPtr Tx::finish(const char* text) {
   if (done_) return fault::NewPlain("sql: transaction has already been committed or rolled back");
   db_.traced(text, {});
   auto [res, err] = lease_.Conn->Exec(text, {});
+  // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go of
+  // the connection.
+  if (err && std::string_view(text) == "COMMIT") lease_.Conn->Exec("ROLLBACK", {});
   done_ = true;
   if (lease_.Lock.owns_lock()) lease_.Lock.unlock();
   return err;
 }
 
 fault::ErrorPtr Tx::Commit() {
-  // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go.
-  if (done_) return finish("COMMIT");
-  db_.traced("COMMIT", {});
-  auto [res, err] = lease_.Conn->Exec("COMMIT", {});
-  if (err) {
-    lease_.Conn->Exec("ROLLBACK", {});
-  }
-  done_ = true;
-  if (lease_.Lock.owns_lock()) lease_.Lock.unlock();
-  return err;
+  return finish("COMMIT");
 }
 
-fault::ErrorPtr Tx::Rollback() { return finish("ROLLBACK"); }
+fault::ErrorPtr Tx::Rollback() {
+  return finish("ROLLBACK");
+}
 
 }  // namespace dbapi

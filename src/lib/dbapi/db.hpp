@@ -47,7 +47,7 @@ class Db {
  public:
   // Only "sqlite3" is known; any other driver fails here.
   static std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Open(const std::string& driver,
-                                                               const std::string& dsn);
+                                                              const std::string& dsn);
   // The bound is kept for whoever asks; this handle never makes a second connection.
   void SetMaxOpenConns(int n) { maxOpen_ = n; }
   int MaxOpenConns() const { return maxOpen_; }

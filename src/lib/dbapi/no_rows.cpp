@@ -9,6 +9,8 @@ const fault::ErrorPtr& ErrNoRows() {
   return err;
 }
 
-bool IsNoRows(const fault::ErrorPtr& err) { return err != nullptr && err == ErrNoRows(); }
+bool IsNoRows(const fault::ErrorPtr& err) {
+  return err != nullptr && err == ErrNoRows();
+}
 
 }  // namespace dbapi

@@ -33,8 +33,8 @@ fault::ErrorPtr Rows::Scan(const Targets& targets) const {
   if (!cursor_ || !onRow_) return fault::NewPlain("sql: Scan called without calling Next");
   const std::size_t n = cursor_->ColumnCount();
   if (targets.size() != n) {
-    return fault::NewPlain("sql: expected " + std::to_string(n) + " destination arguments in Scan, not " +
-                           std::to_string(targets.size()));
+    return fault::NewPlain("sql: expected " + std::to_string(n) +
+                           " destination arguments in Scan, not " + std::to_string(targets.size()));
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (auto err = ScanCell(cursor_->At(i), i, targets[i])) return err;

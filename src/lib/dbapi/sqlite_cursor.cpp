@@ -33,13 +33,15 @@ Cell SqliteCursor::At(std::size_t column) const {
     case SQLITE_TEXT: {
       cell.Kind = Cell::Storage::Text;
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-      cell.Bytes = std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+      cell.Bytes =
+          std::string_view(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
       break;
     }
     case SQLITE_BLOB: {
       cell.Kind = Cell::Storage::Blob;
       const auto* blob = static_cast<const char*>(sqlite3_column_blob(s, i));
-      cell.Bytes = std::string_view(blob ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
+      cell.Bytes =
+          std::string_view(blob ? blob : "", static_cast<std::size_t>(sqlite3_column_bytes(s, i)));
       break;
     }
     default:

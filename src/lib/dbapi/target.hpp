@@ -10,7 +10,8 @@
 namespace dbapi {
 
 // Where one column of a row is scanned to.
-using Target = std::variant<std::string*, std::int64_t*, double*, bool*, Blob*, NullString*, NullTime*>;
+using Target =
+    std::variant<std::string*, std::int64_t*, double*, bool*, Blob*, NullString*, NullTime*>;
 using Targets = std::vector<Target>;
 
 }  // namespace dbapi

@@ -24,6 +24,8 @@ struct Texter {
 
 }  // namespace
 
-std::string DebugText(const Value& v) { return std::visit(Texter{}, v); }
+std::string DebugText(const Value& v) {
+  return std::visit(Texter{}, v);
+}
 
 }  // namespace dbapi

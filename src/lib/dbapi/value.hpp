@@ -30,9 +30,8 @@ struct NullTime {
 
 // One argument of a statement. Instants are stored in their text form, flags as 1 or 0, an
 // invalid NullString and the monostate as NULL.
-using Value =
-    std::variant<std::monostate, std::int64_t, double, bool, std::string, Blob, tempo::Instant,
-                 NullString>;
+using Value = std::variant<std::monostate, std::int64_t, double, bool, std::string, Blob,
+                           tempo::Instant, NullString>;
 
 // The text form of an argument in debug lines.
 std::string DebugText(const Value& v);

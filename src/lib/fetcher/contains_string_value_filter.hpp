@@ -8,7 +8,8 @@
 
 namespace fetcher {
 
-// Renders o."col" LIKE ? with the text between percent signs (which, like underscores inside it, keep their pattern meaning).
+// Renders o."col" LIKE ? with the text between percent signs (which, like underscores inside it,
+// keep their pattern meaning).
 struct ContainsStringValueFilter {
   static constexpr std::string_view Kind = "ContainsStringValueFilter";
   std::string Column;

@@ -32,24 +32,27 @@ struct EntityFetcher {
   }
   List MustFindAll(const ctx::Context& c) const { return FindAll(c).first; }
 
-  std::pair<List, fault::ErrorPtr> FindSetIn(const ctx::Context& c, const std::vector<std::string>& ids,
+  std::pair<List, fault::ErrorPtr> FindSetIn(const ctx::Context& c,
+                                             const std::vector<std::string>& ids,
                                              FetcherMod* mod = nullptr) const {
     return FindSetInColumn(c, "id", ids, mod);
   }
-  std::pair<List, fault::ErrorPtr> FindSetInGardenIds(const ctx::Context& c, const std::vector<std::string>& ids,
+  std::pair<List, fault::ErrorPtr> FindSetInGardenIds(const ctx::Context& c,
+                                                      const std::vector<std::string>& ids,
                                                       FetcherMod* mod = nullptr) const
-    requires(table::HasColumn<E>("garden_id")) {
+      requires(table::HasColumn<E>("garden_id")) {
     return FindSetInColumn(c, "garden_id", ids, mod);
   }
-  std::pair<List, fault::ErrorPtr> FindSetInPlantIds(const ctx::Context& c, const std::vector<std::string>& ids,
+  std::pair<List, fault::ErrorPtr> FindSetInPlantIds(const ctx::Context& c,
+                                                     const std::vector<std::string>& ids,
                                                      FetcherMod* mod = nullptr) const
-    requires(table::HasColumn<E>("plant_id")) {
+      requires(table::HasColumn<E>("plant_id")) {
     return FindSetInColumn(c, "plant_id", ids, mod);
   }
   std::pair<List, fault::ErrorPtr> FindSetInPlantationIds(const ctx::Context& c,
                                                           const std::vector<std::string>& ids,
                                                           FetcherMod* mod = nullptr) const
-    requires(table::HasColumn<E>("plantation_id")) {
+      requires(table::HasColumn<E>("plantation_id")) {
     return FindSetInColumn(c, "plantation_id", ids, mod);
   }
   // The rows whose column holds one of the ids; no ids, no rows.
@@ -126,7 +129,9 @@ struct EntityFetcher {
     fallback = Mod();
     return fallback;
   }
-  List read(const ctx::Context& c, FetcherMod& mod) const { return ReadSet(*Fetcher, *Table, c, mod); }
+  List read(const ctx::Context& c, FetcherMod& mod) const {
+    return ReadSet(*Fetcher, *Table, c, mod);
+  }
 };
 
 }  // namespace fetcher

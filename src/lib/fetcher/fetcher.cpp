@@ -53,13 +53,19 @@ struct Renderer {
     args.emplace_back(f.Value);
     return col(f.Column) + " " + f.Operation + " ?";
   }
-  std::string operator()(const InStringValuesFilter& f) const { return in(f.Column, " IN ", f.Values); }
-  std::string operator()(const InIntegerValuesFilter& f) const { return in(f.Column, " IN ", f.Values); }
+  std::string operator()(const InStringValuesFilter& f) const {
+    return in(f.Column, " IN ", f.Values);
+  }
+  std::string operator()(const InIntegerValuesFilter& f) const {
+    return in(f.Column, " IN ", f.Values);
+  }
   std::string operator()(const NotInStringValuesFilter& f) const {
     return in(f.Column, " NOT IN ", f.Values);
   }
   std::string operator()(const AbsentValueFilter& f) const { return col(f.Column) + " IS NULL"; }
-  std::string operator()(const PresentValueFilter& f) const { return col(f.Column) + " IS NOT NULL"; }
+  std::string operator()(const PresentValueFilter& f) const {
+    return col(f.Column) + " IS NOT NULL";
+  }
 };
 
 std::string orderTerm(const FetcherOrderBy& o) {
@@ -97,8 +103,8 @@ std::string Fetcher::Paginate(FetcherMod& mod) const {
   return "LIMIT " + std::to_string(mod.PerPage) + " OFFSET " + std::to_string(offset);
 }
 
-std::pair<std::string, sql::Args> Fetcher::BuildSelect(FetcherMod& mod, const std::string& table,
-                                                       const std::vector<std::string>& columns) const {
+std::pair<std::string, sql::Args> Fetcher::BuildSelect(
+    FetcherMod& mod, const std::string& table, const std::vector<std::string>& columns) const {
   std::string q = "SELECT ";
   if (mod.Count) {
     q += "COUNT(*)";
@@ -137,7 +143,9 @@ void Fetcher::MustHave(bool found, const FetcherMod& mod) const {
   if (!found) erro::P(erro::N("Must have")->KV("mod", mod.Debug()));
 }
 
-bool Fetcher::IsNoRow(const fault::ErrorPtr& err) { return sql_db::SqlDb::IsNoRow(err); }
+bool Fetcher::IsNoRow(const fault::ErrorPtr& err) {
+  return sql_db::SqlDb::IsNoRow(err);
+}
 
 std::pair<dbapi::Rows, fault::ErrorPtr> Fetcher::Query(const ctx::Context& c,
                                                        const std::string& query,

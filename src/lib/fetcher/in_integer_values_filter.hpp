@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "src/lib/jsoner/fields.hpp"
 

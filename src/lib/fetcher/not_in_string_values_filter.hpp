@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "src/lib/jsoner/fields.hpp"
 

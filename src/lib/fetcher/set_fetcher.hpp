@@ -16,10 +16,12 @@ struct SetFetcher {
 
   FetcherMod Mod() const { return DefaultMod<E>(); }
   // (rows, error): the error is always empty, failures are raised.
-  std::pair<List<E>, fault::ErrorPtr> FindAll(const ctx::Context& c, FetcherMod* mod = nullptr) const {
+  std::pair<List<E>, fault::ErrorPtr> FindAll(const ctx::Context& c,
+                                              FetcherMod* mod = nullptr) const {
     return FindSet(c, mod);
   }
-  std::pair<List<E>, fault::ErrorPtr> FindSet(const ctx::Context& c, FetcherMod* mod = nullptr) const {
+  std::pair<List<E>, fault::ErrorPtr> FindSet(const ctx::Context& c,
+                                              FetcherMod* mod = nullptr) const {
     FetcherMod fallback = mod ? FetcherMod{} : Mod();
     return {ReadSet(*Fetcher, *Table, c, mod ? *mod : fallback), nullptr};
   }

@@ -23,7 +23,8 @@ FetcherMod DefaultMod() {
   FetcherMod mod;
   mod.Page = 1;
   mod.PerPage = kDefaultPerPage;
-  if (!E::kDefaultOrder.empty()) mod.DefaultOrder = FetcherOrderBy{"ASC", std::string(E::kDefaultOrder)};
+  if (!E::kDefaultOrder.empty())
+    mod.DefaultOrder = FetcherOrderBy{"ASC", std::string(E::kDefaultOrder)};
   return mod;
 }
 
@@ -31,7 +32,8 @@ FetcherMod DefaultMod() {
 // statement, of a row, of the stepping and of closing are raised; the rows are closed on every
 // way out, so the connection is free again when this returns or raises.
 template <table::Descriptor E>
-List<E> ReadSet(const Fetcher& f, const table::Table<E>& t, const ctx::Context& c, FetcherMod& mod) {
+List<E> ReadSet(const Fetcher& f, const table::Table<E>& t, const ctx::Context& c,
+                FetcherMod& mod) {
   auto [query, args] = f.BuildSelect(mod, t.Name(), t.Columns());
   auto [rows, err] = f.Query(c, query, args);
   lib::Poe(err);

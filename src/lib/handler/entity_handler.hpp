@@ -46,7 +46,8 @@ struct EntityHandler {
   }
 
   // Writes the named fields (all of them for an empty list) and the update time.
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(const ctx::Context& c, std::shared_ptr<E> e,
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(const ctx::Context& c,
+                                                              std::shared_ptr<E> e,
                                                               std::vector<std::string> fields,
                                                               HandlerMod* mod = nullptr) const {
     HandlerMod m = modDefaulting(mod);

@@ -8,8 +8,8 @@ void Handler::report(const ctx::Context& c, const char* kind, const HandlerMod& 
   if (Spy && Spy->IsActive(c)) Spy->LogRecord(c, kind, std::make_shared<const HandlerMod>(mod));
 }
 
-std::tuple<std::string, std::int64_t, fault::ErrorPtr> Handler::Create(const ctx::Context& c,
-                                                                       const HandlerMod& mod) const {
+std::tuple<std::string, std::int64_t, fault::ErrorPtr> Handler::Create(
+    const ctx::Context& c, const HandlerMod& mod) const {
   report(c, "lib:handler:create", mod);
   return SqlDb->Create(c, mod.Tx, mod.Table, mod.Columns, mod.Values);
 }

@@ -28,8 +28,10 @@ struct Handler {
   // (new id, rows affected, failure).
   std::tuple<std::string, std::int64_t, fault::ErrorPtr> Create(const ctx::Context& c,
                                                                 const HandlerMod& mod) const;
-  std::pair<std::int64_t, fault::ErrorPtr> Update(const ctx::Context& c, const HandlerMod& mod) const;
-  std::pair<std::int64_t, fault::ErrorPtr> Delete(const ctx::Context& c, const HandlerMod& mod) const;
+  std::pair<std::int64_t, fault::ErrorPtr> Update(const ctx::Context& c,
+                                                  const HandlerMod& mod) const;
+  std::pair<std::int64_t, fault::ErrorPtr> Delete(const ctx::Context& c,
+                                                  const HandlerMod& mod) const;
 
   // Runs the writes of `writes` in one transaction on the one connection: all are kept when it
   // returns no failure, none otherwise. The writes join it through HandlerMod::Tx and must not

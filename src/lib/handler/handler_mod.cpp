@@ -38,6 +38,8 @@ struct ValueWriter {
 
 }  // namespace
 
-void Codec<dbapi::Value>::Write(JsonWriter& w, const dbapi::Value& v) { std::visit(ValueWriter{w}, v); }
+void Codec<dbapi::Value>::Write(JsonWriter& w, const dbapi::Value& v) {
+  std::visit(ValueWriter{w}, v);
+}
 
 }  // namespace jsoner

@@ -38,7 +38,8 @@ struct EntitySerializer {
   }
 
   // The objects in list order; the first failure ends it with an empty text.
-  std::pair<std::string, fault::ErrorPtr> SetToJson(const std::vector<std::shared_ptr<E>>& list) const {
+  std::pair<std::string, fault::ErrorPtr> SetToJson(
+      const std::vector<std::shared_ptr<E>>& list) const {
     std::string out = "[";
     for (std::size_t i = 0; i < list.size(); ++i) {
       auto [one, err] = OneToJson(*list[i]);

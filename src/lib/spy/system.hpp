@@ -18,7 +18,8 @@ struct System {
 
   static constexpr auto fields() {
     return std::tuple{jsoner::F("key", &System::Key), jsoner::F("read", &System::Read),
-                      jsoner::F("write", &System::Write), jsoner::F("read_count", &System::ReadCount),
+                      jsoner::F("write", &System::Write),
+                      jsoner::F("read_count", &System::ReadCount),
                       jsoner::F("write_count", &System::WriteCount)};
   }
 };

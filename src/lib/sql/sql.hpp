@@ -35,7 +35,8 @@ class Sql {
   virtual std::pair<std::shared_ptr<dbapi::Db>, fault::ErrorPtr> Open(const std::string& dsn) = 0;
   // The marker of the parameter at the position, counted from 1.
   virtual std::string Placeholder(int position) = 0;
-  virtual std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db, const std::string& query) = 0;
+  virtual std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db,
+                                                          const std::string& query) = 0;
   // Statements run without the request's context: a request that goes away cancels nothing.
   virtual std::pair<dbapi::Rows, fault::ErrorPtr> Query(dbapi::Db& db, const std::string& query,
                                                         const Args& args) = 0;

@@ -14,7 +14,7 @@ template <class Interface>
 class BackendOps : public Interface {
  public:
   std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> BeginTx(const ctx::Context&, dbapi::Db& db,
-                                                                  const sql::TxOptions&) override {
+                                                                 const sql::TxOptions&) override {
     return db.Begin();
   }
   // Databases are made outside the program.
@@ -28,7 +28,8 @@ class BackendOps : public Interface {
   std::pair<std::shared_ptr<dbapi::Db>, fault::ErrorPtr> Open(const std::string& dsn) override {
     return dbapi::Db::Open(this->Driver(), dsn);
   }
-  std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db, const std::string& query) override {
+  std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db,
+                                                  const std::string& query) override {
     return db.Prepare(query);
   }
   std::pair<dbapi::Rows, fault::ErrorPtr> Query(dbapi::Db& db, const std::string& query,

@@ -49,8 +49,8 @@ void MockSqlIpl::Reset() {
 }
 
 std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> MockSqlIpl::BeginTx(const ctx::Context&,
-                                                                            dbapi::Db&,
-                                                                            const sql::TxOptions&) {
+                                                                           dbapi::Db&,
+                                                                           const sql::TxOptions&) {
   lib::Panic("implement me");
 }
 

@@ -59,7 +59,7 @@ class MockSqlIpl : public sql::Sql {
   void Reset();
 
   std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> BeginTx(const ctx::Context&, dbapi::Db&,
-                                                                  const sql::TxOptions&) override;
+                                                                 const sql::TxOptions&) override;
   void Create(const ctx::Context&, const std::string&) override {}
   std::string DataSourceName(const ctx::Context&, const std::string&) override { return ""; }
   void Destroy(const ctx::Context&, const std::string&) override {}

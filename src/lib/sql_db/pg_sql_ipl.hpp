@@ -25,7 +25,8 @@ class PgSqlIpl : public BackendOps<sql::SecondarySql> {
   std::string Driver() override { return "postgres"; }
   std::string Kind() override { return "postgres"; }
   std::string Placeholder(int position) override { return "$" + std::to_string(position); }
-  std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db, const std::string& query) override {
+  std::pair<dbapi::Stmt, fault::ErrorPtr> Prepare(dbapi::Db& db,
+                                                  const std::string& query) override {
     return db.Prepare(NumberPlaceholders(query));
   }
   std::pair<dbapi::Rows, fault::ErrorPtr> Query(dbapi::Db& db, const std::string& query,

@@ -51,7 +51,9 @@ dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
   return *Data.Current;
 }
 
-bool SqlDb::debugOn() const { return Logger && Logger->shouldLog("debug"); }
+bool SqlDb::debugOn() const {
+  return Logger && Logger->shouldLog("debug");
+}
 
 void SqlDb::debug(const ctx::Context& c, std::string text) {
   if (debugOn()) Logger->DebugL(c, Logger->N(std::move(text)));
@@ -61,12 +63,13 @@ void SqlDb::debugQuery(const ctx::Context& c, const char* what, const std::strin
                        const sql::Args& args) {
   // Building the debug text costs as much as a small read; skip it when the line is dropped.
   if (!debugOn()) return;
-  Logger->DebugL(c, Logger->N(what)
-                        ->KVT("query", DebugQuery(query, args), {})
-                        ->KVT("log/kind", "queries", {}));
+  Logger->DebugL(
+      c,
+      Logger->N(what)->KVT("query", DebugQuery(query, args), {})->KVT("log/kind", "queries", {}));
 }
 
-std::pair<dbapi::Rows, fault::ErrorPtr> SqlDb::Query(const ctx::Context& c, const std::string& query,
+std::pair<dbapi::Rows, fault::ErrorPtr> SqlDb::Query(const ctx::Context& c,
+                                                     const std::string& query,
                                                      const sql::Args& args) {
   debugQuery(c, "Db/Query", query, args);
   return Sql->Query(GetDb(c), query, args);
@@ -96,8 +99,8 @@ std::tuple<std::string, std::int64_t, fault::ErrorPtr> SqlDb::Create(
     quoted.push_back(sql::QuoteIdent(columns[i]));
     markers.push_back(Sql->Placeholder(static_cast<int>(i + 1)));
   }
-  std::string query =
-      "INSERT INTO " + table + "(" + joined(quoted, ", ") + ") VALUES (" + joined(markers, ", ") + ")";
+  std::string query = "INSERT INTO " + table + "(" + joined(quoted, ", ") + ") VALUES (" +
+                      joined(markers, ", ") + ")";
   const std::string driver = Sql->Driver();
   if (driver == "postgres") query += " RETURNING id";
 
@@ -120,7 +123,8 @@ std::tuple<std::string, std::int64_t, fault::ErrorPtr> SqlDb::Create(
   if (driver == "postgres") {
     stmt.Close();
     std::string id;
-    dbapi::Row row = tx != nullptr ? tx->QueryRow(query, values) : Sql->QueryRow(GetDb(c), query, values);
+    dbapi::Row row =
+        tx != nullptr ? tx->QueryRow(query, values) : Sql->QueryRow(GetDb(c), query, values);
     if (auto err = row.Scan({&id})) return {"", 0, err};
     return {id, 1, nullptr};
   }
@@ -136,7 +140,8 @@ std::pair<std::int64_t, fault::ErrorPtr> SqlDb::Update(const ctx::Context& c, db
   if (id.empty()) lib::Panic("Id is not set");
   std::vector<std::string> assignments;
   for (const auto& column : columns) assignments.push_back(sql::QuoteIdent(column) + " = ?");
-  const std::string query = "UPDATE " + table + " set " + joined(assignments, ", ") + " where id = ?";
+  const std::string query =
+      "UPDATE " + table + " set " + joined(assignments, ", ") + " where id = ?";
 
   auto [stmt, prepErr] = prepare(c, tx, query);
   if (prepErr) return {0, prepErr};
@@ -163,6 +168,8 @@ std::pair<std::int64_t, fault::ErrorPtr> SqlDb::Delete(const ctx::Context& c, db
   return {result.RowsAffected, nullptr};
 }
 
-bool SqlDb::IsNoRow(const fault::ErrorPtr& err) { return dbapi::IsNoRows(err); }
+bool SqlDb::IsNoRow(const fault::ErrorPtr& err) {
+  return dbapi::IsNoRows(err);
+}
 
 }  // namespace sql_db

@@ -17,7 +17,6 @@ class SqliteMemorySqlIpl : public BackendOps<sql::Sql> {
   bool IsInMemory(const ctx::Context&) override { return true; }
   std::string Kind() override { return "sqlite_memory"; }
   std::string Placeholder(int) override { return "?"; }
-
 };
 
 }  // namespace sql_db

@@ -19,31 +19,40 @@ struct Column {
   M E::*Member;
 };
 
-template <class E> constexpr auto Id(const char* key, std::string E::*m) {
+template <class E>
+constexpr auto Id(const char* key, std::string E::*m) {
   return Column<E, std::string, ColumnKind::Id>{key, m};
 }
-template <class E, class M> constexpr auto Time(const char* key, M E::*m) {
+template <class E, class M>
+constexpr auto Time(const char* key, M E::*m) {
   return Column<E, M, ColumnKind::Time>{key, m};
 }
-template <class E> constexpr auto Text(const char* key, std::string E::*m) {
+template <class E>
+constexpr auto Text(const char* key, std::string E::*m) {
   return Column<E, std::string, ColumnKind::Text>{key, m};
 }
-template <class E> constexpr auto ForeignKey(const char* key, std::string E::*m) {
+template <class E>
+constexpr auto ForeignKey(const char* key, std::string E::*m) {
   return Column<E, std::string, ColumnKind::ForeignKey>{key, m};
 }
-template <class E> constexpr auto Bytes(const char* key, std::string E::*m) {
+template <class E>
+constexpr auto Bytes(const char* key, std::string E::*m) {
   return Column<E, std::string, ColumnKind::Bytes>{key, m};
 }
-template <class E> constexpr auto Decimal(const char* key, double E::*m) {
+template <class E>
+constexpr auto Decimal(const char* key, double E::*m) {
   return Column<E, double, ColumnKind::Decimal>{key, m};
 }
-template <class E> constexpr auto Flag(const char* key, bool E::*m) {
+template <class E>
+constexpr auto Flag(const char* key, bool E::*m) {
   return Column<E, bool, ColumnKind::Flag>{key, m};
 }
-template <class E, class M> constexpr auto Integer(const char* key, M E::*m) {
+template <class E, class M>
+constexpr auto Integer(const char* key, M E::*m) {
   return Column<E, M, ColumnKind::Integer>{key, m};
 }
-template <class E, class M> constexpr auto Schema(const char* key, M E::*m) {
+template <class E, class M>
+constexpr auto Schema(const char* key, M E::*m) {
   return Column<E, M, ColumnKind::Schema>{key, m};
 }
 

@@ -15,10 +15,22 @@ template <ColumnKind K, class M>
 struct ScanOf {
   using Type = M;
 };
-template <class M> struct ScanOf<ColumnKind::Time, M> { using Type = dbapi::NullTime; };
-template <class M> struct ScanOf<ColumnKind::ForeignKey, M> { using Type = dbapi::NullString; };
-template <class M> struct ScanOf<ColumnKind::Bytes, M> { using Type = dbapi::Blob; };
-template <class M> struct ScanOf<ColumnKind::Schema, M> { using Type = dbapi::Blob; };
+template <class M>
+struct ScanOf<ColumnKind::Time, M> {
+  using Type = dbapi::NullTime;
+};
+template <class M>
+struct ScanOf<ColumnKind::ForeignKey, M> {
+  using Type = dbapi::NullString;
+};
+template <class M>
+struct ScanOf<ColumnKind::Bytes, M> {
+  using Type = dbapi::Blob;
+};
+template <class M>
+struct ScanOf<ColumnKind::Schema, M> {
+  using Type = dbapi::Blob;
+};
 
 template <class Columns>
 struct ScanTuple;
@@ -33,9 +45,13 @@ struct Eso {
   typename ScanTuple<decltype(E::fields())>::Type Values;
 
   template <std::size_t I>
-  auto& Get() { return std::get<I>(Values); }
+  auto& Get() {
+    return std::get<I>(Values);
+  }
   template <std::size_t I>
-  const auto& Get() const { return std::get<I>(Values); }
+  const auto& Get() const {
+    return std::get<I>(Values);
+  }
 };
 
 }  // namespace table

@@ -40,7 +40,8 @@ std::pair<std::shared_ptr<typename EntityHandler::Entity>, fault::ErrorPtr> Upda
     const std::shared_ptr<mdl::Event>& event) {
   auto err = entities.Handler->InTx(c, [&](dbapi::Tx* tx) -> fault::ErrorPtr {
     handler::HandlerMod write{tx};
-    if (auto [updated, updateErr] = entities.UpdateFields(c, e, std::move(fields), &write); updateErr) {
+    if (auto [updated, updateErr] = entities.UpdateFields(c, e, std::move(fields), &write);
+        updateErr) {
       return updateErr;
     }
     event->ResourceId = e->Id;

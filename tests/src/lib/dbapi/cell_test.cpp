@@ -12,7 +12,9 @@ Cell text(std::string_view t, std::string_view decl = "TEXT") {
 Cell integer(std::int64_t v, std::string_view decl = "INTEGER") {
   return Cell{Cell::Storage::Integer, v, 0, {}, decl};
 }
-Cell null(std::string_view decl = "TEXT") { return Cell{Cell::Storage::Null, 0, 0, {}, decl}; }
+Cell null(std::string_view decl = "TEXT") {
+  return Cell{Cell::Storage::Null, 0, 0, {}, decl};
+}
 
 TEST(CellTest, StoredTimesReadInTheirForms) {
   struct Case {
@@ -56,7 +58,8 @@ TEST(CellTest, NullOnlyWhereTheTargetCanHoldIt) {
   dbapi::NullString ns{"x", true};
   const auto err = dbapi::ScanCell(null(), 3, &s);
   ASSERT_NE(err, nullptr);
-  EXPECT_EQ(err->Error(), "sql: Scan error on column index 3: converting NULL to string is unsupported");
+  EXPECT_EQ(err->Error(),
+            "sql: Scan error on column index 3: converting NULL to string is unsupported");
   EXPECT_NE(dbapi::ScanCell(null(), 0, &i), nullptr);
   EXPECT_NE(dbapi::ScanCell(null(), 0, &d), nullptr);
   EXPECT_NE(dbapi::ScanCell(null(), 0, &b), nullptr);

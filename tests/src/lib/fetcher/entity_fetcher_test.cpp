@@ -12,11 +12,15 @@
 
 namespace {
 
-const ctx::Context& bg() { return ctx::Background(); }
+const ctx::Context& bg() {
+  return ctx::Background();
+}
 
 // Which of the reads by foreign-key ids a kind offers follows from its columns.
 template <class F>
-concept ByGardenIds = requires(const F& f) { f.FindSetInGardenIds(bg(), {}); };
+concept ByGardenIds = requires(const F& f) {
+  f.FindSetInGardenIds(bg(), {});
+};
 static_assert(ByGardenIds<fetchers::GardenTaskFetcher>);
 static_assert(!ByGardenIds<fetchers::GardenFetcher>);
 
@@ -30,7 +34,8 @@ F reader(sql_test::Storage& s) {
 
 void gardens(sql_test::Storage& s, int n) {
   for (int i = n; i > 0; --i) {
-    s.Exec("INSERT INTO gardens(name, picture) VALUES (?, '')", {"Garden " + std::string(i < 10 ? "0" : "") + std::to_string(i)});
+    s.Exec("INSERT INTO gardens(name, picture) VALUES (?, '')",
+           {"Garden " + std::string(i < 10 ? "0" : "") + std::to_string(i)});
   }
   s.sql->Clear();
 }
@@ -57,10 +62,11 @@ TEST(EntityFetcherTest, APageWithoutModIsTheFirst25ByName) {
   EXPECT_EQ(p.PerPage, 25);
   EXPECT_TRUE(p.Modulation.Paginated);
   EXPECT_TRUE(p.Modulation.Count);
-  EXPECT_EQ(s.sql->Texts(),
-            (std::vector<std::string>{
-                R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o ORDER BY o."name" ASC LIMIT 25 OFFSET 0)",
-                R"(SELECT COUNT(*) FROM gardens AS o ORDER BY o."name" ASC)"}));
+  EXPECT_EQ(
+      s.sql->Texts(),
+      (std::vector<std::string>{
+          R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o ORDER BY o."name" ASC LIMIT 25 OFFSET 0)",
+          R"(SELECT COUNT(*) FROM gardens AS o ORDER BY o."name" ASC)"}));
 }
 
 TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
@@ -95,8 +101,9 @@ TEST(EntityFetcherTest, SingleReads) {
   auto [g, found, err] = f.FindOneById(bg(), "2");
   ASSERT_TRUE(found);
   EXPECT_EQ(g->Name, "Garden 02");
-  EXPECT_EQ(s.sql->Texts().back(),
-            R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o WHERE o."id" = ? ORDER BY o."name" ASC LIMIT 1)");
+  EXPECT_EQ(
+      s.sql->Texts().back(),
+      R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o WHERE o."id" = ? ORDER BY o."name" ASC LIMIT 1)");
 
   auto [missing, foundMissing, err2] = f.FindOneById(bg(), "99");
   EXPECT_EQ(missing, nullptr);
@@ -127,8 +134,9 @@ TEST(EntityFetcherTest, SetsByIds) {
 TEST(EntityFetcherTest, EventsAreReadWhole) {
   sql_test::Storage s;
   for (int i = 0; i < 30; ++i) {
-    s.Exec(R"(INSERT INTO events("what", "who", "why", resource_id, resource_type) VALUES ('create_garden', '', '', ?, 'garden'))",
-           {std::to_string(i)});
+    s.Exec(
+        R"(INSERT INTO events("what", "who", "why", resource_id, resource_type) VALUES ('create_garden', '', '', ?, 'garden'))",
+        {std::to_string(i)});
   }
   auto events = reader<fetchers::EventFetcher>(s);
   EXPECT_EQ(events.MustFindAll(bg()).size(), 30u);
@@ -141,7 +149,9 @@ TEST(EntityFetcherTest, ARowThatCannotBeReadFailsTheWholeReadAndFreesTheConnecti
   sql_test::Storage s;
   // A users table as a hand-edited file may have it, with a NULL name.
   s.Exec("DROP TABLE users");
-  s.Exec("CREATE TABLE users (id INTEGER PRIMARY KEY, created_at DATETIME, updated_at DATETIME, name TEXT)");
+  s.Exec(
+      "CREATE TABLE users (id INTEGER PRIMARY KEY, created_at DATETIME, updated_at DATETIME, name "
+      "TEXT)");
   s.Exec("INSERT INTO users(name) VALUES ('Ann')");
   s.Exec("INSERT INTO users(name) VALUES (NULL)");
   auto users = reader<fetchers::UserFetcher>(s);

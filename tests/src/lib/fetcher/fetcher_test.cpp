@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "ornavo/fault/raised.hpp"
-#include "tests/src/lib/sql_db/recording_sql.hpp"
 #include "src/lib/error/error.hpp"
+#include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
 
@@ -50,11 +50,13 @@ TEST(FetcherTest, PageReadAndItsCountAsTheListRunsThem) {
   mod.ConvertRawFilters({{"fields", "name", "contains", "ros"}});
 
   auto [page, args] = s.fetcher->BuildSelect(mod, "gardens", kGardenColumns);
-  EXPECT_EQ(page, kGardenSelect + R"( WHERE o."name" LIKE ? ORDER BY o."name" ASC LIMIT 15 OFFSET 15)");
+  EXPECT_EQ(page,
+            kGardenSelect + R"( WHERE o."name" LIKE ? ORDER BY o."name" ASC LIMIT 15 OFFSET 15)");
   EXPECT_EQ(args, sql::Args{std::string("%ros%")});
   mod.Count = true;
   auto [count, countArgs] = s.fetcher->BuildSelect(mod, "gardens", kGardenColumns);
-  EXPECT_EQ(count, R"(SELECT COUNT(*) FROM gardens AS o WHERE o."name" LIKE ? ORDER BY o."name" ASC)");
+  EXPECT_EQ(count,
+            R"(SELECT COUNT(*) FROM gardens AS o WHERE o."name" LIKE ? ORDER BY o."name" ASC)");
 
   // Both run as built on the database, the rows closed before the count.
   {
@@ -112,8 +114,8 @@ TEST(FetcherTest, EveryConditionKindRenders) {
             R"(o."name" != ? AND o."size" >= ? AND o."id" IN (?,?,?) AND o."size" IN (?,?) AND )"
             R"(o."id" NOT IN () AND o."garden_id" IS NULL AND o."plant_id" IS NOT NULL)");
   const sql::Args want{std::string("a"), std::int64_t{-3}, std::string("1"), std::string("%5%_%"),
-                       std::string("b"), std::string("4"),  std::string("1"), std::string("2"),
-                       std::string("3"), std::int64_t{4},   std::int64_t{5}};
+                       std::string("b"), std::string("4"), std::string("1"), std::string("2"),
+                       std::string("3"), std::int64_t{4},  std::int64_t{5}};
   EXPECT_EQ(args, want);
   EXPECT_EQ(f.Filters(FetcherMod{}, "").first, "");
 
@@ -168,11 +170,17 @@ TEST(FetcherTest, RawFiltersBecomeConditions) {
 
 TEST(FetcherTest, RawFilterFailures) {
   auto mod = gardenMod();
-  EXPECT_EQ(raisedText([&] { mod.ConvertRawFilters({{"fields", "colour", "gt", "x"}}); }),
+  EXPECT_EQ(raisedText([&] {
+              mod.ConvertRawFilters({{"fields", "colour", "gt", "x"}});
+            }),
             "Cannot find a filter for the key");
-  EXPECT_EQ(raisedText([&] { mod.ConvertRawFilters({{"fields", "size", "eq", "12a"}}); }),
+  EXPECT_EQ(raisedText([&] {
+              mod.ConvertRawFilters({{"fields", "size", "eq", "12a"}});
+            }),
             "Invalid conversion");
-  EXPECT_EQ(raisedText([&] { mod.ConvertRawFilters({{"fields", "size", "eq", ""}}); }),
+  EXPECT_EQ(raisedText([&] {
+              mod.ConvertRawFilters({{"fields", "size", "eq", ""}});
+            }),
             "Invalid conversion");
   EXPECT_EQ(raisedText([&] {
               mod.ConvertRawFilters({{"fields", "size", "eq", "99999999999999999999"}});

@@ -15,7 +15,9 @@
 
 namespace {
 
-const ctx::Context& bg() { return ctx::Background(); }
+const ctx::Context& bg() {
+  return ctx::Background();
+}
 
 struct Writers {
   sql_test::Storage s;
@@ -54,7 +56,9 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   EXPECT_TRUE(created->CreatedAt.IsZero());
   auto ran = w.s.sql->Statements();
   ASSERT_EQ(ran.size(), 1u);
-  EXPECT_EQ(ran[0].Text, R"(INSERT INTO gardens("name", "picture", "created_at", "updated_at") VALUES (?, ?, ?, ?))");
+  EXPECT_EQ(
+      ran[0].Text,
+      R"(INSERT INTO gardens("name", "picture", "created_at", "updated_at") VALUES (?, ?, ?, ?))");
   EXPECT_EQ(ran[0].Args, (sql::Args{std::string("A"), std::string(""),
                                     tempo::Instant::FromCivil(2025, 1, 1, 12, 0, 0),
                                     tempo::Instant::FromCivil(2025, 1, 1, 12, 0, 1)}));
@@ -66,7 +70,8 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   const std::vector<Case> cases{
       {{"Picture"}, R"(UPDATE gardens set "picture" = ?, "updated_at" = ? where id = ?)"},
       {{}, R"(UPDATE gardens set "name" = ?, "picture" = ?, "updated_at" = ? where id = ?)"},
-      {{"Picture", "Name"}, R"(UPDATE gardens set "picture" = ?, "name" = ?, "updated_at" = ? where id = ?)"},
+      {{"Picture", "Name"},
+       R"(UPDATE gardens set "picture" = ?, "name" = ?, "updated_at" = ? where id = ?)"},
       {{"Id", "CreatedAt"}, R"(UPDATE gardens set "updated_at" = ? where id = ?)"},
       {{"name"}, R"(UPDATE gardens set "updated_at" = ? where id = ?)"},
   };
@@ -108,8 +113,9 @@ TEST(EntityHandlerTest, ForeignKeysAndPlantColumns) {
   auto p = std::make_shared<mdl::Plant>();
   p->Name = "Mint";
   ASSERT_EQ(plants.Create(bg(), p).second, nullptr);
-  EXPECT_EQ(w.s.sql->Texts().back(),
-            R"(INSERT INTO plants("data", "description", "exposition", "harvested", "name", "perennial", "planting_schema", "reference", "size", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+  EXPECT_EQ(
+      w.s.sql->Texts().back(),
+      R"(INSERT INTO plants("data", "description", "exposition", "harvested", "name", "perennial", "planting_schema", "reference", "size", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
 }
 
 TEST(EntityHandlerTest, EventsAndFailures) {
@@ -120,8 +126,9 @@ TEST(EntityHandlerTest, EventsAndFailures) {
   e->ResourceType = "garden";
   e->ResourceId = "3";
   events.MustCreate(bg(), e);
-  EXPECT_EQ(w.s.sql->Texts().back(),
-            R"(INSERT INTO events("what", "who", "when", "why", "resource_id", "resource_type", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
+  EXPECT_EQ(
+      w.s.sql->Texts().back(),
+      R"(INSERT INTO events("what", "who", "when", "why", "resource_id", "resource_type", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
   EXPECT_EQ(e->Id, "1");
 
   w.s.Exec("DROP TABLE events");

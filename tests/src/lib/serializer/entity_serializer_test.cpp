@@ -19,10 +19,12 @@ TEST(EntitySerializerTest, AGardenInColumnOrder) {
   serializers::GardenSerializer s;
   auto [json, err] = s.OneToJson(g);
   EXPECT_EQ(err, nullptr);
-  EXPECT_EQ(json,
-            R"({"id": "7","created_at": "2025-03-01T10:20:30.5+01:00","updated_at": "2025-03-02T08:00:00Z","name": "Herb bed","picture": ""})");
+  EXPECT_EQ(
+      json,
+      R"({"id": "7","created_at": "2025-03-01T10:20:30.5+01:00","updated_at": "2025-03-02T08:00:00Z","name": "Herb bed","picture": ""})");
 
-  auto [list, listErr] = s.SetToJson({std::make_shared<mdl::Garden>(g), std::make_shared<mdl::Garden>(g)});
+  auto [list, listErr] =
+      s.SetToJson({std::make_shared<mdl::Garden>(g), std::make_shared<mdl::Garden>(g)});
   EXPECT_EQ(list, "[" + json + "," + json + "]");
   EXPECT_EQ(s.SetToJson({}).first, "[]");
 }
@@ -34,11 +36,12 @@ TEST(EntitySerializerTest, ValueKinds) {
   p.Harvested = 2.5;
   p.Size = 0;
   serializers::PlantSerializer s;
-  EXPECT_EQ(s.OneToJson(p).first,
-            R"({"id": "","created_at": "0001-01-01T00:00:00Z","updated_at": "0001-01-01T00:00:00Z",)"
-            R"("data": "{\"a\":1}","description": "","exposition": "","harvested": 2.5,)"
-            R"("name": "\u003cb\u003e\u0026\u003c/b\u003e","perennial": false,"planting_schema": "{}",)"
-            R"("reference": "","size": 0})");
+  EXPECT_EQ(
+      s.OneToJson(p).first,
+      R"({"id": "","created_at": "0001-01-01T00:00:00Z","updated_at": "0001-01-01T00:00:00Z",)"
+      R"("data": "{\"a\":1}","description": "","exposition": "","harvested": 2.5,)"
+      R"("name": "\u003cb\u003e\u0026\u003c/b\u003e","perennial": false,"planting_schema": "{}",)"
+      R"("reference": "","size": 0})");
   p.Harvested = 3;
   EXPECT_NE(s.OneToJson(p).first.find(R"("harvested": 3,)"), std::string::npos);
 
@@ -54,7 +57,8 @@ TEST(EntitySerializerTest, AValueTheEncoderRefusesFailsTheWholeText) {
   auto [json, err] = s.OneToJson(p);
   EXPECT_EQ(json, "");
   EXPECT_NE(err, nullptr);
-  auto [list, listErr] = s.SetToJson({std::make_shared<mdl::Plant>(), std::make_shared<mdl::Plant>(p)});
+  auto [list, listErr] =
+      s.SetToJson({std::make_shared<mdl::Plant>(), std::make_shared<mdl::Plant>(p)});
   EXPECT_EQ(list, "");
   EXPECT_NE(listErr, nullptr);
 

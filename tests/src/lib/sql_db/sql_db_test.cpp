@@ -6,18 +6,22 @@
 
 #include "ornavo/fault/raised.hpp"
 #include "src/lib/dbapi/no_rows.hpp"
-#include "src/lib/sql_db/pg_sql_ipl.hpp"
+#include "src/lib/dbapi/static_rows.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/sql_db/mock_sql_ipl.hpp"
+#include "src/lib/sql_db/pg_sql_ipl.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
 
-const ctx::Context& bg() { return ctx::Background(); }
+const ctx::Context& bg() {
+  return ctx::Background();
+}
 
 TEST(SqlDbTest, WritesBuildTheirStatements) {
   sql_test::Storage s;
-  auto [id, affected, err] =
-      s.db->Create(bg(), nullptr, "gardens", {"name", "picture"}, {std::string("A"), std::string("")});
+  auto [id, affected, err] = s.db->Create(bg(), nullptr, "gardens", {"name", "picture"},
+                                          {std::string("A"), std::string("")});
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(id, "1");
   EXPECT_EQ(affected, 1);
@@ -41,8 +45,9 @@ TEST(SqlDbTest, WritesBuildTheirStatements) {
   EXPECT_EQ(ran[6].Text, "DELETE from users where id = ?");
 
   std::string name;
-  ASSERT_EQ(s.db->QueryRow(bg(), "SELECT name FROM users WHERE id = ?", {std::string("4")}).Scan({&name}),
-            nullptr);
+  ASSERT_EQ(
+      s.db->QueryRow(bg(), "SELECT name FROM users WHERE id = ?", {std::string("4")}).Scan({&name}),
+      nullptr);
   EXPECT_EQ(name, "Di");
 }
 
@@ -69,8 +74,8 @@ TEST(SqlDbTest, WriteFailuresAreReturned) {
   EXPECT_EQ(e->Kvts[1].Key, "data_source_name");
 
   // A NULL where the schema forbids one fails at execution.
-  auto [id2, affected2, execErr] =
-      s.db->Create(bg(), nullptr, "gardens", {"name", "picture"}, {std::string("x"), std::monostate{}});
+  auto [id2, affected2, execErr] = s.db->Create(bg(), nullptr, "gardens", {"name", "picture"},
+                                                {std::string("x"), std::monostate{}});
   ASSERT_NE(execErr, nullptr);
   EXPECT_EQ(erro::As(execErr)->Text, "cannot exec statement");
   EXPECT_EQ(id2, "");
@@ -118,7 +123,8 @@ TEST(SqlDbTest, ATransactionKeepsItsWritesOrDropsThemAll) {
   {
     auto [tx, err] = s.db->BeginTx(bg());
     ASSERT_EQ(err, nullptr);
-    auto [id, n, createErr] = s.db->Create(bg(), tx.get(), "users", {"name"}, {std::string("kept")});
+    auto [id, n, createErr] =
+        s.db->Create(bg(), tx.get(), "users", {"name"}, {std::string("kept")});
     ASSERT_EQ(createErr, nullptr);
     EXPECT_EQ(tx->Commit(), nullptr);
   }
@@ -137,6 +143,49 @@ TEST(SqlDbTest, DebugTextQuotesEachArgument) {
   EXPECT_EQ(sql_db::DebugQuery("UPDATE t set \"a\" = ?, \"b\" = ? where id = ?",
                                {std::int64_t{3}, dbapi::NullString{}, std::string("4")}),
             R"(UPDATE t set "a" = "3", "b" = "NULL" where id = "4")");
+}
+
+TEST(SqlDbTest, ReadsWriteADebugLineOnlyAtDebugLevel) {
+  sql_test::Storage s;
+  s.db->Logger = std::make_shared<logger::Logger>();
+  const auto read = [&] {
+    testing::internal::CaptureStdout();
+    std::int64_t n = 0;
+    s.db->QueryRow(bg(), "SELECT COUNT(*) FROM gardens WHERE name = ?", {std::string("a")})
+        .Scan({&n});
+    return testing::internal::GetCapturedStdout();
+  };
+  EXPECT_EQ(read(), "");
+  s.db->Logger->Data.Level = "debug";
+  const std::string line = read();
+  EXPECT_NE(
+      line.find(
+          R"(Db/QueryRow query=SELECT COUNT(*) FROM gardens WHERE name = "a" log/kind=queries)"),
+      std::string::npos)
+      << line;
+}
+
+TEST(MockSqlIplTest, AnswersFromItsQueuesAndRecordsTheCalls) {
+  sql_db::MockSqlIpl mock;
+  auto [db, err] = mock.Open("");
+  ASSERT_EQ(err, nullptr);
+  mock.AddQueryRowResponse({dbapi::Row(
+      dbapi::StaticRows({"DATETIME", ""}, {{std::string("2024-03-01"), std::int64_t{4}}}))});
+  dbapi::NullTime t;
+  std::int64_t n = 0;
+  EXPECT_EQ(mock.QueryRow(*db, "SELECT x", {std::string("a")}).Scan({&t, &n}), nullptr);
+  EXPECT_TRUE(t.Valid);
+  EXPECT_EQ(n, 4);
+  ASSERT_EQ(mock.QueryRowCalls().size(), 1u);
+  EXPECT_EQ(mock.QueryRowCalls()[0].Query, "SELECT x");
+  try {
+    mock.QueryRow(*db, "SELECT y", {});
+    FAIL();
+  } catch (const fault::Raised& r) {
+    EXPECT_EQ(erro::As(r.Err())->Text, "no more query row responses registered");
+  }
+  mock.Reset();
+  EXPECT_TRUE(mock.QueryRowCalls().empty());
 }
 
 TEST(PgSqlIplTest, NumbersMarkersAndIsNeverOpened) {

@@ -14,7 +14,9 @@
 
 namespace {
 
-const ctx::Context& bg() { return ctx::Background(); }
+const ctx::Context& bg() {
+  return ctx::Background();
+}
 
 // Reads every row of a table through its table object, as the reads do.
 template <class Table>
@@ -124,7 +126,8 @@ TEST(TableTest, PlantsStoreAnEmptySchemaAndCheckItOnRead) {
   EXPECT_TRUE(read[0]->Perennial);
   EXPECT_EQ(read[0]->Size, -4);
   std::string schema;
-  ASSERT_EQ(s.db->QueryRow(bg(), "SELECT planting_schema FROM plants", {}).Scan({&schema}), nullptr);
+  ASSERT_EQ(s.db->QueryRow(bg(), "SELECT planting_schema FROM plants", {}).Scan({&schema}),
+            nullptr);
   EXPECT_EQ(schema, "{}");
 
   struct Case {

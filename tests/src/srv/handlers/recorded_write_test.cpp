@@ -10,7 +10,9 @@
 
 namespace {
 
-const ctx::Context& bg() { return ctx::Background(); }
+const ctx::Context& bg() {
+  return ctx::Background();
+}
 
 struct Writers {
   sql_test::Storage s;
@@ -50,8 +52,8 @@ TEST(RecordedWriteTest, TheEntityAndItsEventAreSavedTogether) {
   EXPECT_EQ(w.count("gardens"), 1);
   EXPECT_EQ(w.count("events"), 1);
 
-  auto [updated, updErr] =
-      handlers::UpdateFieldsWithEvent(w.gardens, w.events, bg(), g, {"Name"}, eventOf("update_garden"));
+  auto [updated, updErr] = handlers::UpdateFieldsWithEvent(w.gardens, w.events, bg(), g, {"Name"},
+                                                           eventOf("update_garden"));
   ASSERT_EQ(updErr, nullptr);
   EXPECT_EQ(w.count("events"), 2);
 }
@@ -65,7 +67,8 @@ TEST(RecordedWriteTest, ACreateWhoseEventFailsLeavesNoRow) {
               resource_type TEXT, extra TEXT NOT NULL))");
   auto g = std::make_shared<mdl::Garden>();
   g->Name = "A";
-  auto [created, err] = handlers::CreateWithEvent(w.gardens, w.events, bg(), g, eventOf("create_garden"));
+  auto [created, err] =
+      handlers::CreateWithEvent(w.gardens, w.events, bg(), g, eventOf("create_garden"));
   EXPECT_EQ(created, nullptr);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(g->Id, "");
