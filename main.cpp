@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/app/app.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/error/trace.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/jsoner/encode.hpp"
 
 namespace {

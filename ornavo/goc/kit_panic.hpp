@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 
 namespace goc {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ornavo/dat/entity.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 #include "src/mdl/planting_schema.hpp"

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "ornavo/dat/entity.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 

@@ -7,8 +7,8 @@ Run from the repository root:
 
 Every role is written once as a template over the kind's record (src/lib/<package>); the names
 the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
-writes under src/srv/<role>/, one header each, plus the container's list of them in
-src/app/container/kind_services.hpp. The build never runs this script; its output is committed.
+writes under src/srv/<role>/, one header each, plus one container list per role
+(src/app/container/<role>_services.hpp and .cpp). The build never runs this script; its output is committed.
 Add a kind or a role here, run it, and commit what it wrote.
 """
 
@@ -88,13 +88,35 @@ def main():
               + f"namespace {role_dir} {{\n\n// Every kind's {suffix.lower()}, each under its own name.\nstruct {record} {{\n"
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
-    services.sort(key=lambda s: s[1])
-    lines = ["#pragma once", "", HEADER.rstrip(), "", "// The per-kind services of the container, sorted by name."]
+    # One container list per role, wired in its own translation unit.
+    for role_dir in sorted({s[0] for s in services}):
+        write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
+
+
+def write_list(role_dir, services):
+    part = role_dir[:-1].capitalize() + "Services"  # "tables" -> "TableServices"
+    macro = "TAVORO_" + role_dir[:-1].upper() + "_SERVICES"
+    base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
+    lines = ["#pragma once", "", HEADER.rstrip(), "",
+             f"// The per-kind {role_dir} of the container."]
     lines += [f'#include "{p}"' for _, _, p in sorted(services, key=lambda s: s[2])]
-    lines += ["", "// clang-format off", "#define TAVORO_KIND_SERVICES(X) \\"]
+    lines += ['#include "src/app/container/service_part.hpp"', "", "// clang-format off",
+              f"#define {macro}(X) \\"]
     lines += [f"  X({d}, {n}) \\" for d, n, _ in services]
-    lines += ["", "// clang-format on", ""]
-    write(ROOT / "src" / "app" / "container" / "kind_services.hpp", "\n".join(lines))
+    lines += ["", "// clang-format on", "", "namespace container {", "", f"struct {part} {{",
+              f"#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;",
+              f"  {macro}(TAVORO_SERVICE_FIELD_)", "#undef TAVORO_SERVICE_FIELD_", "",
+              "  // Calls visit(name, field) for every service of the list, in its order.",
+              "  template <typename Self, typename Visit>",
+              "  static void ForEachService(Self& self, Visit&& visit) {",
+              "#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);",
+              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", "",
+              f"extern template struct PartWiring<{part}>;", "", "}  // namespace container", ""]
+    write(base.with_suffix(".hpp"), "\n".join(lines))
+    write(base.with_suffix(".cpp"),
+          f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
+          f'#include "src/app/container/{snake(part)}.hpp"\n\n'
+          f"template struct container::PartWiring<container::{part}>;\n")
 
 
 if __name__ == "__main__":

@@ -6,21 +6,31 @@
 #include <string_view>
 #include <vector>
 
-#include "src/app/container/services.hpp"
+#include "src/app/container/app_services.hpp"
+#include "src/app/container/domain_services.hpp"
+#include "src/app/container/fetcher_services.hpp"
+#include "src/app/container/framework_services.hpp"
+#include "src/app/container/handler_services.hpp"
+#include "src/app/container/serializer_services.hpp"
+#include "src/app/container/table_services.hpp"
+#include "src/lib/exec/exec_interface.hpp"
 #include "src/lib/kit/kit.hpp"
 
 namespace container {
 
-// Holds the one instance of every service, each in a field named after it, and wires them
-// together by field name at start-up. Unchanged after BuildContainer returns.
-struct Container {
+// Holds the one instance of every service, each in a field named after it (the fields come
+// from one list per layer), and wires them together by field name at start-up. Unchanged
+// after BuildContainer returns.
+struct Container : FrameworkServices, DomainServices, TableServices, FetcherServices,
+                   HandlerServices, SerializerServices, AppServices {
   std::shared_ptr<kit::Kit> Kit;
-#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;
-  TAVORO_SERVICES(TAVORO_SERVICE_FIELD_)
-#undef TAVORO_SERVICE_FIELD_
-#define TAVORO_INTERFACE_FIELD_(Type, Name, Default) std::shared_ptr<Type> Name;
-  TAVORO_INTERFACES(TAVORO_INTERFACE_FIELD_)
-#undef TAVORO_INTERFACE_FIELD_
+  // Interface fields, set to their default implementation; ExecInterface has none and stays
+  // empty.
+  std::shared_ptr<operating_system::OperatingSystemInterface> OperatingSystemInterface;
+  std::shared_ptr<sql::Sql> Sql;
+  std::shared_ptr<sql::SecondarySql> SecondarySql;
+  std::shared_ptr<clocks::Time> Time;
+  std::shared_ptr<exec::ExecInterface> ExecInterface;
 
   Container() = default;
   Container(const Container&) = delete;

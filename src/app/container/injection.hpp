@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/type_name.hpp"

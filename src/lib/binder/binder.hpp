@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/fetcher/raw_filter.hpp"
 #include "src/lib/in_context/in_context.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "ornavo/tempo/layouts.hpp"
+#include "base/tempo/layouts.hpp"
 #include "src/lib/lib/lib.hpp"
 
 namespace binder {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 // How the binder reads one field text as a typed value. Each rule names the field in the
 // failure it raises, so the error page tells which input was wrong.

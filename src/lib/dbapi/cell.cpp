@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/tempo/layouts.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/tempo/layouts.hpp"
 
 namespace dbapi {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/target.hpp"
 
 namespace dbapi {

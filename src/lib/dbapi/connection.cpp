@@ -4,8 +4,8 @@
 
 #include <variant>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/tempo/layouts.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/tempo/layouts.hpp"
 
 namespace dbapi {
 namespace {

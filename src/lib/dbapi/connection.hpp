@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/result.hpp"
 #include "src/lib/dbapi/value.hpp"
 

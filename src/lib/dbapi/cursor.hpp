@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/cell.hpp"
 
 namespace dbapi {

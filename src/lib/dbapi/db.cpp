@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/dbapi/sqlite_cursor.hpp"
 
 namespace dbapi {

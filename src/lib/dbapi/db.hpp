@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/connection.hpp"
 #include "src/lib/dbapi/result.hpp"
 #include "src/lib/dbapi/rows.hpp"

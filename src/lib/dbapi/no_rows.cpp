@@ -1,6 +1,6 @@
 #include "src/lib/dbapi/no_rows.hpp"
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 
 namespace dbapi {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 
 namespace dbapi {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/dbapi/no_rows.hpp"
 
 namespace dbapi {

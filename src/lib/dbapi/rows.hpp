@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/cursor.hpp"
 #include "src/lib/dbapi/target.hpp"
 

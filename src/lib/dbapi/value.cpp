@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "ornavo/tempo/layouts.hpp"
+#include "base/tempo/layouts.hpp"
 
 namespace dbapi {
 namespace {

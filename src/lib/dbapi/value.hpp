@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 // The values that statements bind and rows scan into.
 namespace dbapi {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
 #include "src/lib/time/time_ipl.hpp"

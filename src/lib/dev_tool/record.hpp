@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/dev_tool/route_info.hpp"
 #include "src/lib/form/form_bag.hpp"
 #include "src/lib/logger/log.hpp"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/engine/http_transport.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/engine/static_files.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/handler_func.hpp"
 #include "src/lib/engine/request.hpp"

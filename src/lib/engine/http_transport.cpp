@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 
 namespace engine {
 

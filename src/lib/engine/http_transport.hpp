@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/engine/request.hpp"
 #include "src/lib/engine/response.hpp"
 #include "src/lib/engine/server_options.hpp"

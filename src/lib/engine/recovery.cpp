@@ -3,7 +3,7 @@
 #include <ctime>
 #include <utility>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/log_time.hpp"
 #include "src/lib/engine/mode.hpp"

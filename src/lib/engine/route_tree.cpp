@@ -1,6 +1,6 @@
 #include "src/lib/engine/route_tree.hpp"
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/error_value.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/kvt.hpp"
 #include "src/lib/error/stack_frame.hpp"
 #include "src/lib/error/to_text.hpp"

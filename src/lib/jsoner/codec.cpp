@@ -1,6 +1,6 @@
 #include "src/lib/jsoner/codec.hpp"
 
-#include "ornavo/tempo/layouts.hpp"
+#include "base/tempo/layouts.hpp"
 #include "src/lib/jsoner/encode_error.hpp"
 
 namespace jsoner {

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/jsoner/decode_error.hpp"
 #include "src/lib/jsoner/fields.hpp"
 #include "src/lib/jsoner/json_writer.hpp"

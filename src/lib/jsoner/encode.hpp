@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ornavo/fault/error_value.hpp"
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/error_value.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/jsoner/codec.hpp"
 #include "src/lib/jsoner/decode_error.hpp"
 #include "src/lib/jsoner/encode_error.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace jsoner {
 

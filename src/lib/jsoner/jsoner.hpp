@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
 

@@ -1,7 +1,7 @@
 #include "src/lib/lib/lib.hpp"
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 
 namespace lib {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 
 namespace lib {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/step.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/ctx/context.hpp"
 
 namespace maestro {

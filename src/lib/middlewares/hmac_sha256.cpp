@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 
 namespace middlewares {
 

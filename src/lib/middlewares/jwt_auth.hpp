@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/middlewares/jwt_codec.hpp"
 #include "src/lib/middlewares/jwt_settings.hpp"

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <utility>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "ornavo/goc/render.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/engine/recovery.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"
 #include "src/lib/engine/context.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/middlewares/session_data.hpp"
 #include "src/lib/middlewares/session_store.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/middlewares/base64_url.hpp"
 #include "src/lib/middlewares/hmac_sha256.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/middlewares/session_data.hpp"
 
 namespace middlewares {

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "ornavo/fault/error_value.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/fault/error_value.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/message/message.hpp"
 
 namespace op {

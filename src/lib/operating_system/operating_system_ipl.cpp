@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 
 namespace operating_system {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "ornavo/goc/html.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/table/descriptor.hpp"
 #include "src/lib/to_json/to_json.hpp"
 

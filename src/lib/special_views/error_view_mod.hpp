@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/error/stack_frame.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/filesystem/filesystem.hpp"

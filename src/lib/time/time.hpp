@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 // Package "time" of the framework. Its namespace is `clocks`: a namespace named `time` would
 // clash with the C library's ::time that every translation unit sees.

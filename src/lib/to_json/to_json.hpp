@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ornavo/fault/error_value.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/fault/error_value.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/jsoner/encode.hpp"
 
 // Member writers for JSON objects assembled by hand, where the key order is fixed by the caller:

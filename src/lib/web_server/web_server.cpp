@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/error/error.hpp"
 
 namespace web_server {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"

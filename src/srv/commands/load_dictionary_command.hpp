@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/ctx/context.hpp"
 
 namespace commands {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/web_server/web_server.hpp"

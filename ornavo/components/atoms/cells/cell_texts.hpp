@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "ornavo/components/component.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace components::atoms::cells {
 

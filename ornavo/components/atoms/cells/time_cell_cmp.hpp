@@ -5,7 +5,7 @@
 
 #include "ornavo/components/component.hpp"
 #include "ornavo/components/atoms/cells/time_cell_mod.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace components::atoms::cells {
 

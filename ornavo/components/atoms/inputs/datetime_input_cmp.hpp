@@ -5,7 +5,7 @@
 
 #include "ornavo/components/component.hpp"
 #include "ornavo/components/atoms/inputs/datetime_input_mod.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace components::atoms::inputs {
 

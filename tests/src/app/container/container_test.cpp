@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/app/container/injection.hpp"
 
 namespace wiring_test {
@@ -133,6 +133,14 @@ TEST_F(ContainerTest, TheEngineServicesAreWiredAndRoutersReachedThroughTheirRole
   EXPECT_EQ(c.AuthRouter->JwtMiddleware, c.JwtMiddleware);
   EXPECT_EQ(c.MiscRouter->PingMiscRoute, c.PingMiscRoute);
   EXPECT_EQ(c.DevTool->Contexter, c.Contexter);
+}
+
+TEST_F(ContainerTest, TheExecInterfaceStaysEmptyBesideItsImplementation) {
+  EXPECT_NE(c.ExecIpl, nullptr);
+  EXPECT_EQ(c.ExecInterface, nullptr);
+  const std::any found = c.serviceByName("ExecInterface");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(std::any_cast<std::shared_ptr<exec::ExecInterface>>(found), nullptr);
 }
 
 TEST_F(ContainerTest, PrivateInstancesAreOneLevelAndPerField) {

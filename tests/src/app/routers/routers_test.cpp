@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/app/routers/ajx_router.hpp"
 #include "src/app/routers/api_router.hpp"
 #include "src/app/routers/app_router.hpp"

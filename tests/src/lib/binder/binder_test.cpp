@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/request.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/operating_system/operating_system_ipl.hpp"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/operating_system/operating_system_ipl.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/error/trace.hpp"

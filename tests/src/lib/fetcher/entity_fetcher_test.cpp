@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/srv/fetchers/event_fetcher.hpp"
 #include "src/srv/fetchers/garden_fetcher.hpp"

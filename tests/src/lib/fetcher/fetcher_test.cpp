@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 

@@ -5,7 +5,7 @@
 #include <any>
 #include <map>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/srv/handlers/event_handler.hpp"
 #include "src/srv/handlers/garden_handler.hpp"
 #include "src/srv/handlers/garden_task_handler.hpp"

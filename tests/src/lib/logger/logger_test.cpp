@@ -6,7 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/time/time_ipl.hpp"
 
 namespace {

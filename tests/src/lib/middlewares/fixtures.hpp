@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/operating_system/operating_system_interface.hpp"

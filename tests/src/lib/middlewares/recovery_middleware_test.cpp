@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"

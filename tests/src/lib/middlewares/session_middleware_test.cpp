@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/middlewares/session.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "ornavo/goc_debug/debugging.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/route/api_route.hpp"

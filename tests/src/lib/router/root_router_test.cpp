@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/middlewares/session.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "ornavo/fault/plain_error.hpp"
+#include "base/fault/plain_error.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/contexter/contexter.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"

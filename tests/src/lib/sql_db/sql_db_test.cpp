@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/dbapi/no_rows.hpp"
 #include "src/lib/dbapi/static_rows.hpp"
 #include "src/lib/error/error.hpp"

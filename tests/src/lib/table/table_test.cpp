@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/srv/tables/garden_eso.hpp"
 #include "src/srv/tables/garden_table.hpp"

@@ -1,4 +1,4 @@
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 #include <cstdio>
 #include <limits>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ornavo/kit.hpp"
-#include "src/lib/kit/kit.hpp"
 
 namespace {
 
@@ -29,15 +28,12 @@ TEST(Kit, SubComponentsAreTheSlotObjects) {
   EXPECT_EQ(k.Atoms.Inputs.FileInput->Field.Component, nullptr);
 }
 
-TEST(Kit, TwoKitsShareNothingAndTheHandleReachesTheSameObjects) {
+TEST(Kit, TwoKitsShareNothing) {
   ornavo::Kit a = ornavo::New();
   ornavo::Kit b = ornavo::New();
   EXPECT_NE(a.Component, b.Component);
   EXPECT_NE(a.Atoms.Buttons.Button, b.Atoms.Buttons.Button);
   EXPECT_NE(a.Organisms.Tables.Table, b.Organisms.Tables.Table);
-  kit::Kit handle(a);
-  EXPECT_EQ(handle.Atoms.Inputs.TextInput, a.Atoms.Inputs.TextInput);
-  EXPECT_EQ(handle.Organisms.Tables.Table, a.Organisms.Tables.Table);
 }
 
 }  // namespace

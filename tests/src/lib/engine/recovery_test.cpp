@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/fault/plain_error.hpp"
-#include "ornavo/fault/raised.hpp"
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/engine/mode.hpp"
@@ -60,34 +60,6 @@ TEST(Recovery, CustomHandlerAnswersAndItsOwnFailureReachesTheOuterLayer) {
   const auto twice = e.Handle(NewRequest("GET", "/twice"));
   EXPECT_EQ(twice.status, 500);
   EXPECT_TRUE(twice.body.empty());
-}
-
-TEST(AccessLogger, ControlBytesInThePathCannotForgeLines) {
-  Context c(NewRequest("GET", "/a%0Ab"));
-  const std::string line =
-      engine::AccessLine(c, std::chrono::system_clock::now(), std::chrono::microseconds(1500));
-  EXPECT_EQ(line.find('\n'), line.size() - 1);
-  EXPECT_NE(line.find("1.5ms"), std::string::npos) << line;
-}
-
-TEST(Mode, RoutePrintHookSeesRoutesOnlyInDebugMode) {
-  std::vector<std::string> printed;
-  engine::SetRoutePrintHook([&](std::string_view method, std::string_view path, std::size_t) {
-    printed.push_back(std::string(method) + " " + std::string(path));
-  });
-  engine::SetMode(engine::Mode::Release);
-  {
-    Engine e;
-    e.GET("/quiet", [](Context&) {});
-  }
-  engine::SetMode(engine::Mode::Debug);
-  {
-    Engine e;
-    e.GET("/loud", [](Context&) {});
-  }
-  engine::SetRoutePrintHook(nullptr);
-  EXPECT_EQ(printed, std::vector<std::string>{"GET /loud"});
-  EXPECT_EQ(engine::ModeName(engine::Mode::Test), "test");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ornavo/tempo/layouts.hpp"
+#include "base/tempo/layouts.hpp"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace tempo {
 

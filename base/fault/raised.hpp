@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ornavo/fault/error_value.hpp"
+#include "base/fault/error_value.hpp"
 
 namespace fault {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "ornavo/tempo/instant.hpp"
-#include "ornavo/tempo/parsed.hpp"
+#include "base/tempo/instant.hpp"
+#include "base/tempo/parsed.hpp"
 
 // The text layouts of instants that the system writes and reads, besides the RFC 3339 writers
 // that Instant has itself. All read the wall clock in the zone the instant carries.

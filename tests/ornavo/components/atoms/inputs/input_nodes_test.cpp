@@ -6,7 +6,7 @@
 #include "ornavo/kit.hpp"
 #include "ornavo/goc/kit_panic.hpp"
 #include "ornavo/goc/render.hpp"
-#include "ornavo/tempo/instant.hpp"
+#include "base/tempo/instant.hpp"
 
 namespace {
 

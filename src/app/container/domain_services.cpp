@@ -1,0 +1,3 @@
+#include "src/app/container/domain_services.hpp"
+
+template struct container::PartWiring<container::DomainServices>;
