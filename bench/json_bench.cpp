@@ -21,18 +21,19 @@ struct Row {
   std::string Reference;
   jsoner::RawJson Data;
 
-  static constexpr auto fields() {
-    using jsoner::F;
-    return std::tuple{F("id", &Row::Id),
-                      F("created_at", &Row::CreatedAt),
-                      F("updated_at", &Row::UpdatedAt),
-                      F("name", &Row::Name),
-                      F("description", &Row::Description),
-                      F("harvested", &Row::Harvested),
-                      F("perennial", &Row::Perennial),
-                      F("size", &Row::Size),
-                      F("reference", &Row::Reference),
-                      F("data", &Row::Data)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    using reflect::Field;
+    return std::tuple{Field{"id", &Self::Id},
+                      Field{"created_at", &Self::CreatedAt},
+                      Field{"updated_at", &Self::UpdatedAt},
+                      Field{"name", &Self::Name},
+                      Field{"description", &Self::Description},
+                      Field{"harvested", &Self::Harvested},
+                      Field{"perennial", &Self::Perennial},
+                      Field{"size", &Self::Size},
+                      Field{"reference", &Self::Reference},
+                      Field{"data", &Self::Data}};
   }
 };
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "src/lib/middlewares/session_codec.hpp"
+#include "src/lib/flash/session_codec.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::int64_t kNow = 1'800'000'000;
-  static const middlewares::SessionCodec codec("fuzz-key", "session");
+  static const flash::SessionCodec codec("fuzz-key", "session");
   const std::string_view value(reinterpret_cast<const char*>(data), size);
   const auto decoded = codec.Decode(value, kNow);
   if (decoded.Err != nullptr) return 0;

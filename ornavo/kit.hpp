@@ -77,102 +77,102 @@
 namespace ornavo {
 
 struct AtomsButtonsSlots {
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::atoms::buttons::ButtonAlpCmp> ButtonAlp;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::atoms::buttons::ButtonAlpCmp> ButtonAlp;
 };
 
 struct AtomsButtonsGroupsSlots {
-  std::shared_ptr<components::atoms::buttons_groups::ButtonsGroupAlpCmp> ButtonsGroupAlp;
+  std::shared_ptr<const components::atoms::buttons_groups::ButtonsGroupAlpCmp> ButtonsGroupAlp;
 };
 
 struct AtomsHeadersSlots {
-  std::shared_ptr<components::atoms::headers::HeaderCmp> Header;
+  std::shared_ptr<const components::atoms::headers::HeaderCmp> Header;
 };
 
 struct AtomsFieldsSlots {
-  std::shared_ptr<components::atoms::fields::FieldCmp> Field;
+  std::shared_ptr<const components::atoms::fields::FieldCmp> Field;
 };
 
 struct AtomsDropdownsSlots {
-  std::shared_ptr<components::atoms::dropdowns::DropdownCmp> Dropdown;
+  std::shared_ptr<const components::atoms::dropdowns::DropdownCmp> Dropdown;
 };
 
 struct AtomsInputsSlots {
-  std::shared_ptr<components::atoms::inputs::TextInputCmp> TextInput;
-  std::shared_ptr<components::atoms::inputs::TextInputAlpCmp> TextInputAlp;
-  std::shared_ptr<components::atoms::inputs::RichTextInputCmp> RichTextInput;
-  std::shared_ptr<components::atoms::inputs::TextAreaInputCmp> TextAreaInput;
-  std::shared_ptr<components::atoms::inputs::TextAreaInputAlpCmp> TextAreaInputAlp;
-  std::shared_ptr<components::atoms::inputs::IntegerInputCmp> IntegerInput;
-  std::shared_ptr<components::atoms::inputs::IntegerInputAlpCmp> IntegerInputAlp;
-  std::shared_ptr<components::atoms::inputs::RadioInputAlpCmp> RadioInputAlp;
-  std::shared_ptr<components::atoms::inputs::DecimalInputCmp> DecimalInput;
-  std::shared_ptr<components::atoms::inputs::FileInputCmp> FileInput;
-  std::shared_ptr<components::atoms::inputs::BooleanInputCmp> BooleanInput;
-  std::shared_ptr<components::atoms::inputs::BooleanInputAlpCmp> BooleanInputAlp;
-  std::shared_ptr<components::atoms::inputs::SwitchInputCmp> SwitchInput;
-  std::shared_ptr<components::atoms::inputs::SwitchInputAlpCmp> SwitchInputAlp;
-  std::shared_ptr<components::atoms::inputs::SelectInputCmp> SelectInput;
-  std::shared_ptr<components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
-  std::shared_ptr<components::atoms::inputs::JsonInputCmp> JsonInput;
-  std::shared_ptr<components::atoms::inputs::HiddenInputCmp> HiddenInput;
-  std::shared_ptr<components::atoms::inputs::DatetimeInputCmp> DatetimeInput;
-  std::shared_ptr<components::atoms::inputs::AdvancedSelectInputCmp> AdvancedSelectInput;
-  std::shared_ptr<components::atoms::inputs::GridIdInputCmp> GridIdInput;
+  std::shared_ptr<const components::atoms::inputs::TextInputCmp> TextInput;
+  std::shared_ptr<const components::atoms::inputs::TextInputAlpCmp> TextInputAlp;
+  std::shared_ptr<const components::atoms::inputs::RichTextInputCmp> RichTextInput;
+  std::shared_ptr<const components::atoms::inputs::TextAreaInputCmp> TextAreaInput;
+  std::shared_ptr<const components::atoms::inputs::TextAreaInputAlpCmp> TextAreaInputAlp;
+  std::shared_ptr<const components::atoms::inputs::IntegerInputCmp> IntegerInput;
+  std::shared_ptr<const components::atoms::inputs::IntegerInputAlpCmp> IntegerInputAlp;
+  std::shared_ptr<const components::atoms::inputs::RadioInputAlpCmp> RadioInputAlp;
+  std::shared_ptr<const components::atoms::inputs::DecimalInputCmp> DecimalInput;
+  std::shared_ptr<const components::atoms::inputs::FileInputCmp> FileInput;
+  std::shared_ptr<const components::atoms::inputs::BooleanInputCmp> BooleanInput;
+  std::shared_ptr<const components::atoms::inputs::BooleanInputAlpCmp> BooleanInputAlp;
+  std::shared_ptr<const components::atoms::inputs::SwitchInputCmp> SwitchInput;
+  std::shared_ptr<const components::atoms::inputs::SwitchInputAlpCmp> SwitchInputAlp;
+  std::shared_ptr<const components::atoms::inputs::SelectInputCmp> SelectInput;
+  std::shared_ptr<const components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
+  std::shared_ptr<const components::atoms::inputs::JsonInputCmp> JsonInput;
+  std::shared_ptr<const components::atoms::inputs::HiddenInputCmp> HiddenInput;
+  std::shared_ptr<const components::atoms::inputs::DatetimeInputCmp> DatetimeInput;
+  std::shared_ptr<const components::atoms::inputs::AdvancedSelectInputCmp> AdvancedSelectInput;
+  std::shared_ptr<const components::atoms::inputs::GridIdInputCmp> GridIdInput;
 };
 
 struct AtomsShowsSlots {
-  std::shared_ptr<components::atoms::shows::TextShowCmp> TextShow;
-  std::shared_ptr<components::atoms::shows::RichTextShowCmp> RichTextShow;
+  std::shared_ptr<const components::atoms::shows::TextShowCmp> TextShow;
+  std::shared_ptr<const components::atoms::shows::RichTextShowCmp> RichTextShow;
 };
 
 struct AtomsCellsSlots {
-  std::shared_ptr<components::atoms::cells::TextCellCmp> TextCell;
-  std::shared_ptr<components::atoms::cells::PillCellCmp> PillCell;
-  std::shared_ptr<components::atoms::cells::IntegerCellCmp> IntegerCell;
-  std::shared_ptr<components::atoms::cells::DecimalCellCmp> DecimalCell;
-  std::shared_ptr<components::atoms::cells::BooleanCellCmp> BooleanCell;
-  std::shared_ptr<components::atoms::cells::TimeCellCmp> TimeCell;
-  std::shared_ptr<components::atoms::cells::JsonCellCmp> JsonCell;
-  std::shared_ptr<components::atoms::cells::LongTextCellCmp> LongTextCell;
-  std::shared_ptr<components::atoms::cells::RichTextCellCmp> RichTextCell;
-  std::shared_ptr<components::atoms::cells::RelationCellCmp> RelationCell;
+  std::shared_ptr<const components::atoms::cells::TextCellCmp> TextCell;
+  std::shared_ptr<const components::atoms::cells::PillCellCmp> PillCell;
+  std::shared_ptr<const components::atoms::cells::IntegerCellCmp> IntegerCell;
+  std::shared_ptr<const components::atoms::cells::DecimalCellCmp> DecimalCell;
+  std::shared_ptr<const components::atoms::cells::BooleanCellCmp> BooleanCell;
+  std::shared_ptr<const components::atoms::cells::TimeCellCmp> TimeCell;
+  std::shared_ptr<const components::atoms::cells::JsonCellCmp> JsonCell;
+  std::shared_ptr<const components::atoms::cells::LongTextCellCmp> LongTextCell;
+  std::shared_ptr<const components::atoms::cells::RichTextCellCmp> RichTextCell;
+  std::shared_ptr<const components::atoms::cells::RelationCellCmp> RelationCell;
 };
 
 struct AtomsPlaceholdersSlots {
-  std::shared_ptr<components::atoms::placeholders::PlaceholderCmp> Placeholder;
+  std::shared_ptr<const components::atoms::placeholders::PlaceholderCmp> Placeholder;
 };
 
 struct AtomsIconsSlots {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
 };
 
 struct AtomsLinksSlots {
-  std::shared_ptr<components::atoms::links::LinkCmp> Link;
+  std::shared_ptr<const components::atoms::links::LinkCmp> Link;
 };
 
 struct AtomsResourcesSlots {
-  std::shared_ptr<components::atoms::resources::ResourceCmp> Resource;
+  std::shared_ptr<const components::atoms::resources::ResourceCmp> Resource;
 };
 
 struct AtomsCardHeaderSlots {
-  std::shared_ptr<components::atoms::card_header::CardHeaderCmp> CardHeader;
+  std::shared_ptr<const components::atoms::card_header::CardHeaderCmp> CardHeader;
 };
 
 struct AtomsCardBodiesSlots {
-  std::shared_ptr<components::atoms::card_bodies::DuoCardBodyCmp> DuoCardBody;
+  std::shared_ptr<const components::atoms::card_bodies::DuoCardBodyCmp> DuoCardBody;
 };
 
 struct AtomsCardWrapperSlots {
-  std::shared_ptr<components::atoms::card_wrapper::CardWrapperCmp> CardWrapper;
+  std::shared_ptr<const components::atoms::card_wrapper::CardWrapperCmp> CardWrapper;
 };
 
 struct AtomsTabsSlots {
-  std::shared_ptr<components::atoms::tabs::TabCmp> Tab;
+  std::shared_ptr<const components::atoms::tabs::TabCmp> Tab;
 };
 
 struct AtomsPaginationsSlots {
-  std::shared_ptr<components::atoms::paginations::PaginationCmp> Pagination;
+  std::shared_ptr<const components::atoms::paginations::PaginationCmp> Pagination;
 };
 
 struct AtomsGroup {
@@ -196,27 +196,27 @@ struct AtomsGroup {
 };
 
 struct MoleculesAlertsSlots {
-  std::shared_ptr<components::molecules::alerts::AlertCmp> Alert;
+  std::shared_ptr<const components::molecules::alerts::AlertCmp> Alert;
 };
 
 struct MoleculesMessagesSlots {
-  std::shared_ptr<components::molecules::messages::MessageCmp> Message;
+  std::shared_ptr<const components::molecules::messages::MessageCmp> Message;
 };
 
 struct MoleculesTreesSlots {
-  std::shared_ptr<components::molecules::trees::TreeCmp> Tree;
+  std::shared_ptr<const components::molecules::trees::TreeCmp> Tree;
 };
 
 struct MoleculesPopoversSlots {
-  std::shared_ptr<components::molecules::popovers::PopoverCmp> Popover;
+  std::shared_ptr<const components::molecules::popovers::PopoverCmp> Popover;
 };
 
 struct MoleculesStepperSlots {
-  std::shared_ptr<components::molecules::stepper::StepperCmp> Stepper;
+  std::shared_ptr<const components::molecules::stepper::StepperCmp> Stepper;
 };
 
 struct MoleculesNavbarsSlots {
-  std::shared_ptr<components::molecules::navbars::NavbarCmp> Navbar;
+  std::shared_ptr<const components::molecules::navbars::NavbarCmp> Navbar;
 };
 
 struct MoleculesGroup {
@@ -229,55 +229,55 @@ struct MoleculesGroup {
 };
 
 struct OrganismsTablesSlots {
-  std::shared_ptr<components::organisms::tables::TableCmp> Table;
-  std::shared_ptr<components::organisms::tables::KeyValueTableCmp> KeyValueTable;
+  std::shared_ptr<const components::organisms::tables::TableCmp> Table;
+  std::shared_ptr<const components::organisms::tables::KeyValueTableCmp> KeyValueTable;
 };
 
 struct OrganismsCardsSlots {
-  std::shared_ptr<components::organisms::cards::CardCmp> Card;
+  std::shared_ptr<const components::organisms::cards::CardCmp> Card;
 };
 
 struct OrganismsModalsSlots {
-  std::shared_ptr<components::organisms::modals::ModalCmp> Modal;
+  std::shared_ptr<const components::organisms::modals::ModalCmp> Modal;
 };
 
 struct OrganismsFormsSlots {
-  std::shared_ptr<components::organisms::forms::FormCmp> Form;
-  std::shared_ptr<components::organisms::forms::DeleteFormCmp> DeleteForm;
+  std::shared_ptr<const components::organisms::forms::FormCmp> Form;
+  std::shared_ptr<const components::organisms::forms::DeleteFormCmp> DeleteForm;
 };
 
 struct OrganismsSidebarsSlots {
-  std::shared_ptr<components::organisms::sidebars::SidebarCmp> Sidebar;
+  std::shared_ptr<const components::organisms::sidebars::SidebarCmp> Sidebar;
 };
 
 struct OrganismsNavbarsSlots {
-  std::shared_ptr<components::organisms::navbars::NavbarCmp> Navbar;
-  std::shared_ptr<components::organisms::navbars::DualNavbarCmp> DualNavbar;
+  std::shared_ptr<const components::organisms::navbars::NavbarCmp> Navbar;
+  std::shared_ptr<const components::organisms::navbars::DualNavbarCmp> DualNavbar;
 };
 
 struct OrganismsGridsSlots {
-  std::shared_ptr<components::organisms::grids::IconCardGridCmp> IconCardGrid;
-  std::shared_ptr<components::organisms::grids::KeyValueGridCmp> KeyValueGrid;
+  std::shared_ptr<const components::organisms::grids::IconCardGridCmp> IconCardGrid;
+  std::shared_ptr<const components::organisms::grids::KeyValueGridCmp> KeyValueGrid;
 };
 
 struct OrganismsDuoCardSlots {
-  std::shared_ptr<components::organisms::duo_card::PeekDuoCardCmp> PeekDuoCard;
+  std::shared_ptr<const components::organisms::duo_card::PeekDuoCardCmp> PeekDuoCard;
 };
 
 struct OrganismsMenusSlots {
-  std::shared_ptr<components::organisms::menus::MenuCmp> Menu;
+  std::shared_ptr<const components::organisms::menus::MenuCmp> Menu;
 };
 
 struct OrganismsNavmenusSlots {
-  std::shared_ptr<components::organisms::navmenus::NavmenuCmp> Navmenu;
+  std::shared_ptr<const components::organisms::navmenus::NavmenuCmp> Navmenu;
 };
 
 struct OrganismsKeyPointSlots {
-  std::shared_ptr<components::organisms::key_point::KeyPointCmp> KeyPoint;
+  std::shared_ptr<const components::organisms::key_point::KeyPointCmp> KeyPoint;
 };
 
 struct OrganismsLogsSlots {
-  std::shared_ptr<components::organisms::logs::LogsCmp> Logs;
+  std::shared_ptr<const components::organisms::logs::LogsCmp> Logs;
 };
 
 struct OrganismsGroup {
@@ -297,14 +297,14 @@ struct OrganismsGroup {
 
 // Every component object of the kit, made once by New and shared by all who draw with it.
 struct Kit {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
   AtomsGroup Atoms;
   MoleculesGroup Molecules;
   OrganismsGroup Organisms;
 };
 
-// Makes one shared Component (debug off) and one object of every component type, wired to
-// each other by slot. Two calls share nothing.
-Kit New();
+// Makes one shared Component (debug off unless data turns it on; fixed from then on) and one
+// object of every component type, wired to each other by slot. Two calls share nothing.
+Kit New(components::ComponentData data = {});
 
 }  // namespace ornavo

@@ -66,6 +66,13 @@ class Item {
     requires(!std::same_as<I, bool> && !std::same_as<I, char>)
   Item(I n) : v_(static_cast<std::int64_t>(n)) {}
   Item(double d) : v_(d) {}
+  // A lone character would otherwise become a number or fail deep inside std::variant.
+  template <typename C>
+    requires std::same_as<C, char>
+  Item(C) {
+    static_assert(!std::same_as<C, char>,
+                  "goc: a char is not a node item; pass a text (std::string(1, c)) instead");
+  }
   template <typename F>
     requires(std::is_invocable_r_v<std::string, F> && !std::is_convertible_v<F, std::string> &&
              !std::same_as<std::decay_t<F>, dangerousContents>)

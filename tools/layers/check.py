@@ -31,18 +31,9 @@ LAYERS = [
 ]
 LAYER_NAMES = {0: "base", 1: "kit", 2: "framework", 3: "domain", 4: "app", 5: "main"}
 
-# Wrong-way includes the framework still has, each to be removed by giving the framework an
-# interface of its own (a page frame the layouts implement, the event value moved below it).
-# Every entry is (including file, included path). Nothing may be added here; the list only
-# shrinks, and an entry that no longer matches is reported so that it is deleted.
-ALLOWED = {
-    # The recovery page draws inside the empty layout.
-    ("src/lib/middlewares/recovery_middleware.hpp", "src/srv/layouts/empty_layout.hpp"),
-    # Page routes wrap their views in the application layout.
-    ("src/lib/route/app_route.hpp", "src/srv/layouts/layout.hpp"),
-    # The step runner reports its runs as events of the domain.
-    ("src/lib/maestro/maestro.hpp", "src/mdl/event.hpp"),
-}
+# Wrong-way includes tolerated for now, each as (including file, included path). It stays
+# empty: a lower layer that needs something above it declares an interface instead.
+ALLOWED: set[tuple[str, str]] = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCES = ("*.hpp", "*.cpp", "*.h")

@@ -12,6 +12,7 @@
 
 #include "base/fault/raised.hpp"
 #include "src/lib/lib/lib.hpp"
+#include "src/lib/reflect/demangle.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/type_name.hpp"
 
@@ -58,15 +59,13 @@ std::string KindName() {
   }
 }
 
-std::string DemangledName(const std::type_info& type);
-
 // Stores what the lookup found in the field; a value of another type cannot be assigned.
 template <typename F>
 void Assign(F& field, const std::any& found, std::string_view owner, std::string_view name) {
   const F* value = nullptr;
   if constexpr (std::is_copy_assignable_v<F>) value = std::any_cast<F>(&found);
   if (value == nullptr) {
-    lib::Panic("Cannot assign a value of type " + DemangledName(found.type()) + " to " +
+    lib::Panic("Cannot assign a value of type " + reflect::DemangledName(found.type()) + " to " +
                std::string(owner) + "." + std::string(name) + " of type " +
                std::string(reflect::TypeName<F>()));
   }

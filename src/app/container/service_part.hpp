@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "src/app/container/injection.hpp"
+#include "src/lib/page_frame/bare_frame.hpp"
+#include "src/lib/page_frame/page_layout.hpp"
 #include "src/lib/router/root_router.hpp"
 
 // The container's services come in lists, one per layer or subsystem (framework_services.hpp,
@@ -23,6 +25,10 @@ template <typename S>
 std::any HandedOut(const std::shared_ptr<S>& service) {
   if constexpr (std::is_base_of_v<router::Mountable, S>) {
     return std::shared_ptr<router::Mountable>(service);
+  } else if constexpr (std::is_base_of_v<page_frame::BareFrame, S>) {
+    return std::shared_ptr<page_frame::BareFrame>(service);
+  } else if constexpr (std::is_base_of_v<page_frame::PageLayout, S>) {
+    return std::shared_ptr<page_frame::PageLayout>(service);
   } else {
     return service;
   }

@@ -1,19 +1,10 @@
 #include "src/lib/config/config.hpp"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "src/lib/error/error.hpp"
 
 namespace config {
-namespace {
-
-std::string envDirect(const char* key) {
-  const char* value = std::getenv(key);
-  return value == nullptr ? "" : value;
-}
-
-}  // namespace
 
 std::string Config::DefaultRootDir() {
   std::string cleaned =
@@ -30,12 +21,21 @@ std::string Config::GetRootDir() const {
   return DefaultRootDir();
 }
 
+std::string Config::RunModeOf(const operating_system::OperatingSystemInterface& os,
+                              const ctx::Context& c) {
+  return os.Getenv(c, "ENV");
+}
+
+std::string Config::GetRunMode(const ctx::Context& c) const {
+  return RunModeOf(*OperatingSystemInterface, c);
+}
+
 bool Config::IsDevEnv() const {
-  return envDirect("ENV") == "dev";
+  return GetRunMode(ctx::Background()) == "dev";
 }
 
 bool Config::IsDevOrTestEnv() const {
-  std::string env = envDirect("ENV");
+  const std::string env = GetRunMode(ctx::Background());
   return env == "dev" || env == "test";
 }
 

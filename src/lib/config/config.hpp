@@ -10,13 +10,15 @@
 
 namespace config {
 
-// Settings, all read from the process environment at every call (nothing is cached, so the
-// key-value file's entries apply once it is loaded).
+// Settings, all read from the process environment (through the operating-system interface) at
+// every call: nothing is cached, so the key-value file's entries apply once it is loaded.
 struct Config {
   ConfigData Data;
   std::shared_ptr<operating_system::OperatingSystemInterface> OperatingSystemInterface;
 
   std::string GetRootDir() const;
+  // The run mode, the variable ENV ("dev", "test", anything else; empty when unset).
+  std::string GetRunMode(const ctx::Context& c) const;
   bool IsDevEnv() const;
   bool IsDevOrTestEnv() const;
   std::string GetEnvValue(const ctx::Context& c, const std::string& key) const;
@@ -27,6 +29,9 @@ struct Config {
 
   // The root directory fixed at build time, absolute and cleaned.
   static std::string DefaultRootDir();
+  // The run mode as os gives it: the one place that names the variable.
+  static std::string RunModeOf(const operating_system::OperatingSystemInterface& os,
+                               const ctx::Context& c);
 
   TAVORO_FIELDS(Data, OperatingSystemInterface)
 };

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/lib/lib.hpp"
 
 namespace contexter {
@@ -14,11 +15,11 @@ std::string Contexter::MayGetText(const ctx::Context& c, std::string_view key) {
 }
 
 std::string Contexter::MayGetUid(const ctx::Context& c) const {
-  return MayGetText(c, "uid");
+  return MayGetText(c, ctx::kUidKey);
 }
 
 std::string Contexter::MayGetIdentityUid(const ctx::Context& c) const {
-  return MayGetText(c, "identity_uid");
+  return MayGetText(c, ctx::kIdentityUidKey);
 }
 
 }  // namespace contexter

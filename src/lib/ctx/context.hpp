@@ -5,8 +5,8 @@
 
 namespace ctx {
 
-// What a call is made for. A request's context answers its request keys ("uid",
-// "identity_uid", ...); the background context answers nothing. Services that log or read the
+// What a call is made for. A request's context answers its request keys (request_keys.hpp);
+// the background context answers nothing. Services that log or read the
 // environment take one so that lines and reads can be tied to the request behind them.
 class Context {
  public:

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/fault/plain_error.hpp"
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
 #include "src/lib/time/time_ipl.hpp"
@@ -22,7 +23,7 @@ constexpr int kReadSeconds = 5;
 void DevTool::RunDebugWsServer(const ctx::Context&) const {}
 
 RecordPtr DevTool::GetCurrentRecord(const ctx::Context& c) const {
-  return GetRecordByUid(c, contexter::Contexter::MayGetText(c, "uid"));
+  return GetRecordByUid(c, contexter::Contexter::MayGetText(c, ctx::kUidKey));
 }
 
 RecordPtr DevTool::GetRecordByUid(const ctx::Context& c, const std::string& uid) const {

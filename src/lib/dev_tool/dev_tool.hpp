@@ -43,7 +43,7 @@ struct DevTool {
   // Starts the debug server on a task of its own in the development environment.
   void RunDebugWsServer(const ctx::Context& c) const;
 
-  // The record of the request's "uid" (the empty id when absent), made on first use; a found
+  // The record of the request's id (the empty id when absent), made on first use; a found
   // record has its log lines refreshed from the logger. Never empty.
   RecordPtr GetCurrentRecord(const ctx::Context& c) const;
   RecordPtr GetRecordByUid(const ctx::Context& c, const std::string& uid) const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/jsoner/encode.hpp"
 #include "src/lib/logger/profile.hpp"
 
@@ -18,13 +19,16 @@ struct Wire {
   dev_tool::RouteInfo RouteInfo;
   std::shared_ptr<form::FormBag> FormBag;
 
-  static constexpr auto fields() {
-    return std::tuple{jsoner::F("uid", &Wire::Uid),
-                      jsoner::F("timestamp", &Wire::Timestamp),
-                      jsoner::F("parent_uid", &Wire::ParentUid),
-                      jsoner::F("logs", &Wire::Logs),
-                      jsoner::F("route_info", &Wire::RouteInfo),
-                      jsoner::F("form_bag", &Wire::FormBag)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    using reflect::Field;
+    // The request's id travels under its request key.
+    return std::tuple{Field{ctx::kUidKey, &Self::Uid},
+                      Field{"timestamp", &Self::Timestamp},
+                      Field{"parent_uid", &Self::ParentUid},
+                      Field{"logs", &Self::Logs},
+                      Field{"route_info", &Self::RouteInfo},
+                      Field{"form_bag", &Self::FormBag}};
   }
 };
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace dev_tool {
 
@@ -18,7 +18,7 @@ struct RouteInfo {
   std::string Duration;
   std::map<std::string, std::string> Params;
 
-  JSONER_FIELDS(RouteInfo, Route, RouteUrl, RouteMethod, Mae, MaeIn, MaeOut, Duration, Params)
+  TAVORO_FIELDS(Route, RouteUrl, RouteMethod, Mae, MaeIn, MaeOut, Duration, Params)
 };
 
 }  // namespace dev_tool

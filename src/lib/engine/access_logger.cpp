@@ -8,19 +8,9 @@
 #include "src/lib/engine/log_time.hpp"
 #include "src/lib/engine/redaction.hpp"
 #include "src/lib/engine/url_encoding.hpp"
+#include "base/tempo/duration_text.hpp"
 
 namespace engine {
-
-std::string DurationText(std::chrono::nanoseconds duration) {
-  const double ns = static_cast<double>(duration.count());
-  const auto [value, unit] = ns < 1e3   ? std::pair{ns, "ns"}
-                             : ns < 1e6 ? std::pair{ns / 1e3, "µs"}
-                             : ns < 1e9 ? std::pair{ns / 1e6, "ms"}
-                                        : std::pair{ns / 1e9, "s"};
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.6g%s", value, unit);
-  return buf;
-}
 
 std::string AccessLine(const Context& c, std::chrono::system_clock::time_point when,
                        std::chrono::nanoseconds latency) {
@@ -28,7 +18,7 @@ std::string AccessLine(const Context& c, std::chrono::system_clock::time_point w
   if (!c.RawQuery().empty()) path.append("?").append(RedactedQuery(c.RawQuery()));
   char head[160];
   std::snprintf(head, sizeof head, "[HTTP] %s | %3d | %13s | %15s | %-7s ", LogTime(when).c_str(),
-                c.StatusCode(), DurationText(latency).c_str(), c.ClientIP().c_str(),
+                c.StatusCode(), tempo::DurationText(latency).c_str(), c.ClientIP().c_str(),
                 c.Method().c_str());
   std::string line = head;
   line += '"';

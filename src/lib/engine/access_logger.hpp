@@ -20,7 +20,4 @@ HandlerFunc AccessLogger(LogSink sink);
 std::string AccessLine(const Context& c, std::chrono::system_clock::time_point when,
                        std::chrono::nanoseconds latency);
 
-// A duration as "350ms", "1.5µs" or "2.25s" (three significant decimals at most).
-std::string DurationText(std::chrono::nanoseconds duration);
-
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "src/lib/engine/cookies.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+
+#include "src/lib/engine/http_date.hpp"
 
 namespace engine {
 
@@ -35,15 +38,6 @@ std::string Filtered(std::string_view text, Keep keep) {
   std::copy_if(text.begin(), text.end(), std::back_inserter(out),
                [&](char c) { return keep(static_cast<unsigned char>(c)); });
   return out;
-}
-
-std::string HttpDate(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char buf[64];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return std::string(buf, n);
 }
 
 std::string_view SameSiteText(SameSite sameSite) {
@@ -105,7 +99,8 @@ std::optional<std::string> FormatSetCookie(const CookieSpec& cookie) {
       })) {
     out += "; Domain=" + cookie.domain;
   }
-  if (cookie.expires) out += "; Expires=" + HttpDate(*cookie.expires);
+  if (cookie.expires)
+    out += "; Expires=" + HttpDate(std::chrono::system_clock::to_time_t(*cookie.expires));
   if (cookie.maxAge > 0) {
     out += "; Max-Age=" + std::to_string(cookie.maxAge);
   } else if (cookie.maxAge < 0) {

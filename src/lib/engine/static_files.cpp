@@ -6,11 +6,11 @@
 #include <array>
 #include <ctime>
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 #include <utility>
 
 #include "src/lib/engine/context.hpp"
+#include "src/lib/engine/http_date.hpp"
 #include "src/lib/engine/route_tree.hpp"
 
 namespace engine {
@@ -47,22 +47,6 @@ std::string Lowered(std::string_view text) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
-}
-
-std::string HttpDate(std::time_t seconds) {
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char buf[64];
-  const std::size_t n = std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &utc);
-  return std::string(buf, n);
-}
-
-// Seconds of an HTTP date, or -1 when the text is not one.
-std::time_t ParseHttpDate(const std::string& text) {
-  std::tm utc{};
-  std::istringstream in(text);
-  in >> std::get_time(&utc, "%a, %d %b %Y %H:%M:%S GMT");
-  return in.fail() ? -1 : timegm(&utc);
 }
 
 bool ReadFile(const std::string& path, std::string& out) {

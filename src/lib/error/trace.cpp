@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "src/lib/reflect/demangle.hpp"
+
 namespace erro {
 namespace {
 
@@ -43,25 +45,16 @@ backtrace_state* state() {
   return s;
 }
 
-std::string demangle(const char* name) {
-  int status = 0;
-  char* out = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-  if (status != 0 || out == nullptr) return name;
-  std::string result(out);
-  std::free(out);
-  return result;
-}
-
 int addFrame(void* data, std::uintptr_t, const char* file, int line, const char* function) {
   auto* frames = static_cast<std::vector<StackFrame>*>(data);
-  frames->push_back(
-      StackFrame{file ? file : "", line, function ? demangle(function) : std::string("unknown")});
+  frames->push_back(StackFrame{file ? file : "", line,
+                               function ? reflect::Demangle(function) : std::string("unknown")});
   return 0;
 }
 
 void onSymbol(void* data, std::uintptr_t, const char* symbol, std::uintptr_t, std::uintptr_t) {
   auto* frame = static_cast<StackFrame*>(data);
-  if (symbol != nullptr) frame->Function = demangle(symbol);
+  if (symbol != nullptr) frame->Function = reflect::Demangle(symbol);
 }
 
 void resolveOne(std::uintptr_t pc, std::vector<StackFrame>& out) {

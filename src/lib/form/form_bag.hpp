@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "src/lib/form/invalidation.hpp"
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace form {
 
@@ -12,7 +12,7 @@ namespace form {
 struct FormBag {
   std::vector<std::shared_ptr<Invalidation>> Invalidations;
 
-  JSONER_FIELDS(FormBag, Invalidations)
+  TAVORO_FIELDS(Invalidations)
 };
 
 }  // namespace form

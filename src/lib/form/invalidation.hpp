@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace form {
 
@@ -11,7 +11,7 @@ struct Invalidation {
   std::string Field;
   std::string Message;
 
-  JSONER_FIELDS(Invalidation, Field, Message)
+  TAVORO_FIELDS(Field, Message)
 };
 
 }  // namespace form

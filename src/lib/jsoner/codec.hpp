@@ -295,7 +295,7 @@ struct Codec<T> {
     bool first = true;
     std::apply(
         [&](const auto&... f) {
-          ((first ? void(first = false) : w.Punct(','), w.String(f.Key), w.Punct(':'),
+          ((first ? void(first = false) : w.Punct(','), w.String(f.Name), w.Punct(':'),
             detail::WriteValue(w, v.*(f.Member))),
            ...);
         },
@@ -319,12 +319,12 @@ struct Codec<T> {
 
  private:
   static bool readField(const std::string& key, const Node& val, T& v, bool fold) {
-    const auto matches = [&](const char* k) {
+    const auto matches = [&](std::string_view k) {
       return fold ? detail::EqualFoldAscii(key, k) : key == k;
     };
     return std::apply(
         [&](const auto&... f) {
-          return ((matches(f.Key) && (detail::ReadValue(val, v.*(f.Member)), true)) || ...);
+          return ((matches(f.Name) && (detail::ReadValue(val, v.*(f.Member)), true)) || ...);
         },
         FieldsOf<T>());
   }

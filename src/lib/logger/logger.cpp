@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/lib/lib.hpp"
 
 namespace logger {
@@ -30,7 +31,7 @@ void writeOut(const std::string& text) {
 }  // namespace
 
 std::string Logger::uidOf(const ctx::Context& c) const {
-  return Contexter ? Contexter->MayGetUid(c) : contexter::Contexter::MayGetText(c, "uid");
+  return Contexter ? Contexter->MayGetUid(c) : contexter::Contexter::MayGetText(c, ctx::kUidKey);
 }
 
 bool Logger::shouldLog(std::string_view level) const {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "src/lib/ctx/request_keys.hpp"
+
 namespace logger {
 namespace {
 
@@ -33,7 +35,7 @@ nlohmann::json logJson(const LogPtr& log) {
 }  // namespace
 
 nlohmann::json ProfileJson(const std::string& uid, const std::vector<LogPtr>& logs) {
-  return {{"uid", uid}, {"logs", mapOrNull(logs, logJson)}};
+  return {{std::string(ctx::kUidKey), uid}, {"logs", mapOrNull(logs, logJson)}};
 }
 
 }  // namespace logger

@@ -18,7 +18,8 @@ struct Profile {
 
 using ProfilePtr = std::shared_ptr<Profile>;
 
-// The form in which a profile travels to the development tool: "uid" and "logs", lines and
+// The form in which a profile travels to the development tool: the request id (under its
+// request key) and "logs", lines and
 // pairs under their field names, empty lists as null. `logs` is a copy taken under the lock.
 nlohmann::json ProfileJson(const std::string& uid, const std::vector<LogPtr>& logs);
 

@@ -16,12 +16,9 @@ void addMessage(out_extra::OutExtra& extra, const std::string& title, std::strin
 
 }  // namespace
 
-std::shared_ptr<mdl::Event> Maestro::NewEvent(const ctx::Context& c) const {
-  auto event = std::make_shared<mdl::Event>();
-  event->Who = Contexter->MayGetIdentityUid(c);
+EventStamp Maestro::Stamp(const ctx::Context& c) const {
   // Events record when things really happened, whatever clock the services are given.
-  event->When = clocks::TimeIpl().Now();
-  return event;
+  return EventStamp{Contexter->MayGetIdentityUid(c), clocks::TimeIpl().Now()};
 }
 
 void Maestro::AddSuccessMessage(out_extra::OutExtra& extra, const std::string& title) const {

@@ -2,15 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/lib/contexter/contexter.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/form/form_bag.hpp"
+#include "src/lib/maestro/event_stamp.hpp"
 #include "src/lib/out_extra/out_extra.hpp"
 #include "src/lib/presenter/column.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/mdl/event.hpp"
 
 namespace maestro {
 
@@ -19,9 +20,18 @@ namespace maestro {
 struct Maestro {
   std::shared_ptr<contexter::Contexter> Contexter;
 
-  // An event stamped with the logged-in identity and the current time; the recording step
-  // fills in what happened to which resource.
-  std::shared_ptr<mdl::Event> NewEvent(const ctx::Context& c) const;
+  // An event (any record with Who and When) stamped with the logged-in identity and the
+  // current time; the recording step fills in what happened to which resource.
+  template <class Event>
+  std::shared_ptr<Event> NewEvent(const ctx::Context& c) const {
+    auto event = std::make_shared<Event>();
+    EventStamp stamp = Stamp(c);
+    event->Who = std::move(stamp.Who);
+    event->When = stamp.When;
+    return event;
+  }
+  // The logged-in identity (empty when none) and the current time.
+  EventStamp Stamp(const ctx::Context& c) const;
 
   void AddSuccessMessage(out_extra::OutExtra& extra, const std::string& title) const;
   void AddFailureMessage(out_extra::OutExtra& extra, const std::string& title) const;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace message {
 
@@ -12,7 +12,7 @@ struct Message {
   std::string Body;
   std::string Kind;  // "success" or "failure"
 
-  JSONER_FIELDS(Message, Title, Body, Kind)
+  TAVORO_FIELDS(Title, Body, Kind)
 };
 
 }  // namespace message

@@ -6,9 +6,10 @@
 #include <cctype>
 #include <utility>
 
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/engine/media_type.hpp"
 #include "src/lib/error/error.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
 
@@ -60,9 +61,9 @@ void JwtAuth::Check(engine::Context& c) const {
   if (!verified.Ok()) return unauthorized(c, {verified.Status, verified.Message});
   const auto id = jsonString(verified.Claims, settings_.IdentityKey.c_str());
   if (!id) erro::P(erro::N("the token's identity claim is not a text"));
-  c.Set(std::string(kIdentityUidKey), *id);
+  c.Set(std::string(ctx::kIdentityUidKey), *id);
   c.Set(settings_.IdentityKey, User{.Id = *id});
-  c.Set(std::string(kClaimsKey), std::move(verified.Claims));
+  c.Set(std::string(ctx::kJwtClaimsKey), std::move(verified.Claims));
   if (*id != kAdminLogin) {
     return unauthorized(c, {403, "you don't have permission to access this resource"});
   }
@@ -87,7 +88,7 @@ std::optional<Login> JwtAuth::bindLogin(const engine::Context& c) const {
 std::optional<User> JwtAuth::authenticate(const engine::Context& c, const Login& login) const {
   if (login.Username != kAdminLogin) return std::nullopt;
   // The password is compared in constant time so that its content cannot be probed by timing.
-  if (!ConstantTimeEquals(login.Password, settings_.Password(c))) return std::nullopt;
+  if (!signing::ConstantTimeEquals(login.Password, settings_.Password(c))) return std::nullopt;
   return User{.Id = login.Username};
 }
 

@@ -20,10 +20,6 @@ class JwtAuth {
  public:
   // The one login name of the system.
   static constexpr std::string_view kAdminLogin = "qorlu";
-  // The request key that holds the login name of a checked request.
-  static constexpr std::string_view kIdentityUidKey = "identity_uid";
-  // The request key that holds the verified claims of a checked request.
-  static constexpr std::string_view kClaimsKey = "jwt_claims";
 
   // Raises when the settings cannot work (no signing key, no clock, no password source).
   explicit JwtAuth(JwtSettings settings);

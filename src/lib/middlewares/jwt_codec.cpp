@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
 
@@ -19,7 +19,7 @@ JwtVerification refuse(JwtFault fault, std::string message, int status = 401,
 
 // The JSON object held by one base64url segment, or nullopt.
 std::optional<nlohmann::json> decodeObject(std::string_view segment) {
-  const auto raw = Base64UrlDecode(segment);
+  const auto raw = signing::Base64UrlDecode(segment);
   if (!raw) return std::nullopt;
   nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
   if (!value.is_object()) return std::nullopt;
@@ -40,7 +40,7 @@ bool atOrBefore(const nlohmann::json& number, std::int64_t now) {
 JwtCodec::JwtCodec(std::string key) : key_(std::move(key)) {}
 
 std::string JwtCodec::signature(std::string_view signingInput) const {
-  return Base64UrlEncode(HmacSha256(key_, signingInput));
+  return signing::Base64UrlEncode(signing::HmacSha256(key_, signingInput));
 }
 
 std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
@@ -51,7 +51,7 @@ std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
-  std::string token = Base64UrlEncode(kHeader) + '.' + Base64UrlEncode(payload);
+  std::string token = signing::Base64UrlEncode(kHeader) + '.' + signing::Base64UrlEncode(payload);
   std::string sig = signature(token);
   token += '.';
   token += sig;
@@ -70,7 +70,7 @@ JwtVerification JwtCodec::Verify(std::string_view token, std::int64_t nowUnix) c
   if (alg == header->end() || !alg->is_string() || alg->get_ref<const std::string&>() != "HS256") {
     return refuse(JwtFault::Algorithm, "invalid signing algorithm");
   }
-  if (!ConstantTimeEquals(signature(token.substr(0, dot2)), token.substr(dot2 + 1))) {
+  if (!signing::ConstantTimeEquals(signature(token.substr(0, dot2)), token.substr(dot2 + 1))) {
     return refuse(JwtFault::Signature, "signature is invalid");
   }
   auto claims = decodeObject(token.substr(dot1 + 1, dot2 - dot1 - 1));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,9 +38,5 @@ struct MaeMiddleware {
 
   TAVORO_FIELDS(Config, DevTool)
 };
-
-// The duration as "1.5ms", "2.25s", "1m2.5s" or "1h0m3s": a decimal number with its unit (ns,
-// µs, ms, s) and no trailing zeros; from one minute on minutes, from one hour on hours in front.
-std::string DurationString(std::chrono::nanoseconds duration);
 
 }  // namespace middlewares

@@ -2,21 +2,19 @@
 
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/tempo/instant.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/handler_func.hpp"
 #include "src/lib/error/stack_frame.hpp"
+#include "src/lib/page_frame/bare_frame.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/route/app_route.hpp"
 #include "src/lib/special_views/error_view.hpp"
-#include "src/srv/layouts/empty_layout.hpp"
 
 namespace middlewares {
 
@@ -27,7 +25,7 @@ struct RecoveryMiddleware {
   using FailureHandler = std::function<void(engine::Context& c, std::exception_ptr failure,
                                             const std::vector<erro::StackFrame>& stack)>;
 
-  std::shared_ptr<layouts::EmptyLayout> EmptyLayout;
+  std::shared_ptr<page_frame::BareFrame> EmptyLayout;
   std::shared_ptr<special_views::ErrorView> ErrorView;
   std::shared_ptr<route::AppRoute> AppRoute;
   std::shared_ptr<dev_tool::DevTool> DevTool;
@@ -42,25 +40,10 @@ struct RecoveryMiddleware {
   // the partial answer and lets handler answer. A failure of handler itself passes outward.
   static engine::HandlerFunc Layer(FailureHandler handler);
 
+  // The answer of a caught failure: the error page in the development environment when the
+  // failure is an error value, else a bare 500.
   void GlobalErrorRoute(engine::Context& c, std::exception_ptr failure,
                         const std::vector<erro::StackFrame>& stack) const;
-
-  static std::string generateRequestID(const engine::Context& c);
-  // "unknown" for a zero start, else the elapsed time with its units ("1m2.5s", "350ms").
-  static std::string calculateDuration(const tempo::Instant& start, const tempo::Instant& end);
-  static std::map<std::string, std::string> extractHeaders(const engine::Context& c);
-  static std::map<std::string, std::string> extractQueryParams(const engine::Context& c);
-  static std::map<std::string, std::string> extractFormData(const engine::Context& c);
-  static std::map<std::string, std::string> extractRouteParams(const engine::Context& c);
-  void extractMaeInfo(const engine::Context& c, special_views::ErrorViewMod& mod) const;
-  // Names the action, route and middleware source files found on the stack, innermost first.
-  static void extractStackTraceInfo(const std::vector<erro::StackFrame>& stack,
-                                    special_views::ErrorViewMod& mod);
-  static std::string extractFileName(const std::string& path);
-  static bool contains(const std::vector<std::string>& list, const std::string& text);
-  // The failure report written to standard error.
-  static std::string failureReport(const engine::Context& c, std::exception_ptr failure,
-                                   const std::vector<erro::StackFrame>& stack);
 
   TAVORO_FIELDS(EmptyLayout, ErrorView, AppRoute, DevTool, Config)
 };

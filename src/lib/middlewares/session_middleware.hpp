@@ -4,7 +4,7 @@
 
 #include "src/lib/config/config.hpp"
 #include "src/lib/engine/handler_func.hpp"
-#include "src/lib/middlewares/session_store.hpp"
+#include "src/lib/flash/session_store.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/time/time.hpp"
 
@@ -24,7 +24,7 @@ class SessionMiddleware {
   // Builds the cookie store once (raising when SESSION_SECRET_KEY is absent or empty) and
   // returns the per-request handler.
   engine::HandlerFunc Act() const;
-  SessionStore newStore() const;
+  flash::SessionStore newStore() const;
 
   TAVORO_FIELDS(Config, Data)
 };

@@ -8,11 +8,9 @@
 
 namespace middlewares {
 
-// Gives every request a fresh id under the request key "uid"; an id sent by the client is never
-// used, so logs and development records of two requests cannot be mixed up on purpose.
+// Gives every request a fresh id under the request key ctx::kUidKey; an id sent by the client is
+// never used, so logs and development records of two requests cannot be mixed up on purpose.
 struct UidMiddleware {
-  static constexpr std::string_view kRequestKey = "uid";
-
   std::shared_ptr<uuider::Uuider> Uuider;
 
   engine::HandlerFunc Act() const;

@@ -24,16 +24,34 @@ struct Field {
 template <typename Owner, typename FieldType>
 Field(std::string_view, FieldType Owner::*) -> Field<Owner, FieldType>;
 
+// The field list of a type declared elsewhere (a kit record that cannot be changed), given at
+// global scope by TAVORO_SCHEMA.
 template <typename T>
-concept HasFieldList = requires {
+struct Schema;
+
+template <typename T>
+concept HasOwnFieldList = requires {
   T::template TavoroFields<T>();
 };
 
-// The declared fields of T, in declaration order; a record without a list has none.
+template <typename T>
+concept HasSchema = requires {
+  Schema<T>::template TavoroFields<T>();
+};
+
+// A record that declares its fields, in its body or by a schema; the one list serves wiring,
+// JSON and any other code that walks a record by name.
+template <typename T>
+concept HasFieldList = HasOwnFieldList<T> || HasSchema<T>;
+
+// The declared fields of T (reflect::Field values: name text and member pointer), in
+// declaration order; a record without a list has none.
 template <typename T>
 constexpr auto FieldsOf() {
-  if constexpr (HasFieldList<T>) {
+  if constexpr (HasOwnFieldList<T>) {
     return T::template TavoroFields<T>();
+  } else if constexpr (HasSchema<T>) {
+    return Schema<T>::template TavoroFields<T>();
   } else {
     return std::tuple<>{};
   }
@@ -86,11 +104,31 @@ constexpr bool FieldListIsComplete() {
 #define TAVORO_REFLECT_FIELD_(r, data, name) \
   std::make_tuple(::reflect::Field{BOOST_PP_STRINGIZE(name), &Self::name}),
 
-// Names the fields of a record once, in declaration order, inside its body:
+#define TAVORO_REFLECT_FIELD_LIST_(...)            \
+  std::tuple_cat(__VA_OPT__(BOOST_PP_SEQ_FOR_EACH( \
+      TAVORO_REFLECT_FIELD_, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))) std::tuple<>{})
+
+// Names the fields of a record once, in declaration order, inside its body; the names are the
+// keys (JSON) and the wiring names:
 //   struct Dotor { std::shared_ptr<config::Config> Config; ...; TAVORO_FIELDS(Config, ...) };
-#define TAVORO_FIELDS(...)                                                                \
-  template <typename Self>                                                                \
-  static constexpr auto TavoroFields() {                                                  \
-    return std::tuple_cat(BOOST_PP_SEQ_FOR_EACH(                                          \
-        TAVORO_REFLECT_FIELD_, _, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) std::tuple<>{}); \
+// A record whose keys differ from its member names writes the list itself:
+//   template <typename Self>
+//   static constexpr auto TavoroFields() {
+//     return std::tuple{reflect::Field{"id", &Self::Id}, reflect::Field{"name", &Self::Name}};
+//   }
+#define TAVORO_FIELDS(...)                          \
+  template <typename Self>                          \
+  static constexpr auto TavoroFields() {            \
+    return TAVORO_REFLECT_FIELD_LIST_(__VA_ARGS__); \
   }
+
+// The same list for a type declared elsewhere, at global scope:
+//   TAVORO_SCHEMA(dat::Invalidation, Field, Message)
+#define TAVORO_SCHEMA(T, ...)                         \
+  template <>                                         \
+  struct reflect::Schema<T> {                         \
+    template <typename Self>                          \
+    static constexpr auto TavoroFields() {            \
+      return TAVORO_REFLECT_FIELD_LIST_(__VA_ARGS__); \
+    }                                                 \
+  };

@@ -8,7 +8,7 @@
 #include "ornavo/goc_debug/debugging.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/error/error.hpp"
-#include "src/lib/middlewares/session.hpp"
+#include "src/lib/flash/flash.hpp"
 #include "src/lib/route/local_path.hpp"
 #include "src/lib/validator/validator.hpp"
 
@@ -18,18 +18,6 @@ namespace {
 
 constexpr std::string_view kDoctype = "<!DOCTYPE html>\n";
 constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
-
-// A flash is kind "|" title ["|" ...]; what follows a second "|" is not part of the title.
-std::shared_ptr<message::Message> fromFlash(std::string_view flash) {
-  auto message = std::make_shared<message::Message>();
-  const auto cut = flash.find('|');
-  message->Kind = std::string(flash.substr(0, cut));
-  if (cut != std::string_view::npos) {
-    const auto title = flash.substr(cut + 1);
-    message->Title = std::string(title.substr(0, title.find('|')));
-  }
-  return message;
-}
 
 }  // namespace
 
@@ -56,19 +44,12 @@ Messages AppRoute::CombineMessages(engine::Context& c, const Messages& messages)
   for (const auto& m : messages) {
     if (m) combined.push_back(std::make_shared<message::Message>(*m));
   }
-  auto& session = middlewares::Session::Of(c);
-  const auto flashes = session.Flashes();
-  lib::Poe(session.Save());
-  for (const auto& flash : flashes) combined.push_back(fromFlash(flash));
+  for (auto& flash : flash::Take(c)) combined.push_back(std::move(flash));
   return combined;
 }
 
 void AppRoute::SaveMessagesIntoSession(engine::Context& c, const Messages& messages) const {
-  auto& session = middlewares::Session::Of(c);
-  for (const auto& m : messages) {
-    if (m) session.AddFlash(m->Kind + "|" + m->Title);
-  }
-  lib::Poe(session.Save());
+  flash::Keep(c, messages);
 }
 
 void AppRoute::Redirect(engine::Context& c, const out_extra::OutExtra* extra,

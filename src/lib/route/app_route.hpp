@@ -13,8 +13,8 @@
 #include "src/lib/in_context/in_context.hpp"
 #include "src/lib/message/message.hpp"
 #include "src/lib/out_extra/out_extra.hpp"
+#include "src/lib/page_frame/page_layout.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/layouts/layout.hpp"
 
 namespace route {
 
@@ -26,7 +26,7 @@ using View = std::function<goc::HTML()>;
 // page, carry messages over a redirect as session flashes, redirect, or give up on an error.
 // The request must have passed through the session middleware.
 struct AppRoute {
-  std::shared_ptr<layouts::Layout> Layout;
+  std::shared_ptr<page_frame::PageLayout> Layout;
   std::shared_ptr<dev_tool::DevTool> DevTool;
   std::shared_ptr<config::Config> Config;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/lib/config/config.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/mode.hpp"
 
@@ -21,7 +22,7 @@ void setMode(const std::string& env) {
 }  // namespace
 
 std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
-  const std::string env = OperatingSystemInterface->Getenv(c, "ENV");
+  const std::string env = config::Config::RunModeOf(*OperatingSystemInterface, c);
   setMode(env);
   auto app = std::make_unique<engine::Engine>();
   // The access log outlives this call; it keeps its own references to the services it uses.
@@ -42,7 +43,7 @@ std::size_t RootRouter::Write(std::string_view bytes) const {
   const ctx::Context& background = ctx::Background();
   std::string_view text = bytes;
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  if (OperatingSystemInterface->Getenv(background, "ENV") == "dev") {
+  if (config::Config::RunModeOf(*OperatingSystemInterface, background) == "dev") {
     Logger->Info(background, text);
   } else {
     Logger->Debug(background, text);

@@ -11,9 +11,9 @@
 namespace components::atoms::buttons {
 
 struct ButtonAlpCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::Component> Component;
 
   ButtonAlpMod Mod() const { return ButtonAlpMod{}; }
   // Always a link-styled "a" whose click runs OnClick, whatever HtmlKind and Post hold.

@@ -10,8 +10,8 @@
 namespace components::atoms::buttons {
 
 struct ButtonCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
 
   ButtonMod Mod() const { return ButtonMod{}; }
   // A POST button, a submit button or a link button; raises "Unknown kind" or "Unknown size"

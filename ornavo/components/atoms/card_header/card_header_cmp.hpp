@@ -7,7 +7,7 @@
 namespace components::atoms::card_header {
 
 struct CardHeaderCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::atoms::card_header

@@ -10,8 +10,8 @@ namespace components::atoms::cells {
 
 // A check mark or a crossed circle in the colour of the value.
 struct BooleanCellCmp {
-  std::shared_ptr<components::Component> Component;
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
 
   BooleanCellMod Mod() const { return BooleanCellMod{}; }
   goc::HTML H(const BooleanCellMod& mod) const;

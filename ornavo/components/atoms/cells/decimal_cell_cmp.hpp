@@ -9,7 +9,7 @@ namespace components::atoms::cells {
 
 // A number in fixed-point notation; the constructor shows two decimals.
 struct DecimalCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   DecimalCellMod Mod() const { return DecimalCellMod{}; }
   goc::HTML H(const DecimalCellMod& mod) const;

@@ -10,7 +10,7 @@ namespace components::atoms::cells {
 
 // A whole number in decimal.
 struct IntegerCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   IntegerCellMod Mod() const { return IntegerCellMod{}; }
   goc::HTML H(const IntegerCellMod& mod) const;

@@ -10,7 +10,7 @@ namespace components::atoms::cells {
 
 // A JSON document behind an "Open text" link, shown as it is.
 struct JsonCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   JsonCellMod Mod() const { return JsonCellMod{}; }
   goc::HTML H(const JsonCellMod& mod) const;

@@ -10,7 +10,7 @@ namespace components::atoms::cells {
 
 // A link to a related entity.
 struct RelationCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   RelationCellMod Mod() const { return RelationCellMod{}; }
   goc::HTML H(const RelationCellMod& mod) const;

@@ -10,7 +10,7 @@ namespace components::atoms::cells {
 
 // A long text behind an "Open text" link.
 struct RichTextCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   RichTextCellMod Mod() const { return RichTextCellMod{}; }
   goc::HTML H(const RichTextCellMod& mod) const;

@@ -10,7 +10,7 @@ namespace components::atoms::cells {
 
 // A plain text.
 struct TextCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   TextCellMod Mod() const { return TextCellMod{}; }
   goc::HTML H(const TextCellMod& mod) const;

@@ -11,7 +11,7 @@ namespace components::atoms::cells {
 
 // A point in time, written in the zone it carries.
 struct TimeCellCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // Day/month/year hours:minutes, as 05/03/2024 14:07.
   static constexpr std::string_view kDefaultFormat = "%d/%m/%Y %H:%M";

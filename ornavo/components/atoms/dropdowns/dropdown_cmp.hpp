@@ -11,8 +11,8 @@ namespace components::atoms::dropdowns {
 
 // A button that opens a small menu; whether it is open lives only in the browser.
 struct DropdownCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
 
   DropdownMod Mod() const { return DropdownMod{}; }
   goc::HTML H(const DropdownMod& mod) const;

@@ -9,7 +9,7 @@
 namespace components::atoms::fields {
 
 struct FieldCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // A bold label above the input.
   goc::HTML Field(std::string label, goc::HTML input) const;

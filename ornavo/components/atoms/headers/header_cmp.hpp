@@ -9,7 +9,7 @@
 namespace components::atoms::headers {
 
 struct HeaderCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   goc::HTML H1(std::string label) const;
   goc::HTML H2(std::string label) const;

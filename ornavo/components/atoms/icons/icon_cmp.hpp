@@ -10,7 +10,7 @@
 namespace components::atoms::icons {
 
 struct IconCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   IconMod Mod() const { return IconMod{}; }
   // The icon inside a span of its size; raises for a name that is neither built in nor in the

@@ -8,14 +8,19 @@ using goc::Attr;
 using goc::HTML;
 using Nodes = std::vector<HTML>;
 
-HTML AdvancedSelectInputCmp::AdvancedSelectInput2(
-    std::string name, std::string value, std::string key,
-    std::shared_ptr<AdvancedSelectInputMod> mod) const {
-  if (!mod) mod = std::make_shared<AdvancedSelectInputMod>();
-  mod->Name = std::move(name);
-  mod->Value = std::move(value);
-  mod->AutocompleteKey = std::move(key);
-  return H(*mod);
+HTML AdvancedSelectInputCmp::AdvancedSelectInput2(std::string name, std::string value,
+                                                  std::string key) const {
+  AdvancedSelectInputMod fresh;
+  return AdvancedSelectInput2(std::move(name), std::move(value), std::move(key), fresh);
+}
+
+HTML AdvancedSelectInputCmp::AdvancedSelectInput2(std::string name, std::string value,
+                                                  std::string key,
+                                                  AdvancedSelectInputMod& mod) const {
+  mod.Name = std::move(name);
+  mod.Value = std::move(value);
+  mod.AutocompleteKey = std::move(key);
+  return H(mod);
 }
 
 HTML AdvancedSelectInputCmp::H(const AdvancedSelectInputMod& mod) const {

@@ -11,11 +11,13 @@ namespace components::atoms::inputs {
 // A reference to another entity, chosen from a list that the browser fetches while the user
 // types. The server draws the empty frame; the scripts advancedInput and fetchOptions fill it.
 struct AdvancedSelectInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
-  // Writes name, value and key into mod (a fresh record when absent), keeping its filters.
+  // Renders a fresh record with name, value and key.
+  goc::HTML AdvancedSelectInput2(std::string name, std::string value, std::string key) const;
+  // Writes name, value and key into the caller's mod, keeping its filters, and renders it.
   goc::HTML AdvancedSelectInput2(std::string name, std::string value, std::string key,
-                                 std::shared_ptr<AdvancedSelectInputMod> mod = nullptr) const;
+                                 AdvancedSelectInputMod& mod) const;
   goc::HTML H(const AdvancedSelectInputMod& mod) const;
 
   // The parts of the frame, outermost first.

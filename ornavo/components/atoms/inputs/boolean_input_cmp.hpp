@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct BooleanInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   goc::HTML BooleanInput(std::string name, bool value) const;
   // The checkbox carries the caller's attributes too; its own ones replace the caller's of the

@@ -10,7 +10,7 @@
 namespace components::atoms::inputs {
 
 struct DatetimeInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // value is already in the form the browser's date-time box reads.
   goc::HTML DatetimeInput(std::string name, std::string value) const;

@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct DecimalInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // Two digits after the point.
   goc::HTML DecimalInput(std::string name, double value) const;

@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct HiddenInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   goc::HTML HiddenInput(std::string name, std::string value) const;
   goc::HTML H(const HiddenInputMod& mod) const;

@@ -10,7 +10,7 @@
 namespace components::atoms::inputs {
 
 struct IntegerInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   goc::HTML IntegerInput(std::string name, std::int64_t value) const;
   goc::HTML H(const IntegerInputMod& mod) const;

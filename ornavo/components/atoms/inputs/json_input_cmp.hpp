@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct JsonInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   // value is the raw JSON document, shown as it is in a text box.
   goc::HTML JsonInput(std::string name, std::string value) const;

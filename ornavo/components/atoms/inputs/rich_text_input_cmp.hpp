@@ -8,8 +8,8 @@
 namespace components::atoms::inputs {
 
 struct RichTextInputCmp {
-  std::shared_ptr<components::atoms::resources::ResourceCmp> Resource;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::resources::ResourceCmp> Resource;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::atoms::inputs

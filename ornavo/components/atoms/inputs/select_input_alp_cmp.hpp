@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct SelectInputAlpCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   SelectInputAlpMod Mod() const { return SelectInputAlpMod{}; }
   // Sets XModel in the caller's record, then builds it.

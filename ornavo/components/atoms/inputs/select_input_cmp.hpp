@@ -8,7 +8,7 @@
 namespace components::atoms::inputs {
 
 struct SelectInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   SelectInputMod Mod() const { return SelectInputMod{}; }
   // A select posting Name, with the option whose value equals Value marked. Writes its own

@@ -9,7 +9,7 @@
 namespace components::atoms::inputs {
 
 struct TextInputCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   goc::HTML TextInput(std::string name, std::string value) const;
   goc::HTML H(const TextInputMod& mod) const;

@@ -10,8 +10,8 @@
 namespace components::atoms::links {
 
 struct LinkCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
 
   LinkMod Mod() const { return LinkMod{}; }
   // An icon link when only an icon is named, else a submit button or a link showing the label.

@@ -11,7 +11,7 @@
 namespace components::atoms::paginations {
 
 struct PaginationCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   using Pages = std::vector<std::int64_t>;
   enum class PageOp { Set, Increment, Decrement };

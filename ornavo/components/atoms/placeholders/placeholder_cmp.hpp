@@ -7,7 +7,7 @@
 namespace components::atoms::placeholders {
 
 struct PlaceholderCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::atoms::placeholders

@@ -8,8 +8,8 @@
 namespace components::molecules::alerts {
 
 struct AlertCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::molecules::alerts

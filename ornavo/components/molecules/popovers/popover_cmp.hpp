@@ -10,8 +10,8 @@
 namespace components::molecules::popovers {
 
 struct PopoverCmp {
-  std::shared_ptr<components::atoms::buttons::ButtonAlpCmp> ButtonAlp;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::buttons::ButtonAlpCmp> ButtonAlp;
+  std::shared_ptr<const components::Component> Component;
 
   PopoverMod Mod() const { return {}; }
   goc::HTML IconPopoverWithFixedWidth(std::string icon, goc::HTML content, std::string width) const;

@@ -7,7 +7,7 @@
 namespace components::molecules::stepper {
 
 struct StepperCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::molecules::stepper

@@ -7,7 +7,7 @@
 namespace components::molecules::trees {
 
 struct TreeCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::molecules::trees

@@ -9,7 +9,7 @@
 namespace components::organisms::cards {
 
 struct CardCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   CardMod Mod() const { return {}; }
   // The headerless card with inner spacing.

@@ -9,9 +9,9 @@
 namespace components::organisms::duo_card {
 
 struct PeekDuoCardCmp {
-  std::shared_ptr<components::atoms::card_bodies::DuoCardBodyCmp> DuoCardBody;
-  std::shared_ptr<components::organisms::tables::TableCmp> Table;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::card_bodies::DuoCardBodyCmp> DuoCardBody;
+  std::shared_ptr<const components::organisms::tables::TableCmp> Table;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::duo_card

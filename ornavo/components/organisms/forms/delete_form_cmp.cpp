@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ornavo/goc/kit_panic.hpp"
-
 namespace components::organisms::forms {
 
 using goc::Attr;
@@ -11,12 +9,11 @@ using goc::HTML;
 
 HTML DeleteFormCmp::DeleteForm(std::string actionUrl) const {
   DeleteFormMod mod{std::move(actionUrl)};
-  return H(&mod);
+  return H(mod);
 }
 
-HTML DeleteFormCmp::H(const DeleteFormMod* mod) const {
-  if (!mod) throw goc::KitPanic("Invalid Mod: delete form options are absent");
-  return Component->Cas("form", Attr{{"method", "post"}, {"action", mod->ActionUrl}},
+HTML DeleteFormCmp::H(const DeleteFormMod& mod) const {
+  return Component->Cas("form", Attr{{"method", "post"}, {"action", mod.ActionUrl}},
                         {Link->SubmitLink("Delete")});
 }
 

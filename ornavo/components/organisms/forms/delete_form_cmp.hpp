@@ -11,14 +11,14 @@
 namespace components::organisms::forms {
 
 struct DeleteFormCmp {
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::atoms::links::LinkCmp> Link;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::atoms::links::LinkCmp> Link;
+  std::shared_ptr<const components::Component> Component;
 
   DeleteFormMod Mod() const { return {}; }
   goc::HTML DeleteForm(std::string actionUrl) const;
   // A form posting to ActionUrl through one "Delete" button; raises when mod is absent.
-  goc::HTML H(const DeleteFormMod* mod) const;
+  goc::HTML H(const DeleteFormMod& mod) const;
 };
 
 }  // namespace components::organisms::forms

@@ -12,44 +12,48 @@ using goc::HTML;
 namespace {
 
 // Breaches are programming errors of the calling code: raise before anything is built.
-void checkPreconditions(const FormMod* mod) {
-  if (!mod) throw goc::KitPanic("Invalid Mod: form options are absent");
-  if (!mod->Fields.empty() && !mod->FieldSlot)
+void checkPreconditions(const FormMod& mod) {
+  if (!mod.Fields.empty() && !mod.FieldSlot)
     throw goc::KitPanic("Invalid Mod: form has fields but no field slot");
-  for (const auto& field : mod->Fields)
+  for (const auto& field : mod.Fields)
     if (!field) throw goc::KitPanic("Invalid Mod: form field is absent");
-  for (const auto& invalidation : mod->FormBag.Invalidations)
+  for (const auto& invalidation : mod.FormBag.Invalidations)
     if (!invalidation) throw goc::KitPanic("Invalid Mod: form invalidation is absent");
 }
 
 }  // namespace
 
 HTML FormCmp::Form(std::any formData, Fields fields, std::string target, dat::FormBag bag,
-                   forms::FieldSlot fieldSlot, FormMod* mod) const {
+                   forms::FieldSlot fieldSlot) const {
   FormMod fresh;
-  FormMod& m = mod ? *mod : fresh;
+  return Form(std::move(formData), std::move(fields), std::move(target), std::move(bag),
+              std::move(fieldSlot), fresh);
+}
+
+HTML FormCmp::Form(std::any formData, Fields fields, std::string target, dat::FormBag bag,
+                   forms::FieldSlot fieldSlot, FormMod& m) const {
   m.FormData = std::move(formData);
   m.Fields = std::move(fields);
   m.Target = std::move(target);
   m.FormBag = std::move(bag);
   m.FieldSlot = std::move(fieldSlot);
-  return H(&m);
+  return H(m);
 }
 
-HTML FormCmp::H(const FormMod* mod) const {
+HTML FormCmp::H(const FormMod& mod) const {
   checkPreconditions(mod);
   Component::Nodes children;
-  if (!mod->FormBag.Invalidations.empty()) children.push_back(formErrors(*mod));
-  for (auto& block : fields(*mod)) children.push_back(std::move(block));
-  children.push_back(redirectField(*mod));
-  children.push_back(submitButtons(*mod));
+  if (!mod.FormBag.Invalidations.empty()) children.push_back(formErrors(mod));
+  for (auto& block : fields(mod)) children.push_back(std::move(block));
+  children.push_back(redirectField(mod));
+  children.push_back(submitButtons(mod));
 
   Attr attrs{{"method", "POST"},
              {"enctype", "multipart/form-data"},
              {"role", "form"},
-             {"action", mod->Target},
+             {"action", mod.Target},
              {"class", "flex flex-col max-w-3xl space-y-4"}};
-  if (!mod->OnSubmit.empty()) attrs["onsubmit"] = mod->OnSubmit;
+  if (!mod.OnSubmit.empty()) attrs["onsubmit"] = mod.OnSubmit;
   return Component->Das(Attr{{"x-data", "form()"}},
                         {Component->Cas("form", std::move(attrs), std::move(children))});
 }

@@ -13,21 +13,24 @@
 namespace components::organisms::forms {
 
 struct FormCmp {
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
+  std::shared_ptr<const components::Component> Component;
 
   using Fields = std::vector<std::shared_ptr<FormField>>;
   using Invalidations = std::vector<std::shared_ptr<dat::Invalidation>>;
 
   FormMod Mod() const { return {}; }
-  // Writes form data, fields, target, bag and field slot into mod (a fresh one when absent),
-  // keeps its redirects, submit text and on-submit script, and renders it.
+  // Renders a fresh record with form data, fields, target, bag and field slot.
   goc::HTML Form(std::any formData, Fields fields, std::string target, dat::FormBag bag,
-                 forms::FieldSlot fieldSlot, FormMod* mod = nullptr) const;
-  // Raises when mod is absent, when fields are given without a field slot, or when a field or
-  // an invalidation is absent.
-  goc::HTML H(const FormMod* mod) const;
+                 forms::FieldSlot fieldSlot) const;
+  // Writes form data, fields, target, bag and field slot into the caller's mod, keeps its
+  // redirects, submit text and on-submit script, and renders it.
+  goc::HTML Form(std::any formData, Fields fields, std::string target, dat::FormBag bag,
+                 forms::FieldSlot fieldSlot, FormMod& mod) const;
+  // Raises when fields are given without a field slot, or when a field or an invalidation is
+  // absent.
+  goc::HTML H(const FormMod& mod) const;
 
   goc::HTML formErrors(const FormMod& mod) const;
   Component::Nodes fields(const FormMod& mod) const;

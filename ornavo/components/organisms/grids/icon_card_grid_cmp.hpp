@@ -9,9 +9,9 @@
 namespace components::organisms::grids {
 
 struct IconCardGridCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::atoms::links::LinkCmp> Link;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::atoms::links::LinkCmp> Link;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::grids

@@ -11,7 +11,7 @@
 namespace components::organisms::grids {
 
 struct KeyValueGridCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   using Items = std::vector<std::shared_ptr<KeyValueItem>>;
 

@@ -8,8 +8,8 @@
 namespace components::organisms::menus {
 
 struct MenuCmp {
-  std::shared_ptr<components::molecules::navbars::NavbarCmp> Navbar;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::molecules::navbars::NavbarCmp> Navbar;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::menus

@@ -8,8 +8,8 @@
 namespace components::organisms::modals {
 
 struct ModalCmp {
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::modals

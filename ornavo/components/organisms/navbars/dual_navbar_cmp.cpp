@@ -17,24 +17,23 @@ constexpr const char* kEntryLinkCss =
     "transition-colors block";
 
 // Breaches are programming errors of the calling code: raise before anything is built.
-void checkPreconditions(const DualNavbarMod* mod) {
-  if (!mod) throw goc::KitPanic("Invalid Mod: navigation bar options are absent");
-  for (const auto& item : mod->MenuItems)
+void checkPreconditions(const DualNavbarMod& mod) {
+  for (const auto& item : mod.MenuItems)
     if (!item) throw goc::KitPanic("Invalid Mod: navigation bar menu item is absent");
-  for (const auto& item : mod->BreadcrumbItems)
+  for (const auto& item : mod.BreadcrumbItems)
     if (!item) throw goc::KitPanic("Invalid Mod: navigation bar breadcrumb item is absent");
 }
 
 }  // namespace
 
-HTML DualNavbarCmp::H(const DualNavbarMod* mod) const {
+HTML DualNavbarCmp::H(const DualNavbarMod& mod) const {
   checkPreconditions(mod);
-  const std::string state = mod->OpenWhenCreated ? "true" : "false";
+  const std::string state = mod.OpenWhenCreated ? "true" : "false";
   return Component->Das(Attr{{"class", "relative"},
                              {"@mouseenter", "open = true"},
                              {"@mouseleave", "open = false"},
                              {"x-data", "{ open: " + state + " }"}},
-                        {menuButton(), dropdownContent(*mod)});
+                        {menuButton(), dropdownContent(mod)});
 }
 
 HTML DualNavbarCmp::menuButton() const {

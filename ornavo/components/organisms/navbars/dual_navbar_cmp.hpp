@@ -10,13 +10,13 @@
 namespace components::organisms::navbars {
 
 struct DualNavbarCmp {
-  std::shared_ptr<components::Component> Component;
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
 
   DualNavbarMod Mod() const { return {}; }
-  goc::HTML DualNavbar(const DualNavbarMod* mod) const { return H(mod); }
+  goc::HTML DualNavbar(const DualNavbarMod& mod) const { return H(mod); }
   // The menu button and its two-column panel; raises when mod or one of its entries is absent.
-  goc::HTML H(const DualNavbarMod* mod) const;
+  goc::HTML H(const DualNavbarMod& mod) const;
 
   goc::HTML menuButton() const;
   goc::HTML dropdownContent(const DualNavbarMod& mod) const;

@@ -9,9 +9,9 @@
 namespace components::organisms::navbars {
 
 struct NavbarCmp {
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
-  std::shared_ptr<components::atoms::links::LinkCmp> Link;
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::atoms::links::LinkCmp> Link;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::navbars

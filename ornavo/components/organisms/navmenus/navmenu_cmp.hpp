@@ -8,8 +8,8 @@
 namespace components::organisms::navmenus {
 
 struct NavmenuCmp {
-  std::shared_ptr<components::Component> Component;
-  std::shared_ptr<components::atoms::icons::IconCmp> Icon;
+  std::shared_ptr<const components::Component> Component;
+  std::shared_ptr<const components::atoms::icons::IconCmp> Icon;
 };
 
 }  // namespace components::organisms::navmenus

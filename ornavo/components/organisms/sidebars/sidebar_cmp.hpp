@@ -7,7 +7,7 @@
 namespace components::organisms::sidebars {
 
 struct SidebarCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 };
 
 }  // namespace components::organisms::sidebars

@@ -11,7 +11,7 @@
 namespace components::organisms::tables {
 
 struct KeyValueTableCmp {
-  std::shared_ptr<components::Component> Component;
+  std::shared_ptr<const components::Component> Component;
 
   using Items = std::vector<std::shared_ptr<KeyValueItem>>;
 

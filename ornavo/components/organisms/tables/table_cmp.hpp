@@ -32,16 +32,16 @@ namespace components::organisms::tables {
 struct TableCmp {
   using ColumnRefs = std::vector<std::shared_ptr<Column>>;
 
-  std::shared_ptr<components::atoms::buttons::ButtonCmp> Button;
-  std::shared_ptr<components::atoms::inputs::TextInputCmp> TextInput;
-  std::shared_ptr<components::atoms::inputs::BooleanInputCmp> BooleanInput;
-  std::shared_ptr<components::atoms::inputs::SelectInputCmp> SelectInput;
-  std::shared_ptr<components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
-  std::shared_ptr<components::atoms::inputs::IntegerInputCmp> IntegerInput;
-  std::shared_ptr<components::atoms::dropdowns::DropdownCmp> Dropdown;
-  std::shared_ptr<components::atoms::headers::HeaderCmp> Header;
-  std::shared_ptr<components::Component> Component;
-  std::shared_ptr<components::atoms::paginations::PaginationCmp> Pagination;
+  std::shared_ptr<const components::atoms::buttons::ButtonCmp> Button;
+  std::shared_ptr<const components::atoms::inputs::TextInputCmp> TextInput;
+  std::shared_ptr<const components::atoms::inputs::BooleanInputCmp> BooleanInput;
+  std::shared_ptr<const components::atoms::inputs::SelectInputCmp> SelectInput;
+  std::shared_ptr<const components::atoms::inputs::SelectInputAlpCmp> SelectInputAlp;
+  std::shared_ptr<const components::atoms::inputs::IntegerInputCmp> IntegerInput;
+  std::shared_ptr<const components::atoms::dropdowns::DropdownCmp> Dropdown;
+  std::shared_ptr<const components::atoms::headers::HeaderCmp> Header;
+  std::shared_ptr<const components::Component> Component;
+  std::shared_ptr<const components::atoms::paginations::PaginationCmp> Pagination;
 
   // Draws the table. Gives the caller's record a random TableId first when it has none.
   goc::HTML H(TableMod& mod) const;

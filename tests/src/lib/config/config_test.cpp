@@ -2,36 +2,35 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
-#include "src/lib/operating_system/operating_system_ipl.hpp"
+#include "tests/src/lib/middlewares/fixtures.hpp"
 
 namespace {
 
-config::Config makeConfig() {
-  config::Config c;
-  c.OperatingSystemInterface = std::make_shared<operating_system::OperatingSystemIpl>();
-  return c;
-}
+using middlewares::testing::FakeOs;
+
+struct Fixture {
+  std::shared_ptr<FakeOs> Os = std::make_shared<FakeOs>();
+  config::Config c{.Data = {}, .OperatingSystemInterface = Os};
+};
 
 TEST(ConfigTest, RootDirPrecedence) {
-  auto c = makeConfig();
-  ::unsetenv("ROOT_DIR");
+  Fixture f;
+  auto& c = f.c;
   EXPECT_EQ(c.GetRootDir(), config::Config::DefaultRootDir());
   EXPECT_EQ(c.GetRootDir().front(), '/');
-  ::setenv("ROOT_DIR", "", 1);
+  f.Os->Env["ROOT_DIR"] = "";
   EXPECT_EQ(c.GetRootDir(), "");
-  ::setenv("ROOT_DIR", "/srv/x", 1);
+  f.Os->Env["ROOT_DIR"] = "/srv/x";
   EXPECT_EQ(c.GetRootDir(), "/srv/x");
   c.Data.RootDir = "/explicit";
   EXPECT_EQ(c.GetRootDir(), "/explicit");
-  ::unsetenv("ROOT_DIR");
 }
 
 TEST(ConfigTest, EnvironmentNames) {
-  auto c = makeConfig();
+  Fixture f;
+  const auto& c = f.c;
   struct Case {
     const char* env;
     bool dev;
@@ -39,21 +38,22 @@ TEST(ConfigTest, EnvironmentNames) {
   };
   for (Case k : {Case{"dev", true, true}, Case{"test", false, true}, Case{"prod", false, false},
                  Case{"Dev", false, false}}) {
-    ::setenv("ENV", k.env, 1);
+    f.Os->Env["ENV"] = k.env;
+    EXPECT_EQ(c.GetRunMode(ctx::Background()), k.env);
     EXPECT_EQ(c.IsDevEnv(), k.dev) << k.env;
     EXPECT_EQ(c.IsDevOrTestEnv(), k.devOrTest) << k.env;
   }
-  ::unsetenv("ENV");
+  f.Os->Env.erase("ENV");
   EXPECT_FALSE(c.IsDevOrTestEnv());
 }
 
 TEST(ConfigTest, MandatoryValues) {
-  auto c = makeConfig();
+  Fixture f;
+  const auto& c = f.c;
   const auto& bg = ctx::Background();
-  ::setenv("TAVORO_TEST_EMPTY", "", 1);
+  f.Os->Env["TAVORO_TEST_EMPTY"] = "";
   EXPECT_TRUE(c.HasEnvValue(bg, "TAVORO_TEST_EMPTY"));
   EXPECT_EQ(c.MustGetEnvValue(bg, "TAVORO_TEST_EMPTY"), "");
-  ::unsetenv("TAVORO_TEST_MISSING");
   EXPECT_EQ(c.GetEnvValue(bg, "TAVORO_TEST_MISSING"), "");
   try {
     c.MustGetEnvValue(bg, "TAVORO_TEST_MISSING");

@@ -15,11 +15,11 @@ struct Message {
   std::string Title;
   std::string Body;
   std::string Kind;
-  JSONER_FIELDS(Message, Title, Body, Kind)
+  TAVORO_FIELDS(Title, Body, Kind)
 };
 
 struct Empty {
-  JSONER_FIELDS(Empty)
+  TAVORO_FIELDS()
 };
 
 struct Form {
@@ -32,23 +32,25 @@ struct Form {
   std::vector<std::string> Tags;
   std::optional<Message> Note;
 
-  static constexpr auto fields() {
-    using jsoner::F;
-    return std::tuple{F("name", &Form::Name),
-                      F("size", &Form::Size),
-                      F("harvested", &Form::Harvested),
-                      F("perennial", &Form::Perennial),
-                      F("start_date", &Form::StartDate),
-                      F("data", &Form::Data),
-                      F("tags", &Form::Tags),
-                      F("note", &Form::Note)};
+  // Keys of their own: the list is written out.
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    using reflect::Field;
+    return std::tuple{Field{"name", &Self::Name},
+                      Field{"size", &Self::Size},
+                      Field{"harvested", &Self::Harvested},
+                      Field{"perennial", &Self::Perennial},
+                      Field{"start_date", &Self::StartDate},
+                      Field{"data", &Self::Data},
+                      Field{"tags", &Self::Tags},
+                      Field{"note", &Self::Note}};
   }
 };
 
 }  // namespace
 
-JSONER_SCHEMA(dat::Invalidation, Field, Message)
-JSONER_SCHEMA(dat::FormBag, Invalidations)
+TAVORO_SCHEMA(dat::Invalidation, Field, Message)
+TAVORO_SCHEMA(dat::FormBag, Invalidations)
 
 namespace {
 

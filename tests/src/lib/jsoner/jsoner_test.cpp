@@ -8,7 +8,7 @@
 namespace {
 
 struct Schema {
-  JSONER_FIELDS(Schema)
+  TAVORO_FIELDS()
 };
 
 std::shared_ptr<const erro::Error> raisedError(const std::function<void()>& f) {

@@ -11,6 +11,7 @@
 
 #include "base/fault/raised.hpp"
 #include "src/lib/time/time_ipl.hpp"
+#include "src/mdl/event.hpp"
 
 namespace {
 
@@ -36,16 +37,16 @@ TEST(MaestroTest, NewEventCarriesIdentityAndNow) {
   KeysContext c;
   c.keys["identity_uid"] = std::string("admin");
   const auto before = clocks::TimeIpl().Now();
-  const auto event = m.NewEvent(c);
+  const auto event = m.NewEvent<mdl::Event>(c);
   EXPECT_EQ(event->Who, "admin");
   EXPECT_GE(event->When, before);
   EXPECT_LE(event->When, clocks::TimeIpl().Now());
   EXPECT_EQ(event->What, "");
   EXPECT_EQ(event->ResourceId, "");
 
-  EXPECT_EQ(m.NewEvent(ctx::Background())->Who, "");
+  EXPECT_EQ(m.NewEvent<mdl::Event>(ctx::Background())->Who, "");
   c.keys["identity_uid"] = 7;
-  EXPECT_THROW(m.NewEvent(c), fault::Raised);
+  EXPECT_THROW(m.NewEvent<mdl::Event>(c), fault::Raised);
 }
 
 TEST(MaestroTest, MessagesKeepTheirOrder) {

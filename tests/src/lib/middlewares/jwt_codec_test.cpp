@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
 namespace {
@@ -14,8 +14,9 @@ const std::string kKey = "jwt-key";
 // A token of the given header and payload texts, signed under key.
 std::string forge(const std::string& header, const std::string& payload,
                   const std::string& key = kKey) {
-  const std::string input = Base64UrlEncode(header) + "." + Base64UrlEncode(payload);
-  return input + "." + Base64UrlEncode(HmacSha256(key, input));
+  const std::string input =
+      signing::Base64UrlEncode(header) + "." + signing::Base64UrlEncode(payload);
+  return input + "." + signing::Base64UrlEncode(signing::HmacSha256(key, input));
 }
 
 const std::string kHs256 = R"({"alg":"HS256","typ":"JWT"})";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/fault/raised.hpp"
+#include "src/lib/ctx/request_keys.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 
 namespace middlewares {
@@ -37,7 +38,7 @@ class JwtMiddlewareTest : public ::testing::Test {
     auto protectedGroup = engine_->Group("/app");
     protectedGroup.Use(jwt_.Act());
     protectedGroup.GET("/page", [](engine::Context& c) {
-      const auto* id = c.GetAs<std::string>(JwtAuth::kIdentityUidKey);
+      const auto* id = c.GetAs<std::string>(ctx::kIdentityUidKey);
       const auto* user = c.GetAs<User>("id");
       c.String(200, (id ? *id : "?") + "/" + (user ? user->Id : "?"));
     });

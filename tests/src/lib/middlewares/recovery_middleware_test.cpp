@@ -8,7 +8,10 @@
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/middlewares/error_page_model.hpp"
+#include "src/lib/middlewares/failure_report.hpp"
 #include "src/lib/middlewares/redaction.hpp"
+#include "src/lib/middlewares/stack_heuristics.hpp"
 
 namespace middlewares {
 namespace {
@@ -18,7 +21,7 @@ using special_views::ErrorViewMod;
 TEST(RecoveryMiddlewareTest, DurationsReadWithTheirUnits) {
   const auto at = [](std::int64_t nanos) { return tempo::Instant::FromUnixNano(nanos); };
   const std::int64_t base = 1'800'000'000'000'000'000;
-  EXPECT_EQ(RecoveryMiddleware::calculateDuration(tempo::Instant(), at(base)), "unknown");
+  EXPECT_EQ(RequestDuration(tempo::Instant(), at(base)), "unknown");
   struct Case {
     std::int64_t nanos;
     const char* text;
@@ -26,14 +29,14 @@ TEST(RecoveryMiddlewareTest, DurationsReadWithTheirUnits) {
   for (const Case& k : {Case{0, "0s"}, Case{999, "999ns"}, Case{1'500, "1.5µs"},
                         Case{350'000'000, "350ms"}, Case{2'250'000'000, "2.25s"},
                         Case{62'500'000'000, "1m2.5s"}, Case{3'600'000'000'000, "1h0m0s"}}) {
-    EXPECT_EQ(RecoveryMiddleware::calculateDuration(at(base), at(base + k.nanos)), k.text);
+    EXPECT_EQ(RequestDuration(at(base), at(base + k.nanos)), k.text);
   }
 }
 
 TEST(RecoveryMiddlewareTest, RequestIdComesFromTheHeaderOrTheClock) {
   engine::Engine app;
   std::string seen;
-  app.GET("/", [&](engine::Context& c) { seen = RecoveryMiddleware::generateRequestID(c); });
+  app.GET("/", [&](engine::Context& c) { seen = RequestId(c); });
   app.Handle(engine::NewRequest("GET", "/"));
   EXPECT_TRUE(std::regex_match(seen, std::regex("req_[0-9]{19}"))) << seen;
   auto request = engine::NewRequest("GET", "/");
@@ -43,18 +46,20 @@ TEST(RecoveryMiddlewareTest, RequestIdComesFromTheHeaderOrTheClock) {
 }
 
 TEST(RecoveryMiddlewareTest, StackNamesTheActionRouteAndMiddlewareFiles) {
+  // The walk as the recovery middleware starts it: from its own file.
   const std::vector<erro::StackFrame> stack{
+      {"/r/src/lib/middlewares/recovery_middleware.cpp", 1, "walk start"},
       {"/r/src/mae/create_garden/check_step.cpp", 10, "inner"},
       {"/r/src/mae/create_garden_mae.cpp", 20, "act"},
       {"/r/src/app/routing/app_routes/create_garden_app_route.cpp", 30, "route"},
       {"/r/src/lib/middlewares/mae_middleware.cpp", 40, "mae"},
       {"/r/src/lib/middlewares/session_middleware.cpp", 50, "session"},
       {"/r/src/lib/middlewares/recovery_middleware.cpp", 60, "recovery"},
-      {"/r/src/lib/middlewares/session.cpp", 70, "not a middleware"},
+      {"/r/src/lib/flash/session.cpp", 70, "not a middleware"},
       {"/r/src/mae/notes.txt", 80, "not a source file"},
       {"", 0, "unknown"}};
   ErrorViewMod mod;
-  RecoveryMiddleware::extractStackTraceInfo(stack, mod);
+  NameSourceFiles(stack, mod);
   EXPECT_EQ(mod.MaeMatched, "check_step");
   EXPECT_EQ(mod.MaeMatchedPath, "/r/src/mae/create_garden/check_step.cpp");
   EXPECT_EQ(mod.RouteMatched, "create_garden_app_route");
@@ -62,8 +67,8 @@ TEST(RecoveryMiddlewareTest, StackNamesTheActionRouteAndMiddlewareFiles) {
             (std::vector<std::string>{"recovery_middleware", "mae_middleware", "session_middleware"}));
   ASSERT_EQ(mod.MiddlewarePaths.size(), 3u);
   EXPECT_EQ(mod.MiddlewarePaths[1], "/r/src/lib/middlewares/mae_middleware.cpp");
-  EXPECT_EQ(RecoveryMiddleware::extractFileName("a/b/c.d.cpp"), "c.d");
-  EXPECT_EQ(RecoveryMiddleware::extractFileName("plain"), "plain");
+  EXPECT_EQ(SourceFileName("a/b/c.d.cpp"), "c.d");
+  EXPECT_EQ(SourceFileName("plain"), "plain");
 }
 
 TEST(RecoveryMiddlewareTest, SecretQueryValuesAreRedacted) {
@@ -88,7 +93,7 @@ TEST(RecoveryMiddlewareTest, TheFailureReportHidesCredentialsAndCarriesTheStack)
   std::string report;
   app.Use(RecoveryMiddleware::Layer(
       [&](engine::Context& c, std::exception_ptr failure, const std::vector<erro::StackFrame>& s) {
-        report = RecoveryMiddleware::failureReport(c, failure, s);
+        report = FailureReportWithStack(c, failure, s);
         c.AbortWithStatus(500);
       }));
   app.GET("/x", [](engine::Context&) { erro::P(erro::N("broken")); });

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "base/fault/raised.hpp"
-#include "src/lib/middlewares/session.hpp"
+#include "src/lib/flash/session.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 
 namespace middlewares {
 namespace {
 
+using flash::Session;
+using flash::SessionCodec;
+using flash::SessionStore;
 using testing::CookieValue;
 using testing::Req;
 

@@ -118,11 +118,11 @@ std::shared_ptr<const goc_debug::Debugging> lastDebugTree(dev_tool::DevTool::Sto
 TEST_F(AppRouteTest, OnlyTheDevelopmentEnvironmentKeepsThePageDebugTree) {
   auto& store = *stage_.DevTool->Data.State;
   {
-    ScopedRunMode mode("prod");
+    ScopedRunMode mode(*stage_.Env.Os, "prod");
     stage_.Send("GET", "/page");
     EXPECT_EQ(lastDebugTree(store), nullptr);
   }
-  ScopedRunMode mode("dev");
+  ScopedRunMode mode(*stage_.Env.Os, "dev");
   stage_.Send("GET", "/page");
   const auto kept = lastDebugTree(store);
   ASSERT_NE(kept, nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,24 +15,25 @@
 
 namespace route::testing {
 
-// Sets ENV for one test and puts back what was there.
+// Sets the run mode in a fake environment for one test and puts back what was there.
 class ScopedRunMode {
  public:
-  explicit ScopedRunMode(const char* mode) {
-    if (const char* old = std::getenv("ENV")) old_ = old;
-    ::setenv("ENV", mode, 1);
+  ScopedRunMode(middlewares::testing::FakeOs& os, const char* mode) : os_(os) {
+    if (auto found = os_.Env.find("ENV"); found != os_.Env.end()) old_ = found->second;
+    os_.Env["ENV"] = mode;
   }
   ~ScopedRunMode() {
     if (old_) {
-      ::setenv("ENV", old_->c_str(), 1);
+      os_.Env["ENV"] = *old_;
     } else {
-      ::unsetenv("ENV");
+      os_.Env.erase("ENV");
     }
   }
   ScopedRunMode(const ScopedRunMode&) = delete;
   ScopedRunMode& operator=(const ScopedRunMode&) = delete;
 
  private:
+  middlewares::testing::FakeOs& os_;
   std::optional<std::string> old_;
 };
 
@@ -46,8 +46,10 @@ struct Stage {
   std::shared_ptr<dev_tool::DevTool> DevTool =
       std::make_shared<dev_tool::DevTool>(dev_tool::DevTool{
           .Config = Env.Config, .Logger = Logger, .Contexter = Contexter, .Data = {}});
-  std::shared_ptr<AppRoute> App = std::make_shared<AppRoute>(AppRoute{
-      .Layout = std::make_shared<layouts::Layout>(), .DevTool = DevTool, .Config = Env.Config});
+  std::shared_ptr<AppRoute> App =
+      std::make_shared<AppRoute>(AppRoute{.Layout = std::make_shared<page_frame::PageLayout>(),
+                                          .DevTool = DevTool,
+                                          .Config = Env.Config});
   engine::Engine Engine;
 
   Stage() {

@@ -8,7 +8,7 @@
 #include "base/fault/raised.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"
-#include "src/lib/middlewares/session.hpp"
+#include "src/lib/flash/session.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace router {
@@ -28,14 +28,14 @@ struct ProbeRouter : Mountable {
     engine.POST("/fail", [](engine::Context&) { erro::P(erro::N("boom")); });
     engine.GET("/misuse", [](engine::Context&) { throw fault::Raised(std::string("misuse")); });
     engine.GET("/flash", [](engine::Context& c) {
-      auto& session = middlewares::Session::Of(c);
+      auto& session = flash::Session::Of(c);
       session.AddFlash("success|Saved");
       if (auto err = session.Save()) erro::P(err);
       c.String(200, "flashed");
     });
     engine.GET("/page", [](engine::Context& c) {
       std::string shown;
-      for (const auto& flash : middlewares::Session::Of(c).Flashes()) shown += flash;
+      for (const auto& flash : flash::Session::Of(c).Flashes()) shown += flash;
       c.String(200, shown);
     });
   }

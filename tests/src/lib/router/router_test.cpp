@@ -102,13 +102,13 @@ TEST_F(RouterTest, MountsEachRouteUnderTheGroupForItsMethod) {
 }
 
 TEST_F(RouterTest, OutsideDevelopmentNoRecordIsTouched) {
-  ScopedRunMode mode("test");
+  ScopedRunMode mode(*stage_.Env.Os, "test");
   EXPECT_EQ(stage_.Send("GET", "/app/show-thing").status, 200);
   EXPECT_TRUE(records().empty());
 }
 
 TEST_F(RouterTest, InDevelopmentTheRecordNamesRouteRecordsAndDuration) {
-  ScopedRunMode mode("dev");
+  ScopedRunMode mode(*stage_.Env.Os, "dev");
   EXPECT_EQ(stage_.Send("GET", "/app/show-thing").status, 200);
   const dev_tool::RouteInfo& info = routeInfo();
   EXPECT_EQ(info.Route, "ShowThingAppRoute");
@@ -124,7 +124,7 @@ TEST_F(RouterTest, InDevelopmentTheRecordNamesRouteRecordsAndDuration) {
 }
 
 TEST_F(RouterTest, InDevelopmentAMissingOutputRecordLeavesItsNameAlone) {
-  ScopedRunMode mode("dev");
+  ScopedRunMode mode(*stage_.Env.Os, "dev");
   EXPECT_EQ(stage_.Send("POST", "/app/create-thing").status, 302);
   const dev_tool::RouteInfo& info = routeInfo();
   EXPECT_EQ(info.Route, "CreateThingAppRoute");
@@ -135,7 +135,7 @@ TEST_F(RouterTest, InDevelopmentAMissingOutputRecordLeavesItsNameAlone) {
 }
 
 TEST_F(RouterTest, AFailingRouteRecordsNothing) {
-  ScopedRunMode mode("dev");
+  ScopedRunMode mode(*stage_.Env.Os, "dev");
   EXPECT_EQ(stage_.Send("GET", "/app/fail").status, 500);
   EXPECT_TRUE(records().empty());
 }

@@ -44,8 +44,11 @@ struct Stack {
   std::shared_ptr<logger::Logger> Logger = makeLogger(Contexter);
   std::shared_ptr<dev_tool::DevTool> DevTool = std::make_shared<dev_tool::DevTool>(
       dev_tool::DevTool{.Config = Config, .Logger = Logger, .Contexter = Contexter, .Data = {}});
-  std::shared_ptr<layouts::EmptyLayout> EmptyLayout =
-      std::make_shared<layouts::EmptyLayout>(layouts::EmptyLayout{Config});
+  std::shared_ptr<layouts::EmptyLayout> EmptyLayout = [this] {
+    auto layout = std::make_shared<layouts::EmptyLayout>();
+    layout->Config = Config;
+    return layout;
+  }();
   std::shared_ptr<middlewares::JwtMiddleware> JwtMiddleware =
       std::make_shared<middlewares::JwtMiddleware>(
           middlewares::JwtMiddleware{.Config = Config, .Data = {}});
@@ -61,7 +64,7 @@ struct Stack {
       .RecoveryMiddleware = std::make_shared<middlewares::RecoveryMiddleware>(
           middlewares::RecoveryMiddleware{EmptyLayout, std::make_shared<special_views::ErrorView>(),
                                           std::make_shared<route::AppRoute>(route::AppRoute{
-                                              .Layout = std::make_shared<layouts::Layout>(),
+                                              .Layout = std::make_shared<page_frame::PageLayout>(),
                                               .DevTool = DevTool,
                                               .Config = Config}),
                                           DevTool, Config}),
@@ -72,9 +75,7 @@ struct Stack {
       .Logger = Logger,
       .OperatingSystemInterface = Os};
 
-  // The environment tests of Config read the process environment itself.
   explicit Stack(const std::string& env) {
-    ::setenv("ENV", env.c_str(), 1);
     Os->Env["ENV"] = env;
     Os->Env["SESSION_SECRET_KEY"] = "session-key";
     Os->Env["JWT_SECRET_KEY"] = "jwt-key";

@@ -7,13 +7,13 @@
 namespace {
 
 struct PlantingSchema {
-  JSONER_FIELDS(PlantingSchema)
+  TAVORO_FIELDS()
 };
 
 struct Pair {
   std::string A;
   int B = 0;
-  JSONER_FIELDS(Pair, A, B)
+  TAVORO_FIELDS(A, B)
 };
 
 std::string ok(const to_json::Member& m) {

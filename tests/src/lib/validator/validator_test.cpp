@@ -46,7 +46,7 @@ struct UidContext : ctx::Context {
 TEST(ValidatorTest, InvalidFormErrorHasItsKindAndReachesTheRecordInDevAndTest) {
   for (const char* mode : {"dev", "test", "prod"}) {
     Wired w;
-    route::testing::ScopedRunMode run(mode);
+    route::testing::ScopedRunMode run(*w.env.Os, mode);
     const UidContext c;
     auto bag = w.v.MakeFormBag();
     const auto err = w.v.NewInvalidFormError(c, bag);

@@ -110,7 +110,7 @@ TEST_F(CellTest, BooleanCell) {
 }
 
 TEST_F(CellTest, EveryElementCarriesADebugRecordWhenAsked) {
-  kit.Component->Data.Debug = true;
+  kit = ornavo::New({.Debug = true});
   auto count = [](const std::string& html) {
     std::size_t n = 0;
     for (auto at = html.find(" data-gxi='"); at != std::string::npos;

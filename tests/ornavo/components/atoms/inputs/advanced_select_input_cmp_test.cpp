@@ -85,13 +85,12 @@ TEST(AdvancedSelectInput, FiltersInOrder) {
 
 TEST(AdvancedSelectInput, GivenRecordIsWrittenAndKeepsItsFilters) {
   const auto select = ornavo::New().Atoms.Inputs.AdvancedSelectInput;
-  auto mod = std::make_shared<AdvancedSelectInputMod>(
-      AdvancedSelectInputMod{"old", "old", "old", {{"garden_id", "3"}}});
+  AdvancedSelectInputMod mod{"old", "old", "old", {{"garden_id", "3"}}};
   std::string page = Render(select->AdvancedSelectInput2("form[plant_id]", "9", "plants", mod));
-  EXPECT_EQ(mod->Name, "form[plant_id]");
-  EXPECT_EQ(mod->Value, "9");
-  EXPECT_EQ(mod->AutocompleteKey, "plants");
-  ASSERT_EQ(mod->Filters.size(), 1u);
+  EXPECT_EQ(mod.Name, "form[plant_id]");
+  EXPECT_EQ(mod.Value, "9");
+  EXPECT_EQ(mod.AutocompleteKey, "plants");
+  ASSERT_EQ(mod.Filters.size(), 1u);
   EXPECT_NE(page.find("x-init='fetchOptions(&#39;plants&#39;, "
                       "[{key:&#34;garden_id&#34;,value:&#34;3&#34;}])'"),
             std::string::npos)
@@ -102,8 +101,7 @@ TEST(AdvancedSelectInput, GivenRecordIsWrittenAndKeepsItsFilters) {
 }
 
 TEST(AdvancedSelectInput, EveryElementCarriesItsDebugRecordWhenAsked) {
-  auto kit = ornavo::New();
-  kit.Component->Data.Debug = true;
+  auto kit = ornavo::New({.Debug = true});
   std::string page =
       Render(kit.Atoms.Inputs.AdvancedSelectInput->AdvancedSelectInput2("n", "", ""));
   std::size_t elements = 0, marked = 0;

@@ -7,8 +7,11 @@
 #include "ornavo/kit.hpp"
 #include "ornavo/goc/kit_panic.hpp"
 #include "ornavo/goc/render.hpp"
+#include "tests/ornavo/components/takes_absent_mod.hpp"
 
 namespace {
+
+using kit_testing::TakesAbsentMod;
 
 using components::organisms::forms::FieldSlot;
 using components::organisms::forms::FormField;
@@ -96,7 +99,7 @@ TEST_F(Form, PreparedModKeepsRedirectsTextAndScript) {
   mod.OnSubmit = "return check()";
   mod.Target = "/overwritten";
   std::string html =
-      Render(k.Organisms.Forms.Form->Form(std::string("g"), {}, "", {}, slot.fn(), &mod));
+      Render(k.Organisms.Forms.Form->Form(std::string("g"), {}, "", {}, slot.fn(), mod));
   EXPECT_EQ(*slot.calls, 0);
   EXPECT_EQ(mod.Target, "");
   EXPECT_EQ(std::any_cast<std::string>(mod.FormData), "g");
@@ -121,7 +124,8 @@ TEST_F(Form, PreparedModKeepsRedirectsTextAndScript) {
 TEST_F(Form, BrokenPreconditionsRaise) {
   auto form = k.Organisms.Forms.Form;
   Slot slot;
-  EXPECT_THROW(form->H(nullptr), goc::KitPanic);
+  // Absent options cannot be passed at all.
+  static_assert(!TakesAbsentMod<components::organisms::forms::FormCmp>);
   EXPECT_THROW(form->Form(std::any(), {field("a")}, "", {}, nullptr), goc::KitPanic);
   EXPECT_THROW(form->Form(std::string("g"), {nullptr}, "", {}, slot.fn()), goc::KitPanic);
   dat::FormBag broken;
@@ -137,7 +141,7 @@ TEST(DeleteForm, OneDeleteButton) {
   EXPECT_EQ(Render(k.Organisms.Forms.DeleteForm->DeleteForm("/app/delete-garden?id=3")),
             "<form action='/app/delete-garden?id=3' method='post'><button class='' "
             "type='submit'>Delete</button></form>");
-  EXPECT_THROW(k.Organisms.Forms.DeleteForm->H(nullptr), goc::KitPanic);
+  static_assert(!TakesAbsentMod<components::organisms::forms::DeleteFormCmp>);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "ornavo/kit.hpp"
 #include "ornavo/goc/kit_panic.hpp"
 #include "ornavo/goc/render.hpp"
+#include "tests/ornavo/components/takes_absent_mod.hpp"
 
 namespace {
+
+using kit_testing::TakesAbsentMod;
 
 using components::organisms::menus::MenuItem;
 using components::organisms::navbars::BreadcrumbItem;
@@ -34,7 +37,7 @@ TEST(DualNavbar, WholeBar) {
   mod.BreadcrumbItems.push_back(std::make_shared<BreadcrumbItem>(BreadcrumbItem{"Home", "/"}));
   mod.BreadcrumbItems.push_back(
       std::make_shared<BreadcrumbItem>(BreadcrumbItem{"A&B", "/a?b='c'"}));
-  std::string html = Render(k.Organisms.Navbars.DualNavbar->DualNavbar(&mod));
+  std::string html = Render(k.Organisms.Navbars.DualNavbar->DualNavbar(mod));
   EXPECT_EQ(html,
             "<div @mouseenter='open = true' @mouseleave='open = false' class='relative' "
             "x-data='{ open: false }'>"
@@ -61,14 +64,14 @@ TEST(DualNavbar, EmptyListsOpenFlagAndLastDot) {
   const auto& navbar = *k.Organisms.Navbars.DualNavbar;
   DualNavbarMod mod;
   mod.OpenWhenCreated = true;
-  std::string html = Render(navbar.H(&mod));
+  std::string html = Render(navbar.H(mod));
   EXPECT_NE(html.find("x-data='{ open: true }'"), std::string::npos);
   EXPECT_NE(html.find(kTitle + "Menu</div></div>"), std::string::npos);
   EXPECT_NE(html.find(kTitle + "Breadcrumb</div></div>"), std::string::npos);
 
   for (int i = 0; i < 3; ++i)
     mod.BreadcrumbItems.push_back(std::make_shared<BreadcrumbItem>(BreadcrumbItem{"c", "/"}));
-  html = Render(navbar.H(&mod));
+  html = Render(navbar.H(mod));
   EXPECT_NE(
       html.find(crumb("c", "/", false) + crumb("c", "/", false) + crumb("c", "/", true) + "</div>"),
       std::string::npos);
@@ -77,13 +80,14 @@ TEST(DualNavbar, EmptyListsOpenFlagAndLastDot) {
 TEST(DualNavbar, AbsentModOrEntriesRaise) {
   ornavo::Kit k = ornavo::New();
   const auto& navbar = *k.Organisms.Navbars.DualNavbar;
-  EXPECT_THROW(navbar.H(nullptr), goc::KitPanic);
+  // Absent options cannot be passed at all.
+  static_assert(!TakesAbsentMod<components::organisms::navbars::DualNavbarCmp>);
   DualNavbarMod mod;
   mod.MenuItems.push_back(nullptr);
-  EXPECT_THROW(navbar.H(&mod), goc::KitPanic);
+  EXPECT_THROW(navbar.H(mod), goc::KitPanic);
   mod.MenuItems.clear();
   mod.BreadcrumbItems.push_back(nullptr);
-  EXPECT_THROW(navbar.DualNavbar(&mod), goc::KitPanic);
+  EXPECT_THROW(navbar.DualNavbar(mod), goc::KitPanic);
 }
 
 }  // namespace

@@ -440,10 +440,10 @@ TEST_F(TableTest, FooterCountsItemsAndDrawsPageLinksUnlessHidden) {
 }
 
 TEST_F(TableTest, DebugModeMarksEveryTableElementButTheFooterCell) {
-  kit.Component->Data.Debug = true;
+  const ornavo::Kit debugKit = ornavo::New({.Debug = true});
   TableMod mod = bareMod();
   mod.Pagination = std::make_shared<dat::Pagination>(dat::Pagination{.PerPage = 10});
-  const std::string html = Render(table.H(mod));
+  const std::string html = Render(debugKit.Organisms.Tables.Table->H(mod));
   EXPECT_NE(html.find("<div class='-m-1.5 overflow-x-auto min-w-full' data-gxi='"),
             std::string::npos);
   EXPECT_NE(html.find("<div class='p-3'><div class='flex justify-between' data-gxi='"),

@@ -1,14 +1,14 @@
-#include "src/lib/middlewares/session_codec.hpp"
+#include "src/lib/flash/session_codec.hpp"
 
 #include <charconv>
 #include <optional>
 #include <utility>
 
 #include "base/fault/plain_error.hpp"
-#include "src/lib/middlewares/base64_url.hpp"
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/base64_url.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
-namespace middlewares {
+namespace flash {
 
 namespace {
 
@@ -98,13 +98,13 @@ std::string SessionCodec::mac(std::string_view payload, std::string_view stamp) 
   signed_text += payload;
   signed_text += '.';
   signed_text += stamp;
-  return HmacSha256(key_, signed_text);
+  return signing::HmacSha256(key_, signed_text);
 }
 
 SessionCodec::Encoded SessionCodec::Encode(const SessionData& data, std::int64_t nowUnix) const {
-  const std::string payload = Base64UrlEncode(serialize(data));
+  const std::string payload = signing::Base64UrlEncode(serialize(data));
   const std::string stamp = std::to_string(nowUnix);
-  std::string value = payload + '.' + stamp + '.' + Base64UrlEncode(mac(payload, stamp));
+  std::string value = payload + '.' + stamp + '.' + signing::Base64UrlEncode(mac(payload, stamp));
   if (value.size() > kMaxLength) {
     return {.Value = "", .Err = fault::NewPlain("session cookie: the encoded value is too long")};
   }
@@ -121,16 +121,16 @@ SessionCodec::Decoded SessionCodec::Decode(std::string_view value, std::int64_t 
   const std::string_view payload = value.substr(0, dot1);
   const std::string_view stamp = value.substr(dot1 + 1, dot2 - dot1 - 1);
   const std::string_view given = value.substr(dot2 + 1);
-  if (!ConstantTimeEquals(Base64UrlEncode(mac(payload, stamp)), given)) {
+  if (!signing::ConstantTimeEquals(signing::Base64UrlEncode(mac(payload, stamp)), given)) {
     return failed("the signature does not match");
   }
   const auto when = parseStamp(stamp);
   if (!when) return failed("the time stamp is not valid");
   if (*when < nowUnix - kMaxAgeSeconds) return failed("the time stamp has expired");
-  const auto raw = Base64UrlDecode(payload);
+  const auto raw = signing::Base64UrlDecode(payload);
   std::optional<SessionData> data = raw ? deserialize(*raw) : std::nullopt;
   if (!data) return failed("the value does not decode");
   return {.Data = std::move(*data), .Err = nullptr};
 }
 
-}  // namespace middlewares
+}  // namespace flash

@@ -1,10 +1,10 @@
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-namespace middlewares {
+namespace signing {
 namespace {
 
 std::string hex(const std::string& bytes) {
@@ -44,4 +44,4 @@ TEST(ConstantTimeEquals, ComparesWholeByteSequences) {
 }
 
 }  // namespace
-}  // namespace middlewares
+}  // namespace signing

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace middlewares {
+namespace flash {
 
 // What one cookie session holds: named texts and the ordered one-shot flash texts.
 struct SessionData {
@@ -14,4 +14,4 @@ struct SessionData {
   friend bool operator==(const SessionData&, const SessionData&) = default;
 };
 
-}  // namespace middlewares
+}  // namespace flash

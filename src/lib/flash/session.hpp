@@ -6,19 +6,16 @@
 
 #include "base/fault/error_value.hpp"
 #include "src/lib/engine/context.hpp"
-#include "src/lib/middlewares/session_data.hpp"
-#include "src/lib/middlewares/session_store.hpp"
+#include "src/lib/flash/session_data.hpp"
+#include "src/lib/flash/session_store.hpp"
 
-namespace middlewares {
+namespace flash {
 
-// The cookie session of one request. It is loaded from the request's "session" cookie on first
+// The cookie session of one request. It is loaded from the request's session cookie on first
 // use and written back only by Save, and only when something changed. Used by the one task that
 // serves its request.
 class Session {
  public:
-  // The request key under which the session middleware leaves each request's session.
-  static constexpr std::string_view kRequestKey = "tavoro.session";
-
   Session(std::shared_ptr<const SessionStore> store, engine::Context& c);
 
   // The session of a request that passed through the session middleware; raises otherwise.
@@ -28,7 +25,7 @@ class Session {
   // The flashes in the order added, removed from the session; the session counts as changed
   // even when there were none, so the next Save refreshes the cookie.
   std::vector<std::string> Flashes();
-  // Writes the "session" cookie when the session changed since it was loaded or last saved.
+  // Writes the session cookie when the session changed since it was loaded or last saved.
   // An encoding failure (above all a too long value) is returned and the session stays changed.
   fault::ErrorPtr Save();
 
@@ -42,4 +39,4 @@ class Session {
   bool changed_ = false;
 };
 
-}  // namespace middlewares
+}  // namespace flash

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace middlewares {
+namespace signing {
 
 // URL-safe base64 without padding: the alphabet of signed cookie values and token segments.
 std::string Base64UrlEncode(std::string_view bytes);
@@ -13,4 +13,4 @@ std::string Base64UrlEncode(std::string_view bytes);
 // so every byte sequence has exactly one encoding and a signed text cannot be varied.
 std::optional<std::string> Base64UrlDecode(std::string_view text);
 
-}  // namespace middlewares
+}  // namespace signing

@@ -1,17 +1,18 @@
-#include "src/lib/middlewares/session.hpp"
+#include "src/lib/flash/session.hpp"
 
 #include <iostream>
 #include <utility>
 
+#include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/error/error.hpp"
 
-namespace middlewares {
+namespace flash {
 
 Session::Session(std::shared_ptr<const SessionStore> store, engine::Context& c)
     : store_(std::move(store)), request_(&c) {}
 
 Session& Session::Of(engine::Context& c) {
-  const auto* session = c.GetAs<std::shared_ptr<Session>>(kRequestKey);
+  const auto* session = c.GetAs<std::shared_ptr<Session>>(ctx::kSessionKey);
   if (session == nullptr || !*session) {
     erro::P(erro::N("the request has no session: the session middleware is not installed"));
   }
@@ -54,4 +55,4 @@ fault::ErrorPtr Session::Save() {
   return nullptr;
 }
 
-}  // namespace middlewares
+}  // namespace flash

@@ -1,4 +1,4 @@
-#include "src/lib/middlewares/hmac_sha256.hpp"
+#include "src/lib/signing/hmac_sha256.hpp"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -10,7 +10,7 @@
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 
-namespace middlewares {
+namespace signing {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
   return CRYPTO_memcmp(da.data(), db.data(), da.size()) == 0;
 }
 
-}  // namespace middlewares
+}  // namespace signing

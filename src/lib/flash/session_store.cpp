@@ -1,11 +1,11 @@
-#include "src/lib/middlewares/session_store.hpp"
+#include "src/lib/flash/session_store.hpp"
 
 #include <chrono>
 #include <utility>
 
 #include "src/lib/error/error.hpp"
 
-namespace middlewares {
+namespace flash {
 
 SessionStore::SessionStore(std::string key, std::shared_ptr<const clocks::Time> clock)
     : clock_(std::move(clock)), codec_(key, std::string(kCookieName)) {
@@ -34,4 +34,4 @@ SessionStore::Saved SessionStore::Encode(const SessionData& data) const {
   return {.Cookie = std::move(cookie), .Err = nullptr};
 }
 
-}  // namespace middlewares
+}  // namespace flash

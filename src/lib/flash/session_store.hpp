@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "src/lib/engine/cookie_spec.hpp"
-#include "src/lib/middlewares/session_codec.hpp"
+#include "src/lib/flash/session_codec.hpp"
 #include "src/lib/time/time.hpp"
 
-namespace middlewares {
+namespace flash {
 
 // The cookie store of the sessions: how the "session" cookie is signed, checked and written.
 // Built once when the engine is set up and only read afterwards.
@@ -33,4 +33,4 @@ class SessionStore {
   SessionCodec codec_;
 };
 
-}  // namespace middlewares
+}  // namespace flash

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace middlewares {
+namespace signing {
 
 // The 32 raw bytes of HMAC-SHA-256 of data under key (a key of any length, also empty).
 std::string HmacSha256(std::string_view key, std::string_view data);
@@ -12,4 +12,4 @@ std::string HmacSha256(std::string_view key, std::string_view data);
 // they differ: both sides are hashed first, so even a length mismatch is not told early.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);
 
-}  // namespace middlewares
+}  // namespace signing

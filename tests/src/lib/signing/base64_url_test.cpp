@@ -1,8 +1,8 @@
-#include "src/lib/middlewares/base64_url.hpp"
+#include "src/lib/signing/base64_url.hpp"
 
 #include <gtest/gtest.h>
 
-namespace middlewares {
+namespace signing {
 namespace {
 
 TEST(Base64Url, EncodesKnownVectorsWithoutPadding) {
@@ -33,4 +33,4 @@ TEST(Base64Url, RefusesAnythingButTheCanonicalForm) {
 }
 
 }  // namespace
-}  // namespace middlewares
+}  // namespace signing

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "base/fault/error_value.hpp"
-#include "src/lib/middlewares/session_data.hpp"
+#include "src/lib/flash/session_data.hpp"
 
-namespace middlewares {
+namespace flash {
 
 // Turns session data into a signed, URL-safe cookie value and back. The value is
 // "<payload>.<unix seconds>.<mac>", payload and mac in URL-safe base64, the mac being
@@ -43,4 +43,4 @@ class SessionCodec {
   std::string name_;
 };
 
-}  // namespace middlewares
+}  // namespace flash

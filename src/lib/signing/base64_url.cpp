@@ -1,9 +1,9 @@
-#include "src/lib/middlewares/base64_url.hpp"
+#include "src/lib/signing/base64_url.hpp"
 
 #include <array>
 #include <cstdint>
 
-namespace middlewares {
+namespace signing {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::optional<std::string> Base64UrlDecode(std::string_view text) {
   return out;
 }
 
-}  // namespace middlewares
+}  // namespace signing

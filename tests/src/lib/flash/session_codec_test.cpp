@@ -1,8 +1,8 @@
-#include "src/lib/middlewares/session_codec.hpp"
+#include "src/lib/flash/session_codec.hpp"
 
 #include <gtest/gtest.h>
 
-namespace middlewares {
+namespace flash {
 namespace {
 
 constexpr std::int64_t kNow = 1'800'000'000;
@@ -59,4 +59,4 @@ TEST(SessionCodec, RefusesToEncodeMoreThanTheCookieLimit) {
 }
 
 }  // namespace
-}  // namespace middlewares
+}  // namespace flash
