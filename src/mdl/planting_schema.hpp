@@ -2,11 +2,13 @@
 
 #include <tuple>
 
+#include "src/lib/reflect/fields.hpp"
+
 namespace mdl {
 
 // How a plant is laid out in its bed; it has no fields yet and is stored as "{}".
 struct PlantingSchema {
-  static constexpr auto fields() { return std::tuple<>{}; }
+  TAVORO_FIELDS()
   friend bool operator==(const PlantingSchema&, const PlantingSchema&) = default;
 };
 

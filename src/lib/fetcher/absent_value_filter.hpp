@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -13,7 +13,7 @@ struct AbsentValueFilter {
   static constexpr std::string_view Kind = "AbsentValueFilter";
   std::string Column;
 
-  JSONER_FIELDS(AbsentValueFilter, Column)
+  TAVORO_FIELDS(Column)
 };
 
 }  // namespace fetcher

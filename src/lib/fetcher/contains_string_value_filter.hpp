@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -15,7 +15,7 @@ struct ContainsStringValueFilter {
   std::string Column;
   std::string Value;
 
-  JSONER_FIELDS(ContainsStringValueFilter, Column, Value)
+  TAVORO_FIELDS(Column, Value)
 };
 
 }  // namespace fetcher

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -15,7 +15,7 @@ struct ExactIntegerValueFilter {
   std::string Column;
   std::int64_t Value{};
 
-  JSONER_FIELDS(ExactIntegerValueFilter, Column, Value)
+  TAVORO_FIELDS(Column, Value)
 };
 
 }  // namespace fetcher

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -14,7 +14,7 @@ struct ExactStringValueFilter {
   std::string Column;
   std::string Value;
 
-  JSONER_FIELDS(ExactStringValueFilter, Column, Value)
+  TAVORO_FIELDS(Column, Value)
 };
 
 }  // namespace fetcher

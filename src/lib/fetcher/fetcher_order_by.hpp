@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -12,7 +12,7 @@ struct FetcherOrderBy {
   std::string Order;
   std::string Column;
 
-  JSONER_FIELDS(FetcherOrderBy, Order, Column)
+  TAVORO_FIELDS(Order, Column)
 };
 
 }  // namespace fetcher

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -16,7 +16,7 @@ struct InIntegerValuesFilter {
   std::string Column;
   std::vector<std::int64_t> Values;
 
-  JSONER_FIELDS(InIntegerValuesFilter, Column, Values)
+  TAVORO_FIELDS(Column, Values)
 };
 
 }  // namespace fetcher

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -15,7 +15,7 @@ struct NotInStringValuesFilter {
   std::string Column;
   std::vector<std::string> Values;
 
-  JSONER_FIELDS(NotInStringValuesFilter, Column, Values)
+  TAVORO_FIELDS(Column, Values)
 };
 
 }  // namespace fetcher

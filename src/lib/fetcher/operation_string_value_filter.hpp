@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -15,7 +15,7 @@ struct OperationStringValueFilter {
   std::string Value;
   std::string Operation;
 
-  JSONER_FIELDS(OperationStringValueFilter, Column, Value, Operation)
+  TAVORO_FIELDS(Column, Value, Operation)
 };
 
 }  // namespace fetcher

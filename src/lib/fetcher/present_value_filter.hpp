@@ -4,7 +4,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -13,7 +13,7 @@ struct PresentValueFilter {
   static constexpr std::string_view Kind = "PresentValueFilter";
   std::string Column;
 
-  JSONER_FIELDS(PresentValueFilter, Column)
+  TAVORO_FIELDS(Column)
 };
 
 }  // namespace fetcher

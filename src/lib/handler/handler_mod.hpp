@@ -6,7 +6,7 @@
 
 #include "src/lib/dbapi/db.hpp"
 #include "src/lib/jsoner/codec.hpp"
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 #include "src/lib/sql/sql.hpp"
 
 namespace handler {
@@ -21,7 +21,7 @@ struct HandlerMod {
   std::vector<std::string> Columns;
   sql::Args Values;
 
-  JSONER_FIELDS(HandlerMod, Tx, Id, Table, Fields, Columns, Values)
+  TAVORO_FIELDS(Tx, Id, Table, Fields, Columns, Values)
 };
 
 }  // namespace handler

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "src/lib/handler/handler_mod.hpp"
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace spy {
 
@@ -16,9 +16,10 @@ struct Record {
   std::shared_ptr<const handler::HandlerMod> Data;
   std::string Hash;
 
-  static constexpr auto fields() {
-    return std::tuple{jsoner::F("kind", &Record::Kind), jsoner::F("system", &Record::System),
-                      jsoner::F("data", &Record::Data), jsoner::F("hash", &Record::Hash)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"kind", &Self::Kind}, reflect::Field{"system", &Self::System},
+                      reflect::Field{"data", &Self::Data}, reflect::Field{"hash", &Self::Hash}};
   }
 };
 

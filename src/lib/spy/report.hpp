@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 #include "src/lib/spy/record.hpp"
 #include "src/lib/spy/system.hpp"
 
@@ -17,9 +17,11 @@ struct Report {
   std::vector<Record> Records;
   std::vector<System> Systems;
 
-  static constexpr auto fields() {
-    return std::tuple{jsoner::F("hash", &Report::Hash), jsoner::F("records", &Report::Records),
-                      jsoner::F("systems", &Report::Systems)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"hash", &Self::Hash},
+                      reflect::Field{"records", &Self::Records},
+                      reflect::Field{"systems", &Self::Systems}};
   }
 };
 

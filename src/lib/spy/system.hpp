@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "src/lib/jsoner/fields.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace spy {
 
@@ -16,11 +16,12 @@ struct System {
   std::int64_t ReadCount = 0;
   std::int64_t WriteCount = 0;
 
-  static constexpr auto fields() {
-    return std::tuple{jsoner::F("key", &System::Key), jsoner::F("read", &System::Read),
-                      jsoner::F("write", &System::Write),
-                      jsoner::F("read_count", &System::ReadCount),
-                      jsoner::F("write_count", &System::WriteCount)};
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"key", &Self::Key}, reflect::Field{"read", &Self::Read},
+                      reflect::Field{"write", &Self::Write},
+                      reflect::Field{"read_count", &Self::ReadCount},
+                      reflect::Field{"write_count", &Self::WriteCount}};
   }
 };
 
