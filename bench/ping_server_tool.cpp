@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   engine::SetMode(engine::Mode::Release);
   engine::ServerOptions options;
   if (argc > 2) options.threads = static_cast<std::size_t>(std::atoi(argv[2]));
+  // The idle-connection run holds 10,000 connections besides wrk's own.
+  options.maxConnections = 20'000;
   engine::Engine e(options);
   for (int i = 0; i < 4; ++i) {
     e.Use([](engine::Context& c) { c.Next(); });

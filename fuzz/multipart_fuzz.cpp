@@ -1,6 +1,6 @@
-// The HTTP library splits multipart bodies; what the engine owns is how the parts become form
-// fields and files. Parts are built from the input and read through the request context: every
-// part lands exactly once, as a field when it has no file name and as a file when it has one.
+// Splits arbitrary multipart bodies with the transport's reader, then reads the parts through the
+// request context: a body either is refused or splits into named parts, and every part lands
+// exactly once, as a field when it has no file name and as a file when it has one.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -9,22 +9,21 @@
 #include <string>
 
 #include "src/lib/engine/context.hpp"
+#include "src/lib/engine/multipart_reader.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   auto request = engine::NewRequest("POST", "/upload?" + input.ConsumeRandomLengthString(64));
   request.headers.Add("Content-Type", input.ConsumeBool() ? "multipart/form-data; boundary=b"
                                                           : "Multipart/Form-Data");
+  const std::string boundary = input.ConsumeBool() ? "b" : input.ConsumeRandomLengthString(8);
+  auto split = engine::ReadMultipart(input.ConsumeRemainingBytesAsString(), boundary);
+  if (!split) return 0;
   std::size_t files = 0;
-  while (input.remaining_bytes() > 0 && request.parts.size() < 64) {
-    engine::FormPart part;
-    part.name = input.ConsumeRandomLengthString(32);
-    part.filename = input.ConsumeBool() ? input.ConsumeRandomLengthString(32) : "";
-    part.contentType = input.ConsumeRandomLengthString(32);
-    part.content = input.ConsumeRandomLengthString(512);
+  for (const engine::FormPart& part : *split) {
     files += part.filename.empty() ? 0 : 1;
-    request.parts.push_back(std::move(part));
   }
+  request.parts = std::move(*split);
   const std::size_t parts = request.parts.size();
   const engine::Context c(std::move(request));
   if (c.FormFiles().size() != files) std::abort();

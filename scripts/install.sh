@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 APT_PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcpp-httplib-dev nlohmann-json3-dev libssl-dev openssl
+  nlohmann-json3-dev libssl-dev openssl
   libsqlite3-dev sqlite3 libboost1.81-dev
   clang-16 libclang-rt-16-dev
   wrk curl nodejs npm ccache

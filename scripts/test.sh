@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: a normal build, then the same tests under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short while.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short while
+# (TAVORO_FUZZ_SECONDS each, 12 by default: about three minutes for all of them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
@@ -33,7 +34,7 @@ if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
     work=$(mktemp -d)
     [[ -d $corpus ]] && cp -r "$corpus"/. "$work"/
     echo "-- $name"
-    build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-20}" -print_final_stats=0 "$work" \
+    build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-12}" -print_final_stats=0 "$work" \
       > "build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
     rm -rf "$work"
   done

@@ -1,11 +1,10 @@
 #include "src/lib/dev_tool/dev_tool.hpp"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "base/fault/plain_error.hpp"
 #include "src/lib/ctx/request_keys.hpp"
+#include "src/lib/dev_tool/json_poster.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
 #include "src/lib/time/time_ipl.hpp"
@@ -57,22 +56,12 @@ fault::ErrorPtr DevTool::sendRecord(const ctx::Context& c, const std::string& en
   if (!Config->IsDevOrTestEnv()) return nullptr;
   auto [projectId, err] = getSyncId(c);
   if (err) return erro::W("cannot send the report to " + endpoint, err);
-  std::string base = GetDevToolUrl("");
-  httplib::Client client(base);
-  if (!client.is_valid()) {
-    return erro::W("cannot send the report to " + endpoint,
-                   fault::NewPlain("invalid development tool address " + base));
-  }
-  client.set_connection_timeout(kConnectSeconds, 0);
-  client.set_read_timeout(kReadSeconds, 0);
-  auto answer = client.Post("/exchange/" + endpoint + "?project_id=" + projectId, payload,
-                            "application/json");
-  if (!answer) {
-    return erro::W("cannot send the report to " + endpoint,
-                   fault::NewPlain(httplib::to_string(answer.error())));
-  }
-  if (answer->status != 200) {
-    return erro::N("received non-200 response: " + std::to_string(answer->status));
+  const PostAnswer answer =
+      PostJson(GetDevToolUrl(""), "/exchange/" + endpoint + "?project_id=" + projectId, payload,
+               std::chrono::seconds(kConnectSeconds), std::chrono::seconds(kReadSeconds));
+  if (answer.Err) return erro::W("cannot send the report to " + endpoint, answer.Err);
+  if (answer.Status != 200) {
+    return erro::N("received non-200 response: " + std::to_string(answer.Status));
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "src/lib/engine/context.hpp"
+#include "src/lib/engine/control_bytes.hpp"
 #include "src/lib/engine/log_time.hpp"
 #include "src/lib/engine/redaction.hpp"
 #include "src/lib/engine/url_encoding.hpp"
@@ -21,23 +22,13 @@ std::string AccessLine(const Context& c, std::chrono::system_clock::time_point w
                 c.StatusCode(), tempo::DurationText(latency).c_str(), c.ClientIP().c_str(),
                 c.Method().c_str());
   std::string line = head;
-  line += '"';
-  for (const char ch : path) {
-    // Control bytes could forge extra log lines.
-    if (static_cast<unsigned char>(ch) < 0x20 || ch == '"' || ch == '\\') {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(ch));
-      line += escaped;
-    } else {
-      line += ch;
-    }
-  }
-  line += "\"\n";
+  // Control bytes could forge extra log lines.
+  line += '"' + EscapedControls(path, "\"\\") + "\"\n";
   int number = 0;
   for (const std::string& error : c.Errors()) {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "Error #%02d: ", ++number);
-    line.append(prefix).append(error).append("\n");
+    line.append(prefix).append(EscapedControls(error)).append("\n");
   }
   return line;
 }

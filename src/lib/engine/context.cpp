@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "src/lib/engine/control_bytes.hpp"
 #include "src/lib/engine/cookies.hpp"
 #include "src/lib/engine/media_type.hpp"
 #include "src/lib/engine/url_encoding.hpp"
@@ -15,13 +16,6 @@ constexpr std::string_view kJson = "application/json; charset=utf-8";
 
 bool CarriesBodyForm(std::string_view method) {
   return method == "POST" || method == "PUT" || method == "PATCH";
-}
-
-std::string HeaderSafe(std::string_view value) {
-  std::string out(value);
-  std::replace_if(
-      out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-  return out;
 }
 
 }  // namespace
@@ -150,7 +144,7 @@ void Context::Status(int status) {
 }
 
 void Context::Header(std::string_view name, std::string_view value) {
-  if (!IsToken(name)) return;
+  if (sealed_ || !IsToken(name)) return;
   if (value.empty()) {
     response_.headers.Del(name);
     return;
@@ -159,11 +153,12 @@ void Context::Header(std::string_view name, std::string_view value) {
 }
 
 void Context::AddHeader(std::string_view name, std::string_view value) {
-  if (!IsToken(name)) return;
+  if (sealed_ || !IsToken(name)) return;
   response_.headers.Add(std::string(name), HeaderSafe(value));
 }
 
 void Context::WriteBody(int status, std::string_view contentType, std::string_view bytes) {
+  if (sealed_) return;
   Status(status);
   if (!response_.headers.Has("Content-Type")) {
     response_.headers.Add("Content-Type", HeaderSafe(contentType));
@@ -190,6 +185,7 @@ void Context::Data(int status, std::string_view contentType, std::string_view by
 }
 
 void Context::Redirect(int status, std::string_view location) {
+  if (sealed_) return;
   Status(status);
   Header("Location", location);
   written_ = true;

@@ -106,7 +106,8 @@ class Context : public ctx::Context {
   void Status(int status);
   int StatusCode() const { return response_.status; }
   // Sets a response header (replacing it); an empty value removes it. CR and LF in a value
-  // become blanks and a field whose name is not a token is dropped, so nothing is split.
+  // become blanks, other control bytes "%XX", and a field whose name is not a token is
+  // dropped, so nothing is split.
   void Header(std::string_view name, std::string_view value);
   void AddHeader(std::string_view name, std::string_view value);
   void String(int status, std::string_view text);
@@ -124,6 +125,9 @@ class Context : public ctx::Context {
   const Response& Resp() const { return response_; }
   // Drops everything answered so far (a failed request starts its answer afresh).
   void ResetResponse();
+  // Keeps the answer as it stands: later status, header and body writes are ignored (an answer
+  // whose status went out before a failure is not rewritten by the recovery).
+  void SealResponse() { sealed_ = true; }
 
   // Error texts collected for the access log.
   void AddError(std::string text) { errors_.push_back(std::move(text)); }
@@ -143,6 +147,7 @@ class Context : public ctx::Context {
   Request request_;
   Response response_;
   bool written_ = false;
+  bool sealed_ = false;
   std::map<std::string, std::any, std::less<>> keys_;
   const HandlersChain* handlers_ = nullptr;
   std::ptrdiff_t index_ = -1;

@@ -1,58 +1,44 @@
 #include "src/lib/engine/http_transport.hpp"
 
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
-#include <httplib.h>
-#include <array>
+#include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstring>
+#include <memory>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include "base/fault/plain_error.hpp"
+#include "src/lib/engine/http_connection.hpp"
 
 namespace engine {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 namespace {
 
-// Entries the HTTP library adds to the request headers that no client sent.
-constexpr std::array<std::string_view, 4> kPseudoHeaders{"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR",
-                                                         "LOCAL_PORT"};
+// A failed accept (out of descriptors) is retried after this pause instead of at once.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
 
-bool IsPseudoHeader(std::string_view name) {
-  for (const std::string_view pseudo : kPseudoHeaders) {
-    if (Headers::SameName(name, pseudo)) return true;
+// Every open connection needs a descriptor: lift the soft limit to the hard one.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
   }
-  return false;
-}
-
-Request FromLibrary(const httplib::Request& in) {
-  Request out;
-  out.method = in.method;
-  out.target = in.target;
-  const std::size_t question = in.target.find('?');
-  out.rawPath = in.target.substr(0, question);
-  if (question != std::string::npos) out.rawQuery = in.target.substr(question + 1);
-  out.path = in.path;
-  for (const auto& [name, value] : in.headers) {
-    if (!IsPseudoHeader(name)) out.headers.Add(name, value);
-  }
-  out.body = in.body;
-  out.remoteAddr = in.remote_addr;
-  out.remotePort = in.remote_port;
-  for (const auto& [name, part] : in.files) {
-    out.parts.push_back(FormPart{part.name, part.filename, part.content_type, part.content});
-  }
-  return out;
-}
-
-void ToLibrary(Response&& in, const httplib::Request& req, httplib::Response& out) {
-  // The library cuts a 200 answer down to the requested ranges on its own; leaving the status
-  // unset lets it answer 206 (or 416) as it should, instead of partial content under a 200.
-  out.status = (in.status == 200 && !req.ranges.empty()) ? -1 : in.status;
-  for (auto& [name, value] : in.headers.Entries()) out.headers.emplace(name, value);
-  out.body = std::move(in.body);
 }
 
 }  // namespace
@@ -64,38 +50,56 @@ void ApplySocketOptions(int socket) {
 }
 
 struct HttpTransport::Impl {
-  httplib::Server server;
+  ConnectionHost host;
   std::atomic<int> port{-1};
+  // Declared after the host: pending work still holds connections that count themselves out
+  // of it when the contexts are destroyed.
+  std::vector<std::unique_ptr<asio::io_context>> ios;
+  std::unique_ptr<tcp::acceptor> acceptor;
+  std::unique_ptr<asio::steady_timer> retry;
+  std::size_t next = 0;
+
+  explicit Impl(const ServerOptions& options) {
+    host.options = options;
+    // One event loop per thread: a connection lives on one loop, so its handlers never need a
+    // lock or a hand-off, and a blocking handler holds up only the connections of its loop.
+    const std::size_t threads = std::max<std::size_t>(1, options.threads);
+    for (std::size_t i = 0; i < threads; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+    acceptor = std::make_unique<tcp::acceptor>(*ios.front());
+    retry = std::make_unique<asio::steady_timer>(*ios.front());
+  }
+  ~Impl() {
+    retry.reset();
+    acceptor.reset();
+    // Connections still queued go first, while every context still exists.
+    for (auto& io : ios) io.reset();
+  }
+
+  void Accept() {
+    asio::io_context& target = *ios[next++ % ios.size()];
+    acceptor->async_accept(target, [this, &target](boost::system::error_code ec,
+                                                   tcp::socket socket) {
+      if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
+      if (ec) {
+        retry->expires_after(kAcceptRetry);
+        retry->async_wait([this](boost::system::error_code) { Accept(); });
+        return;
+      }
+      // Past the limit a connection is closed at once rather than left waiting in the backlog.
+      if (host.open.load() < host.options.maxConnections) {
+        // Started on its own loop, which from now on is the only thread that touches it.
+        asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
+          connection->Start();
+        });
+      }
+      Accept();
+    });
+  }
 };
 
 HttpTransport::HttpTransport(RequestHandler handler, const ServerOptions& options)
-    : impl_(std::make_unique<Impl>()) {
-  httplib::Server& server = impl_->server;
-  server.set_socket_options(ApplySocketOptions);
-  server.set_tcp_nodelay(true);
-  server.set_keep_alive_max_count(options.keepAliveMaxCount);
-  server.set_keep_alive_timeout(options.keepAliveTimeoutSeconds);
-  server.set_payload_max_length(options.maxBodyBytes);
-  const std::size_t threads = options.threads;
-  // The library takes ownership of the queue it is given and deletes it itself.
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  // Anything that escapes the engine's own dispatch gets a bare 500 and never its message.
-  server.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        res = httplib::Response();
-        res.status = 500;
-      });
-  // "[\s\S]" rather than "." so that decoded line breaks in a path still reach the engine.
-  const std::string everything = R"([\s\S]*)";
-  auto serve = [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
-    ToLibrary(handler(FromLibrary(req)), req, res);
-  };
-  server.Get(everything, serve);
-  server.Post(everything, serve);
-  server.Put(everything, serve);
-  server.Patch(everything, serve);
-  server.Delete(everything, serve);
-  server.Options(everything, serve);
+    : impl_(std::make_unique<Impl>(options)) {
+  impl_->host.handler = std::move(handler);
 }
 
 HttpTransport::~HttpTransport() {
@@ -103,29 +107,44 @@ HttpTransport::~HttpTransport() {
 }
 
 fault::ErrorPtr HttpTransport::Bind(const std::string& host, int port) {
-  errno = 0;
-  if (port == 0) {
-    const int bound = impl_->server.bind_to_any_port(host);
-    if (bound > 0) {
-      impl_->port = bound;
-      return nullptr;
-    }
-  } else if (impl_->server.bind_to_port(host, port)) {
-    impl_->port = port;
-    return nullptr;
+  boost::system::error_code ec;
+  const auto address = asio::ip::make_address(host, ec);
+  const std::string where = "listen tcp " + host + ":" + std::to_string(port) + ": ";
+  if (ec) return fault::NewPlain(where + ec.message());
+  const tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
+  tcp::acceptor& acceptor = *impl_->acceptor;
+  if (acceptor.open(endpoint.protocol(), ec)) return fault::NewPlain(where + ec.message());
+  ApplySocketOptions(acceptor.native_handle());
+  if (acceptor.bind(endpoint, ec) || acceptor.listen(asio::socket_base::max_listen_connections, ec)) {
+    acceptor.close();
+    return fault::NewPlain(where + ec.message());
   }
-  const int error = errno;
-  return fault::NewPlain("listen tcp " + host + ":" + std::to_string(port) + ": " +
-                         (error != 0 ? std::strerror(error) : "cannot bind"));
+  impl_->port = acceptor.local_endpoint().port();
+  return nullptr;
 }
 
 fault::ErrorPtr HttpTransport::Serve() {
-  if (impl_->server.listen_after_bind()) return nullptr;
-  return fault::NewPlain("the server stopped serving with an error");
+  if (!impl_->acceptor->is_open()) return fault::NewPlain("the server is not bound to a port");
+  RaiseDescriptorLimit();
+  // Request bodies of up to a few MiB come and go; served from mapped pages they go back to
+  // the system when freed instead of staying in the heap of whichever thread read them.
+  ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  impl_->Accept();
+  // A context without connections yet must keep running until Stop.
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+  for (auto& io : impl_->ios) busy.push_back(asio::make_work_guard(*io));
+  std::vector<std::thread> threads;
+  // The calling thread runs the first loop itself.
+  for (std::size_t i = 1; i < impl_->ios.size(); ++i) {
+    threads.emplace_back([&io = *impl_->ios[i]] { io.run(); });
+  }
+  impl_->ios.front()->run();
+  for (std::thread& thread : threads) thread.join();
+  return nullptr;
 }
 
 void HttpTransport::Stop() {
-  impl_->server.stop();
+  for (auto& io : impl_->ios) io->stop();
 }
 
 int HttpTransport::Port() const {

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// The socket side of the engine: receives requests, hands each one whole to the handler and
-// writes its answer back. Keeps the HTTP library out of every other header.
+// The socket side of the engine: accepts connections, receives requests, hands each one whole
+// to the handler and writes its answer back. Keeps the HTTP library out of every other header.
 class HttpTransport {
  public:
   using RequestHandler = std::function<Response(Request)>;

@@ -5,6 +5,7 @@
 
 #include "base/fault/raised.hpp"
 #include "src/lib/engine/context.hpp"
+#include "src/lib/engine/control_bytes.hpp"
 #include "src/lib/engine/log_time.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/engine/redaction.hpp"
@@ -27,11 +28,13 @@ std::string FailureReport(const Context& c, std::exception_ptr failure) {
   std::string report =
       "[Recovery] " + LogTime(std::chrono::system_clock::now()) + " failure recovered:\n";
   if (CurrentMode() == Mode::Debug) {
-    report += c.Method() + " " +
-              RedactedTarget(c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath, c.RawQuery()) +
+    report += EscapedControls(c.Method()) + " " +
+              EscapedControls(RedactedTarget(c.Req().rawPath.empty() ? c.Path() : c.Req().rawPath,
+                                             c.RawQuery())) +
               "\n";
     for (const auto& [name, value] : c.RequestHeaders().Entries()) {
-      report += name + ": " + (IsSecretHeader(name) ? std::string("*") : value) + "\n";
+      report += EscapedControls(name) + ": " +
+                (IsSecretHeader(name) ? std::string("*") : EscapedControls(value)) + "\n";
     }
   }
   report += FailureText(std::move(failure)) + "\n";
@@ -49,7 +52,12 @@ HandlerFunc RecoverWith(RecoveryHandler handler) {
     if (!failure) return;
     // The handlers after the failing one must not run once the chain unwinds to them.
     c.Abort();
-    c.ResetResponse();
+    // An answer already written keeps its status and body; otherwise it starts afresh.
+    if (c.Written()) {
+      c.SealResponse();
+    } else {
+      c.ResetResponse();
+    }
     handler(c, failure);
   };
 }

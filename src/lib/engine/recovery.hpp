@@ -11,8 +11,8 @@ namespace engine {
 
 class Context;
 
-// Answers a request whose chain raised; the chain is already aborted and the partial answer
-// discarded.
+// Answers a request whose chain raised; the chain is already aborted and an unwritten partial
+// answer discarded (a written one is kept and sealed: the handler cannot change it).
 using RecoveryHandler = std::function<void(Context& c, std::exception_ptr failure)>;
 
 // A middleware that catches every failure raised by the rest of the chain, aborts the chain,

@@ -23,7 +23,11 @@ bool containsFolded(std::string_view text, std::string_view word) {
 }  // namespace
 
 bool IsSecretKey(std::string_view key) {
-  return containsFolded(key, "password");
+  const std::string folded = lower(key);
+  for (const std::string_view word : {"password", "passwd", "secret", "token", "jwt"}) {
+    if (folded.find(word) != std::string::npos) return true;
+  }
+  return false;
 }
 
 bool IsSecretQueryKey(std::string_view key) {
@@ -31,7 +35,9 @@ bool IsSecretQueryKey(std::string_view key) {
 }
 
 bool IsSecretHeader(std::string_view name) {
-  return containsFolded(name, "authorization") || containsFolded(name, "cookie");
+  // Authorization and Proxy-Authorization, Cookie and Set-Cookie, and API keys.
+  return containsFolded(name, "authorization") || containsFolded(name, "cookie") ||
+         containsFolded(name, "api-key");
 }
 
 std::string RedactedQuery(std::string_view rawQuery) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -49,6 +50,18 @@ std::string Lowered(std::string_view text) {
   return out;
 }
 
+// Whether path, with every link resolved, still lies below dir: a link inside the mount may
+// not lead out of it.
+bool InsideDirectory(const std::string& dir, const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::canonical(dir, ec);
+  if (ec) return false;
+  const std::filesystem::path real = std::filesystem::canonical(path, ec);
+  if (ec) return false;
+  const auto [rootEnd, realAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  return rootEnd == root.end() && realAt != real.end();
+}
+
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -65,8 +78,9 @@ bool SafeFilePath(std::string_view path) {
     return false;
   }
   const auto segments = SplitPath(path);
+  // A dot segment is ".." or a hidden file (".env", ".git/config"): neither is an asset.
   return std::none_of(segments.begin(), segments.end(),
-                      [](std::string_view segment) { return segment == ".."; });
+                      [](std::string_view segment) { return segment.starts_with('.'); });
 }
 
 std::string_view ContentTypeFor(std::string_view path) {
@@ -93,6 +107,7 @@ HandlerFunc StaticFileHandler(std::string dir) {
     const std::string full = dir + relative;
     struct stat info {};
     if (::stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
+    if (!InsideDirectory(dir, full)) return AnswerNotFound(c);
     const std::time_t modified = info.st_mtime;
     c.Header("Last-Modified", HttpDate(modified));
     const std::string since = c.GetHeader("If-Modified-Since");

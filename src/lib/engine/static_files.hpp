@@ -8,10 +8,13 @@
 namespace engine {
 
 // Serves the file named by the route's "filepath" parameter below dir, with a content type by
-// extension, Last-Modified and If-Modified-Since. Directories are never listed.
+// extension, Last-Modified and If-Modified-Since. Directories are never listed, hidden files
+// never served, and a link that resolves outside dir is not followed. Range is ignored: the
+// whole file answers.
 HandlerFunc StaticFileHandler(std::string dir);
 
-// Whether a decoded path below a mount stays inside it: no ".." segment, no backslash, no NUL.
+// Whether a decoded path below a mount names a visible file inside it: no segment that starts
+// with "." (".." or a hidden name), no backslash, no NUL.
 bool SafeFilePath(std::string_view path);
 
 // The content type of a file by its extension, "application/octet-stream" when unknown.

@@ -1,12 +1,8 @@
 #include "src/lib/jsoner/encode.hpp"
 
 namespace jsoner {
-namespace {
 
-// Deeper documents are refused before parsing: reading and writing them back recurses.
-constexpr int kMaxDepth = 10000;
-
-bool tooDeep(std::string_view text) {
+bool TooDeep(std::string_view text) {
   int depth = 0;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -17,7 +13,7 @@ bool tooDeep(std::string_view text) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return true;
+      if (++depth > kMaxJsonDepth) return true;
     } else if (c == '}' || c == ']') {
       --depth;
     }
@@ -25,11 +21,9 @@ bool tooDeep(std::string_view text) {
   return false;
 }
 
-}  // namespace
-
 nlohmann::json ParseJson(std::string_view text) {
   if (text.empty()) throw DecodeError("unexpected end of JSON input");
-  if (tooDeep(text)) throw DecodeError("json: exceeded max depth");
+  if (TooDeep(text)) throw DecodeError("json: exceeded max depth");
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {

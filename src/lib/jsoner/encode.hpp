@@ -31,7 +31,15 @@ std::pair<std::string, fault::ErrorPtr> TryEncode(const T& v) {
   }
 }
 
-// Parses the text (exactly one JSON value, surrounding blanks allowed). Throws DecodeError.
+// Deeper documents are refused before parsing: no document we read nests this deep, and reading
+// and writing them back recurses.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Whether text opens more than kMaxJsonDepth arrays and objects inside one another.
+bool TooDeep(std::string_view text);
+
+// Parses the text (exactly one JSON value, surrounding blanks allowed); a document nested
+// deeper than kMaxJsonDepth is refused. Throws DecodeError.
 nlohmann::json ParseJson(std::string_view text);
 
 // Reads the text into v. Throws DecodeError.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "src/lib/ctx/request_keys.hpp"
+#include "src/lib/engine/control_bytes.hpp"
 #include "src/lib/lib/lib.hpp"
 
 namespace logger {
@@ -81,7 +82,10 @@ void Logger::perform(const ctx::Context& c, const LogPtr& line) {
 
 std::string Logger::Line(const Log& line) {
   std::string out = colour(line.Level) + "[" + line.Level + "]\x1b[0m " + line.Text;
-  for (const KVT& kvt : line.Kvts) out += " " + kvt.Key + "=" + kvt.Value;
+  // Values often come from outside (paths, names): a line break in one must not forge a line.
+  for (const KVT& kvt : line.Kvts) {
+    out += " " + engine::EscapedControls(kvt.Key) + "=" + engine::EscapedControls(kvt.Value);
+  }
   return out;
 }
 

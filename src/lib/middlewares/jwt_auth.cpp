@@ -9,6 +9,7 @@
 #include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/engine/media_type.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/jsoner/encode.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
@@ -104,11 +105,25 @@ void JwtAuth::writeCookie(engine::Context& c, std::string_view token, int maxAge
 }
 
 void JwtAuth::LoginHandler(engine::Context& c) const {
-  const auto login = bindLogin(c);
-  if (!login) return unauthorized(c, {401, "missing Username or Password"});
-  const auto user = authenticate(c, *login);
-  if (!user) return unauthorized(c, {401, "incorrect Username or Password"});
   const tempo::Instant issuedAt = now();
+  if (const auto wait = throttle_->RetryAfter(c.ClientIP(), issuedAt.Unix())) {
+    c.Header("Retry-After", std::to_string(*wait));
+    c.Abort();
+    return c.JSON(429, jsonText({{"code", 429}, {"message", "too many failed logins"}}));
+  }
+  if (engine::MediaType(c.GetHeader("Content-Type")) == "application/json" &&
+      jsoner::TooDeep(c.Body())) {
+    c.Abort();
+    return c.JSON(400, jsonText({{"code", 400}, {"message", "json: exceeded max depth"}}));
+  }
+  const auto login = bindLogin(c);
+  const auto user = login ? authenticate(c, *login) : std::nullopt;
+  if (!user) {
+    throttle_->Failed(c.ClientIP(), issuedAt.Unix());
+    return unauthorized(c, {401, login ? "incorrect Username or Password"
+                                       : "missing Username or Password"});
+  }
+  throttle_->Succeeded(c.ClientIP());
   const auto token = issue({{settings_.IdentityKey, user->Id}},
                            issuedAt.AddSeconds(settings_.TimeoutSeconds), issuedAt);
   if (!token) return unauthorized(c, {401, "failed to create JWT Token"});

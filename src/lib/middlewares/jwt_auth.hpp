@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "src/lib/middlewares/jwt_codec.hpp"
 #include "src/lib/middlewares/jwt_settings.hpp"
 #include "src/lib/middlewares/login.hpp"
+#include "src/lib/middlewares/login_throttle.hpp"
 #include "src/lib/middlewares/user.hpp"
 
 namespace middlewares {
@@ -27,6 +29,8 @@ class JwtAuth {
   const JwtSettings& Settings() const { return settings_; }
 
   void Check(engine::Context& c) const;
+  // After LoginThrottle::kMaxFailures failed logins from one client address within a minute,
+  // that address is answered 429 with Retry-After until the minute has passed.
   void LoginHandler(engine::Context& c) const;
   void LogoutHandler(engine::Context& c) const;
   void RefreshHandler(engine::Context& c) const;
@@ -51,6 +55,8 @@ class JwtAuth {
 
   JwtSettings settings_;
   JwtCodec codec_;
+  // Failed logins per client address; shared by every copy of this login.
+  std::shared_ptr<LoginThrottle> throttle_ = std::make_shared<LoginThrottle>();
 };
 
 }  // namespace middlewares

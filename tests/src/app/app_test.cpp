@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
+#include "tests/src/lib/engine/loopback_client.hpp"
 
 namespace {
 
@@ -181,26 +181,21 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
   WriteDot("PORT=" + std::to_string(port) + "\nSECRET_IN_DOT=dot-secret\n");
   Process first;
   Start(first, {"web"}, {"ENV=dev"});
-  httplib::Client client("127.0.0.1", port);
+  using engine::testing::Exchange;
   int status = 0;
   std::string body;
   for (int i = 0; i < 400 && status == 0; ++i) {
-    if (auto res = client.Get("/anything")) {
-      status = res->status;
-      body = res->body;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
+    const auto res = Exchange(port, "GET", "/anything");
+    status = res.status;
+    body = res.body;
+    if (status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
   EXPECT_EQ(status, 404);
   EXPECT_EQ(body, "404 page not found");
-  const auto ping = client.Get("/ping");
-  ASSERT_TRUE(ping);
-  EXPECT_EQ(ping->body, R"({"message":"pong"})");
-  const auto root = client.Get("/");
-  ASSERT_TRUE(root);
-  EXPECT_EQ(root->status, 302);
-  EXPECT_EQ(root->get_header_value("Location"), "/app/");
+  EXPECT_EQ(Exchange(port, "GET", "/ping").body, R"({"message":"pong"})");
+  const auto root = Exchange(port, "GET", "/");
+  EXPECT_EQ(root.status, 302);
+  EXPECT_EQ(root.headers.Get("Location"), "/app/");
   const std::string escaped = rawGet(port, "/assets/../config/envs/env.dot");
   EXPECT_EQ(escaped.rfind("HTTP/1.1 404", 0), 0u) << escaped;
   EXPECT_EQ(escaped.find("dot-secret"), std::string::npos);

@@ -1,11 +1,11 @@
 #include "src/lib/dev_tool/dev_tool.hpp"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <regex>
 #include <thread>
 
+#include "src/lib/engine/engine.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace dev_tool {
@@ -24,19 +24,18 @@ struct UidContext : ctx::Context {
 class FakeTool {
  public:
   explicit FakeTool(int status) {
-    server_.Post("/exchange/new-report",
-                 [this, status](const httplib::Request& req, httplib::Response& res) {
-                   projectId_ = req.get_param_value("project_id");
-                   body_ = req.body;
-                   res.status = status;
-                   res.set_content(R"({"id":"r1"})", "application/json");
-                 });
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    server_.POST("/exchange/new-report", [this, status](engine::Context& c) {
+      projectId_ = c.Query("project_id");
+      body_ = c.Body();
+      c.Data(status, "application/json", R"({"id":"r1"})");
+    });
+    EXPECT_EQ(server_.Bind("127.0.0.1", 0), nullptr);
+    port_ = server_.BoundPort();
     // The socket listens from the bind on, so posts queue until the loop runs.
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_.ServeBound(); });
   }
   ~FakeTool() {
-    server_.stop();
+    server_.Stop();
     thread_.join();
   }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
@@ -44,7 +43,7 @@ class FakeTool {
   const std::string& Body() const { return body_; }
 
  private:
-  httplib::Server server_;
+  engine::Engine server_{engine::ServerOptions{.threads = 1}};
   int port_ = 0;
   std::thread thread_;
   std::string projectId_, body_;

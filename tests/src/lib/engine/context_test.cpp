@@ -98,6 +98,12 @@ TEST(Context, AnswersCannotSplitHeadersAndStatusIsFixedOnceWritten) {
   EXPECT_FALSE(r.headers.Has("Set-Cookie"));
 }
 
+TEST(Context, OtherControlBytesInHeaderValuesAreEscaped) {
+  Context c(NewRequest("GET", "/"));
+  c.Redirect(302, "/app\x0b\x1b[31m\x7f\tx");
+  EXPECT_EQ(c.Resp().headers.Get("Location"), "/app%0B%1B[31m%7F\tx");
+}
+
 TEST(Context, SetCookieWritesTheRequestedAttributes) {
   Context c(NewRequest("GET", "/"));
   c.SetCookie("jwt", "a b;c", 43200, "", "", false, true);

@@ -1,16 +1,236 @@
+// Hostile and unusual clients against a real server on a loopback port. Every attack must end in
+// a 4xx and a closed connection, leave the process small, and leave /ping answering.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "src/lib/engine/engine.hpp"
+#include "tests/src/lib/engine/loopback_client.hpp"
 
 namespace {
 
 using engine::Context;
 using engine::Engine;
+using engine::testing::Exchange;
+using engine::testing::LoopbackSocket;
+using engine::testing::ParseReplies;
+using std::chrono::milliseconds;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuresMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMeasuresMemory = false;
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
+// Resident memory of this process, which is also the server's, in MiB.
+long ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  }
+  return -1;
+}
+
+engine::ServerOptions QuickOptions() {
+  engine::ServerOptions options;
+  options.threads = 8;
+  options.headerSeconds = 1;
+  options.bodyReadSeconds = 1;
+  options.maxConnections = 200;
+  return options;
+}
+
+class HttpTransportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    e_.GET("/ping", [](Context& c) { c.JSON(200, R"({"message":"pong"})"); });
+    e_.GET("/agent", [](Context& c) { c.String(200, c.GetHeader("User-Agent")); });
+    e_.POST("/echo", [](Context& c) {
+      c.String(200, std::to_string(c.Body().size()) + ":" + c.Body().substr(0, 16));
+    });
+    ASSERT_EQ(e_.Bind("127.0.0.1", 0), nullptr);
+    serving_ = std::thread([this] { EXPECT_EQ(e_.ServeBound(), nullptr); });
+  }
+  void TearDown() override {
+    e_.Stop();
+    serving_.join();
+  }
+  int Port() const { return e_.BoundPort(); }
+
+  // The server is still small and still answers.
+  void ExpectHealthy() {
+    if (kMeasuresMemory) EXPECT_LT(ResidentMiB(), 50);
+    EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
+  }
+
+  // Sends head, then body bytes made by piece until total bytes went out, the server answers or
+  // it stops reading; then reads the answer to the close.
+  std::string Flood(LoopbackSocket& socket, const std::string& head, const std::string& piece,
+                    std::size_t total) {
+    if (socket.Send(head)) socket.SendUntilAnswered(piece, total);
+    return socket.ReadToClose();
+  }
+
+  // The connection got exactly one answer, of status, and was closed after it.
+  void ExpectRefused(LoopbackSocket& socket, const std::string& raw, int status) {
+    const auto replies = ParseReplies(raw);
+    ASSERT_EQ(replies.size(), 1u) << raw.substr(0, 200);
+    EXPECT_EQ(replies.front().status, status) << raw.substr(0, 200);
+    EXPECT_EQ(replies.front().headers.Get("Connection"), "close");
+    EXPECT_TRUE(socket.Closed());
+  }
+
+  Engine e_{QuickOptions()};
+  std::thread serving_;
+};
+
+TEST_F(HttpTransportTest, AFloodOfHeaderLinesIsRefusedOnceTheHeadLimitIsReached) {
+  // A million short header lines: refused after 16 KiB, never read in full.
+  std::string lines;
+  for (int i = 0; i < 1000; ++i) lines += "X-A: b\r\n";
+  LoopbackSocket flood(Port());
+  ExpectRefused(flood, Flood(flood, "GET /ping HTTP/1.1\r\nHost: a\r\n", lines, 1000 * lines.size()),
+                431);
+  // More than 100 lines, though the head is small.
+  std::string many = "GET /ping HTTP/1.1\r\nHost: a\r\n";
+  for (int i = 0; i < 100; ++i) many += "X-" + std::to_string(i) + ": b\r\n";
+  LoopbackSocket tooMany(Port());
+  ASSERT_TRUE(tooMany.Send(many + "\r\n"));
+  ExpectRefused(tooMany, tooMany.ReadToClose(), 431);
+  ExpectHealthy();
+}
+
+TEST_F(HttpTransportTest, BodiesOverTheirLimitAreRefusedChunkedOrNot) {
+  const std::string piece(64 << 10, 'x');
+  std::string chunk;
+  {
+    std::ostringstream hex;
+    hex << std::hex << piece.size();
+    chunk = hex.str() + "\r\n" + piece + "\r\n";
+  }
+  struct Case {
+    std::string head;
+    std::string piece;
+    std::size_t total;
+  };
+  const Case cases[] = {
+      // A declared length over the limit is refused before any byte of the body is read.
+      {"POST /echo HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\nContent-Length: "
+       "31457280\r\n\r\n",
+       piece, 30u << 20},
+      {"POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, 3u << 20},
+      {"POST /echo HTTP/1.1\r\nHost: a\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n",
+       chunk, 40u << 20},
+  };
+  for (const Case& c : cases) {
+    LoopbackSocket socket(Port());
+    ExpectRefused(socket, Flood(socket, c.head, c.piece, c.total), 413);
+    ExpectHealthy();
+  }
+  // Below the limit, a chunked body arrives whole.
+  LoopbackSocket small(Port());
+  ASSERT_TRUE(small.Send("POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n"
+                         "5\r\nhello\r\n0\r\n\r\n"));
+  const auto replies = ParseReplies(small.ReadAnswers(1));
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies.front().body, "5:hello");
+}
+
+TEST_F(HttpTransportTest, SlowClientsHoldNoThreadAndAreCutOffAtTheDeadline) {
+  // Far more slow clients than threads: each has sent part of its head and then waits.
+  std::vector<std::unique_ptr<LoopbackSocket>> slow;
+  for (int i = 0; i < 40; ++i) {
+    slow.push_back(std::make_unique<LoopbackSocket>(Port()));
+    ASSERT_TRUE(slow.back()->Send("GET /ping HTTP/1.1\r\nHo"));
+  }
+  LoopbackSocket body(Port());
+  ASSERT_TRUE(body.Send("POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 10\r\n\r\nabc"));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Exchange(Port(), "GET", "/ping").status, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500));
+  ExpectRefused(*slow.front(), slow.front()->ReadToClose(), 408);
+  ExpectRefused(body, body.ReadToClose(), 408);
+  ExpectHealthy();
+}
+
+TEST_F(HttpTransportTest, ConnectionsPastTheLimitAreClosedAtOnce) {
+  std::vector<std::unique_ptr<LoopbackSocket>> held;
+  for (int i = 0; i < 200; ++i) held.push_back(std::make_unique<LoopbackSocket>(Port()));
+  // Let the server accept them all before the next one comes.
+  std::this_thread::sleep_for(milliseconds(100));
+  LoopbackSocket extra(Port());
+  EXPECT_EQ(extra.ReadToClose(milliseconds(2000)), "");
+  EXPECT_TRUE(extra.Closed());
+  held.clear();
+  std::this_thread::sleep_for(milliseconds(100));
+  ExpectHealthy();
+}
+
+TEST_F(HttpTransportTest, BrokenFramingIsRefusedAndClosed) {
+  const char* heads[] = {
+      "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd",
+      "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
+      "3\r\nabc\r\n0\r\n\r\n",
+      "POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n",
+      "GET /ping HTTP/1.1\r\nHost: a\r\nX-Folded: a\r\n b\r\n\r\n",
+      "GET /ping HTTP/1.1\r\nHost: a\r\nNoColonHere\r\n\r\n",
+      "GET /ping HTTP/1.1\nHost: a\r\n\r\n",
+      "GET /ping HTTP/1.1\r\nHost: a\r\nX-Bad: a\x0b b\r\n\r\n",
+  };
+  for (const char* head : heads) {
+    LoopbackSocket socket(Port());
+    ASSERT_TRUE(socket.Send(head));
+    const std::string raw = socket.ReadToClose();
+    SCOPED_TRACE(head);
+    ExpectRefused(socket, raw, 400);
+  }
+  ExpectHealthy();
+}
+
+TEST_F(HttpTransportTest, AnyMethodReachesTheRouterAndBodilessPostsAreAnsweredAtOnce) {
+  for (const char* method : {"POST", "TRACE", "FROB", "PUT"}) {
+    LoopbackSocket socket(Port());
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(socket.Send(std::string(method) + " /ping HTTP/1.1\r\nHost: a\r\n\r\n"));
+    const auto replies = ParseReplies(socket.ReadAnswers(1));
+    ASSERT_EQ(replies.size(), 1u) << method;
+    EXPECT_EQ(replies.front().status, 404) << method;
+    EXPECT_EQ(replies.front().body, "404 page not found") << method;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, milliseconds(500)) << method;
+  }
+}
+
+TEST_F(HttpTransportTest, PipelinedRequestsAreAnsweredInOrder) {
+  LoopbackSocket socket(Port());
+  ASSERT_TRUE(socket.Send(
+      "GET /ping HTTP/1.1\r\nHost: a\r\n\r\n"
+      "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello"
+      "GET /missing HTTP/1.1\r\nHost: a\r\n\r\n"));
+  const auto replies = ParseReplies(socket.ReadAnswers(3));
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[0].body, R"({"message":"pong"})");
+  EXPECT_EQ(replies[1].body, "5:hello");
+  EXPECT_EQ(replies[2].status, 404);
+}
+
+TEST_F(HttpTransportTest, HeaderValuesReachTheHandlerAsSent) {
+  const auto agent = Exchange(Port(), "GET", "/agent", "User-Agent: x%0aFORGED%20y\r\n");
+  EXPECT_EQ(agent.body, "x%0aFORGED%20y");
+}
 
 // One engine on a loopback socket, served on a thread for the life of the test.
 class EngineServer : public ::testing::Test {
@@ -19,6 +239,12 @@ class EngineServer : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("engine-server-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     std::ofstream(dir_ / "a.css") << "body{}";
+    std::ofstream(dir_ / ".env") << "SECRET=1";
+    std::filesystem::create_directories(dir_ / ".git");
+    std::ofstream(dir_ / ".git" / "config") << "secret";
+    std::ofstream(outside_) << "secret";
+    std::filesystem::create_symlink(outside_, dir_ / "out.css");
+    std::filesystem::create_symlink(dir_ / "a.css", dir_ / "in.css");
     e_.GET("/ping", [](Context& c) { c.JSON(200, R"({"message":"pong"})"); });
     e_.GET("/headers", [](Context& c) {
       std::string names;
@@ -39,63 +265,71 @@ class EngineServer : public ::testing::Test {
     e_.Stop();
     serving_.join();
     std::filesystem::remove_all(dir_);
+    std::filesystem::remove(outside_);
   }
-  httplib::Client Client() { return httplib::Client("127.0.0.1", e_.BoundPort()); }
+  int Port() const { return e_.BoundPort(); }
 
   std::filesystem::path dir_;
+  std::filesystem::path outside_ = std::filesystem::temp_directory_path() /
+                                   ("engine-outside-" + std::to_string(::getpid()) + ".css");
   Engine e_;
   std::thread serving_;
 };
 
 TEST_F(EngineServer, ASecondBindOfAPortInUseFails) {
   Engine second;
-  const auto failure = second.Bind("127.0.0.1", e_.BoundPort());
+  const auto failure = second.Bind("127.0.0.1", Port());
   ASSERT_NE(failure, nullptr);
-  EXPECT_NE(failure->Error().find("127.0.0.1:" + std::to_string(e_.BoundPort())),
-            std::string::npos);
-  auto pong = Client().Get("/ping");
-  ASSERT_TRUE(pong);
-  EXPECT_EQ(pong->body, R"({"message":"pong"})");
+  EXPECT_NE(failure->Error().find("127.0.0.1:" + std::to_string(Port())), std::string::npos);
+  EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
 }
 
 TEST_F(EngineServer, TransportBookkeepingNeverShowsAsHeadersOrMessages) {
-  auto client = Client();
-  auto headers = client.Get("/headers");
-  ASSERT_TRUE(headers);
-  for (const char* pseudo : {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT"}) {
-    EXPECT_EQ(headers->body.find(pseudo), std::string::npos) << pseudo;
-  }
-  EXPECT_NE(headers->body.find("127.0.0.1"), std::string::npos);
-  auto boom = client.Get("/boom");
-  ASSERT_TRUE(boom);
-  EXPECT_EQ(boom->status, 500);
-  EXPECT_FALSE(boom->has_header("EXCEPTION_WHAT"));
-  EXPECT_EQ(boom->body.find("secret"), std::string::npos);
+  const auto headers = Exchange(Port(), "GET", "/headers");
+  EXPECT_EQ(headers.body, "Host;Connection;127.0.0.1");
+  const auto boom = Exchange(Port(), "GET", "/boom");
+  EXPECT_EQ(boom.status, 500);
+  EXPECT_EQ(boom.body.find("secret"), std::string::npos);
 }
 
 TEST_F(EngineServer, BodiesAreReadAsFormsWithoutTheQuery) {
-  auto client = Client();
-  auto urlencoded = client.Post("/form?q=query", "form%5Bname%5D=Rose+%26+Co&q=body",
-                                "application/x-www-form-urlencoded");
-  ASSERT_TRUE(urlencoded);
-  EXPECT_EQ(urlencoded->body, "Rose & Co|query|body|-");
-  const httplib::MultipartFormDataItems items{{"form[name]", "Tulip", "", ""},
-                                              {"file[picture]", "PNG", "t.png", "image/png"}};
-  auto multipart = client.Post("/form?q=query", items);
-  ASSERT_TRUE(multipart);
-  EXPECT_EQ(multipart->body, "Tulip|query||t.png:PNG");
+  const auto urlencoded =
+      Exchange(Port(), "POST", "/form?q=query",
+               "Content-Type: application/x-www-form-urlencoded\r\n", "form%5Bname%5D=Rose+%26+Co&q=body");
+  EXPECT_EQ(urlencoded.body, "Rose & Co|query|body|-");
+  const std::string multipart =
+      "--xyz\r\nContent-Disposition: form-data; name=\"form[name]\"\r\n\r\nTulip\r\n"
+      "--xyz\r\nContent-Disposition: form-data; name=\"file[picture]\"; filename=\"t.png\"\r\n"
+      "Content-Type: image/png\r\n\r\nPNG\r\n--xyz--\r\n";
+  const auto parts = Exchange(Port(), "POST", "/form?q=query",
+                              "Content-Type: multipart/form-data; boundary=xyz\r\n", multipart);
+  EXPECT_EQ(parts.body, "Tulip|query||t.png:PNG");
+  const auto broken = Exchange(Port(), "POST", "/form",
+                               "Content-Type: multipart/form-data; boundary=xyz\r\n", "--xyz\r\n");
+  EXPECT_EQ(broken.status, 400);
 }
 
-TEST_F(EngineServer, StaticHeadHasNoBodyAndRangesAnswer206) {
-  auto client = Client();
-  auto head = client.Head("/assets/a.css");
-  ASSERT_TRUE(head);
-  EXPECT_EQ(head->status, 200);
-  EXPECT_TRUE(head->body.empty());
-  auto range = client.Get("/assets/a.css", httplib::Headers{{"Range", "bytes=0-3"}});
-  ASSERT_TRUE(range);
-  EXPECT_EQ(range->status, 206);
-  EXPECT_EQ(range->body, "body");
+// Ranges are ignored: the whole file answers, never a part of it or of a 404 body.
+TEST_F(EngineServer, StaticHeadHasNoBodyAndRangesAnswerTheWholeFile) {
+  const auto head = Exchange(Port(), "HEAD", "/assets/a.css");
+  EXPECT_EQ(head.status, 200);
+  EXPECT_EQ(head.headers.Get("Content-Length"), "6");
+  EXPECT_TRUE(head.body.empty());
+  for (const char* range : {"Range: bytes=0-3\r\n", "Range: bytes=0-,0-,0-\r\n"}) {
+    const auto whole = Exchange(Port(), "GET", "/assets/a.css", range);
+    EXPECT_EQ(whole.status, 200) << range;
+    EXPECT_EQ(whole.body, "body{}") << range;
+    EXPECT_EQ(Exchange(Port(), "GET", "/assets/none.css", range).body, "404 page not found");
+  }
+}
+
+TEST_F(EngineServer, StaticFilesServeNoHiddenFileAndNoLinkLeavingTheMount) {
+  for (const char* path : {"/assets/.env", "/assets/.git/config", "/assets/%2eenv", "/assets/out.css"}) {
+    const auto hidden = Exchange(Port(), "GET", path);
+    EXPECT_EQ(hidden.status, 404) << path;
+    EXPECT_EQ(hidden.body, "404 page not found") << path;
+  }
+  EXPECT_EQ(Exchange(Port(), "GET", "/assets/in.css").body, "body{}");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(Recovery, OuterLayersSeeTheFinalStatusAndLaterHandlersDoNotRun) {
   e.Use(engine::AccessLogger([&](std::string_view line) { lines.emplace_back(line); }));
   e.Use(engine::Recovery([&](std::string_view report) { reports.emplace_back(report); }));
   e.Use([](Context& c) {
-    c.String(200, "partial");
+    c.Status(202);
+    c.Header("X-Partial", "yes");
     throw fault::Raised(fault::NewPlain("db down"));
   });
   e.Use([&afterRan](Context&) { afterRan = true; });
@@ -35,6 +36,7 @@ TEST(Recovery, OuterLayersSeeTheFinalStatusAndLaterHandlersDoNotRun) {
   const auto r = e.Handle(std::move(request));
   EXPECT_EQ(r.status, 500);
   EXPECT_TRUE(r.body.empty());
+  EXPECT_FALSE(r.headers.Has("X-Partial"));
   EXPECT_FALSE(afterRan);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("| 500 |"), std::string::npos) << lines[0];
@@ -60,6 +62,21 @@ TEST(Recovery, CustomHandlerAnswersAndItsOwnFailureReachesTheOuterLayer) {
   const auto twice = e.Handle(NewRequest("GET", "/twice"));
   EXPECT_EQ(twice.status, 500);
   EXPECT_TRUE(twice.body.empty());
+}
+
+TEST(Recovery, AnAnswerWrittenBeforeTheFailureKeepsItsStatusAndBody) {
+  Engine e;
+  std::vector<std::string> reports;
+  e.Use(engine::Recovery([&](std::string_view report) { reports.emplace_back(report); }));
+  e.GET("/late", [](Context& c) {
+    c.String(400, "bad body");
+    throw fault::Raised("reading failed");
+  });
+  const auto r = e.Handle(NewRequest("GET", "/late"));
+  EXPECT_EQ(r.status, 400);
+  EXPECT_EQ(r.body, "bad body");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("reading failed"), std::string::npos);
 }
 
 }  // namespace

@@ -114,6 +114,30 @@ TEST_F(JwtMiddlewareTest, FailedLoginsAnswerTheUnauthorisedJson) {
   }
 }
 
+TEST_F(JwtMiddlewareTest, TenFailedLoginsFromOneAddressCloseTheLoginForAMinute) {
+  for (int i = 0; i < LoginThrottle::kMaxFailures; ++i) {
+    EXPECT_EQ(login(kForm, "username=qorlu&password=wrong").status, 401) << i;
+  }
+  clock_->Advance(20);
+  for (const char* body : {"username=qorlu&password=wrong", "username=qorlu&password=s3cret"}) {
+    const auto r = login(kForm, body);
+    EXPECT_EQ(r.status, 429) << body;
+    EXPECT_EQ(r.headers.Get("Retry-After"), "40");
+  }
+  auto other = Req("POST", "/auth/login", {{"Content-Type", kForm}}, "username=qorlu&password=s3cret");
+  other.remoteAddr = "10.0.0.2";
+  EXPECT_EQ(app().Handle(std::move(other)).status, 302);
+  clock_->Advance(40);
+  EXPECT_EQ(login(kForm, "username=qorlu&password=s3cret").status, 302);
+}
+
+TEST_F(JwtMiddlewareTest, AJsonLoginNestedTooDeeplyAnswers400) {
+  const std::string deep = std::string(65, '[') + std::string(65, ']');
+  const auto r = login(kJson, deep);
+  EXPECT_EQ(r.status, 400);
+  EXPECT_EQ(login(kJson, std::string(64, '[') + std::string(64, ']')).status, 401);
+}
+
 TEST_F(JwtMiddlewareTest, ThePasswordIsReadAtEveryAttemptThatNamesTheLogin) {
   app();
   env_.Os->Env["ADMIN_PASSWORD"] = "changed";

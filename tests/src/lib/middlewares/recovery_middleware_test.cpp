@@ -79,11 +79,16 @@ TEST(RecoveryMiddlewareTest, SecretQueryValuesAreRedacted) {
   for (const Case& k :
        {Case{"token=t&a=1", "token=[REDACTED]&a=1"}, Case{"to%6Ben=t", "to%6Ben=[REDACTED]"},
         Case{"form%5BPassword%5D=p&x", "form%5BPassword%5D=[REDACTED]&x"},
-        Case{"tokens=t&a=&b", "tokens=t&a=&b"}, Case{"", ""}}) {
+        Case{"access_token=t&a=&b", "access_token=[REDACTED]&a=&b"},
+        Case{"client_secret=s&jwt=j&passwd=p&tok=t", "client_secret=[REDACTED]&jwt=[REDACTED]&passwd=[REDACTED]&tok=t"},
+        Case{"", ""}}) {
     EXPECT_EQ(RedactedQuery(k.raw), k.shown) << k.raw;
   }
   EXPECT_EQ(RedactedTarget("/p", ""), "/p");
   EXPECT_TRUE(IsSecretHeader("X-Proxy-AUTHORIZATION"));
+  for (const char* header : {"Proxy-Authorization", "Set-Cookie", "X-Api-Key"}) {
+    EXPECT_TRUE(IsSecretHeader(header)) << header;
+  }
   EXPECT_FALSE(IsSecretHeader("Accept"));
 }
 

@@ -1,0 +1,50 @@
+#include "src/lib/engine/control_bytes.hpp"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+std::string Escape(const char* format, char ch) {
+  char out[8];
+  std::snprintf(out, sizeof out, format, static_cast<unsigned char>(ch));
+  return out;
+}
+
+}  // namespace
+
+bool IsControlByte(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  return byte < 0x20 || byte == 0x7f;
+}
+
+std::string EscapedControls(std::string_view text, std::string_view alsoEscape) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char ch : text) {
+    if (IsControlByte(ch) || alsoEscape.find(ch) != std::string_view::npos) {
+      out += Escape("\\x%02x", ch);
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string HeaderSafe(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (const char ch : value) {
+    if (ch == '\r' || ch == '\n' || ch == '\0') {
+      out += ' ';
+    } else if (IsControlByte(ch) && ch != '\t') {
+      out += Escape("%%%02X", ch);
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+}  // namespace engine

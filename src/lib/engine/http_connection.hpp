@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "src/lib/engine/request.hpp"
+#include "src/lib/engine/response.hpp"
+#include "src/lib/engine/server_options.hpp"
+
+namespace engine {
+
+// What every connection of one server shares: the handler, the limits and the count of open
+// connections.
+struct ConnectionHost {
+  std::function<Response(Request)> handler;
+  ServerOptions options;
+  std::atomic<std::size_t> open{0};
+};
+
+// One accepted socket: reads requests one after another (pipelined ones in order), runs each
+// through the handler and writes its answer. While it waits for bytes it holds no thread. A
+// request that breaks a limit or the message rules is answered with its 4xx and the
+// connection closes.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+ public:
+  HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
+  ~HttpConnection();
+  HttpConnection(const HttpConnection&) = delete;
+  HttpConnection& operator=(const HttpConnection&) = delete;
+
+  void Start();
+
+ private:
+  using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+  using Clock = std::chrono::steady_clock;
+
+  void NextRequest();
+  void ReadHead();
+  void OnHeadBytes(boost::beast::error_code ec, std::size_t bytes);
+  void ParseHead(std::size_t headSize);
+  void ReadBody();
+  void OnBody(boost::beast::error_code ec);
+  void Answer();
+  void Write(Response response, bool keepAlive, bool head);
+  void Fail(int status);
+  void Close();
+  // What is pending on the socket at deadline (a read, a write) is cancelled and timedOut_ set.
+  void SetDeadline(Clock::time_point deadline);
+  void Drain();
+  void DrainSome();
+
+  boost::asio::ip::tcp::socket stream_;
+  ConnectionHost& host_;
+  boost::asio::steady_timer deadline_;
+  Clock::time_point due_;
+  bool waiting_ = false;
+  bool timedOut_ = false;
+  std::uint64_t generation_ = 0;
+  boost::beast::flat_buffer buffer_;
+  std::optional<Parser> parser_;
+  std::size_t scanned_ = 0;
+  bool firstRequest_ = true;
+  Clock::time_point headDeadline_;
+  std::string remoteAddr_;
+  int remotePort_ = 0;
+  unsigned version_ = 11;
+  std::size_t drained_ = 0;
+};
+
+}  // namespace engine
