@@ -8,7 +8,11 @@
 
 #include "src/app/container/app_services.hpp"
 #include "src/app/container/domain_services.hpp"
+#include "src/app/container/fetcher_services.hpp"
 #include "src/app/container/framework_services.hpp"
+#include "src/app/container/handler_services.hpp"
+#include "src/app/container/serializer_services.hpp"
+#include "src/app/container/table_services.hpp"
 #include "src/lib/exec/exec_interface.hpp"
 #include "src/lib/kit/kit.hpp"
 
@@ -17,7 +21,8 @@ namespace container {
 // Holds the one instance of every service, each in a field named after it (the fields come
 // from one list per layer), and wires them together by field name at start-up. Unchanged
 // after BuildContainer returns.
-struct Container : FrameworkServices, DomainServices, AppServices {
+struct Container : FrameworkServices, DomainServices, TableServices, FetcherServices,
+                   HandlerServices, SerializerServices, AppServices {
   std::shared_ptr<kit::Kit> Kit;
   // Interface fields, set to their default implementation; ExecInterface has none and stays
   // empty.

@@ -8,7 +8,9 @@
 #include "src/lib/dev_tool/dev_tool.hpp"
 #include "src/lib/dotor/dotor.hpp"
 #include "src/lib/exec/exec_ipl.hpp"
+#include "src/lib/fetcher/fetcher.hpp"
 #include "src/lib/filesystem/filesystem.hpp"
+#include "src/lib/handler/handler.hpp"
 #include "src/lib/jsoner/jsoner.hpp"
 #include "src/lib/logger/logger.hpp"
 #include "src/lib/maestro/maestro.hpp"
@@ -26,10 +28,14 @@
 #include "src/lib/router/root_router.hpp"
 #include "src/lib/router/router.hpp"
 #include "src/lib/special_views/error_view.hpp"
+#include "src/lib/spy/spy.hpp"
 #include "src/lib/sql/secondary_sql.hpp"
 #include "src/lib/sql/sql.hpp"
+#include "src/lib/sql_db/mock_sql_ipl.hpp"
 #include "src/lib/sql_db/pg_sql_ipl.hpp"
+#include "src/lib/sql_db/sql_db.hpp"
 #include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
+#include "src/lib/sql_db/sqlite_memory_sql_ipl.hpp"
 #include "src/lib/time/time.hpp"
 #include "src/lib/time/time_ipl.hpp"
 #include "src/lib/uploader/files_uploader.hpp"
@@ -50,13 +56,16 @@
   X(dotor, Dotor)                          \
   X(special_views, ErrorView)              \
   X(exec, ExecIpl)                         \
+  X(fetcher, Fetcher)                      \
   X(uploader, FilesUploader)               \
   X(filesystem, Filesystem)                \
+  X(handler, Handler)                      \
   X(jsoner, Jsoner)                        \
   X(middlewares, JwtMiddleware)            \
   X(logger, Logger)                        \
   X(middlewares, MaeMiddleware)            \
   X(maestro, Maestro)                      \
+  X(sql_db, MockSqlIpl)                    \
   X(op, OpStore)                           \
   X(operating_system, OperatingSystemIpl)  \
   X(sql_db, PgSqlIpl)                      \
@@ -64,7 +73,10 @@
   X(router, RootRouter)                    \
   X(router, Router)                        \
   X(middlewares, SessionMiddleware)        \
+  X(spy, Spy)                              \
+  X(sql_db, SqlDb)                         \
   X(sql_db, SqliteFsSqlIpl)                \
+  X(sql_db, SqliteMemorySqlIpl)            \
   X(clocks, TimeIpl)                       \
   X(middlewares, UidMiddleware)            \
   X(uuider, Uuider)                        \

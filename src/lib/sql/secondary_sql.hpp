@@ -1,13 +1,11 @@
 #pragma once
 
+#include "src/lib/sql/sql.hpp"
+
 namespace sql {
 
-// The secondary (PostgreSQL) backend; no feature uses it yet.
-class SecondarySql {
- public:
-  virtual ~SecondarySql() = 0;
-};
-
-inline SecondarySql::~SecondarySql() = default;
+// The second back end slot, with the same operations as Sql (held apart so that the container
+// can bind a different default to it).
+class SecondarySql : public Sql {};
 
 }  // namespace sql

@@ -101,6 +101,16 @@ TEST_F(ContainerTest, ServicesShareTheContainerInstances) {
   EXPECT_NE(c.Uuider, nullptr);
   EXPECT_EQ(c.SqliteFsSqlIpl->Filesystem, c.Filesystem);
   EXPECT_EQ(c.PgSqlIpl->Config, c.Config);
+  EXPECT_EQ(c.SqlDb->Sql, c.SqliteFsSqlIpl);
+  EXPECT_EQ(c.Fetcher->SqlDb, c.SqlDb);
+  EXPECT_EQ(c.PlantTable->Jsoner, c.Jsoner);
+  EXPECT_EQ(c.GardenFetcher->Table, c.GardenTable);
+  EXPECT_EQ(c.EventFetcher->Table, c.EventTable);
+  EXPECT_EQ(c.GardenTaskHandler->Table, c.GardenTaskTable);
+  EXPECT_EQ(c.GardenTaskHandler->Handler, c.Handler);
+  EXPECT_EQ(c.Handler->Time, c.TimeIpl);
+  EXPECT_EQ(c.Handlers->UserHandler, c.UserHandler);
+  EXPECT_EQ(c.Fetchers->EventFetcher, c.EventFetcher);
   EXPECT_TRUE(c.Config->Data.RootDir.empty());
   EXPECT_TRUE(c.WebServer->Data.Port.empty());
   ASSERT_NE(c.Kit->Component, nullptr);

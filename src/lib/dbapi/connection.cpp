@@ -1,0 +1,126 @@
+#include "src/lib/dbapi/connection.hpp"
+
+#include <sqlite3.h>
+
+#include <variant>
+
+#include "base/fault/plain_error.hpp"
+#include "base/tempo/layouts.hpp"
+
+namespace dbapi {
+namespace {
+
+// Statements of many shapes (IN lists of every length) would grow the cache without end.
+constexpr std::size_t kCacheLimit = 128;
+
+struct Binder {
+  sqlite3_stmt* s;
+  int i;
+  int operator()(std::monostate) const { return sqlite3_bind_null(s, i); }
+  int operator()(std::int64_t v) const { return sqlite3_bind_int64(s, i, v); }
+  int operator()(double v) const { return sqlite3_bind_double(s, i, v); }
+  int operator()(bool v) const { return sqlite3_bind_int(s, i, v ? 1 : 0); }
+  int operator()(const std::string& v) const {
+    return sqlite3_bind_text64(s, i, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  int operator()(const Blob& v) const {
+    // An empty blob stays a blob: a null data pointer would bind NULL.
+    if (v.Bytes.empty()) return sqlite3_bind_zeroblob(s, i, 0);
+    return sqlite3_bind_blob64(s, i, v.Bytes.data(), v.Bytes.size(), SQLITE_TRANSIENT);
+  }
+  int operator()(const tempo::Instant& v) const { return (*this)(tempo::FormatSql(v)); }
+  int operator()(const NullString& v) const {
+    return v.Valid ? (*this)(v.String) : sqlite3_bind_null(s, i);
+  }
+};
+
+}  // namespace
+
+void StatementCloser::operator()(sqlite3_stmt* s) const {
+  sqlite3_finalize(s);
+}
+
+std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn) {
+  sqlite3* db = nullptr;
+  const int flags =
+      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  const int rc = sqlite3_open_v2(dsn.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return {nullptr, fault::NewPlain(why)};
+  }
+  // Another process may hold the file for a moment; wait instead of failing at once.
+  sqlite3_busy_timeout(db, 5000);
+  // A write-ahead log makes a commit an append without a sync of its own; the database stays
+  // consistent after a crash, and only the last commits may be lost on a power cut.
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+               nullptr);
+  return {std::unique_ptr<Connection>(new Connection(db)), nullptr};
+}
+
+Connection::~Connection() {
+  cache_.clear();
+  sqlite3_close(db_);
+}
+
+fault::ErrorPtr Connection::Failure(int code) const {
+  (void)code;
+  return fault::NewPlain(sqlite3_errmsg(db_));
+}
+
+std::pair<Statement, fault::ErrorPtr> Connection::Checkout(const std::string& text) {
+  if (auto found = cache_.find(text); found != cache_.end()) {
+    Statement stmt = std::move(found->second);
+    cache_.erase(found);
+    return {std::move(stmt), nullptr};
+  }
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db_, text.data(), static_cast<int>(text.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  Statement stmt(raw);
+  if (rc != SQLITE_OK) return {nullptr, Failure(rc)};
+  if (!stmt) return {nullptr, fault::NewPlain("sql: empty statement")};
+  return {std::move(stmt), nullptr};
+}
+
+void Connection::Return(const std::string& text, Statement stmt) {
+  if (!stmt) return;
+  sqlite3_reset(stmt.get());
+  sqlite3_clear_bindings(stmt.get());
+  if (cache_.size() >= kCacheLimit) cache_.clear();
+  cache_.insert_or_assign(text, std::move(stmt));
+}
+
+fault::ErrorPtr Connection::Bind(sqlite3_stmt* stmt, const std::vector<Value>& args) const {
+  const int want = sqlite3_bind_parameter_count(stmt);
+  if (static_cast<std::size_t>(want) != args.size()) {
+    return fault::NewPlain("sql: expected " + std::to_string(want) + " arguments, got " +
+                           std::to_string(args.size()));
+  }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const int rc = std::visit(Binder{stmt, static_cast<int>(i + 1)}, args[i]);
+    if (rc != SQLITE_OK) return Failure(rc);
+  }
+  return nullptr;
+}
+
+std::pair<Result, fault::ErrorPtr> Connection::Exec(const std::string& text,
+                                                    const std::vector<Value>& args) {
+  auto [stmt, err] = Checkout(text);
+  if (err) return {{}, err};
+  if (auto bindErr = Bind(stmt.get(), args)) {
+    Return(text, std::move(stmt));
+    return {{}, bindErr};
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+  }
+  fault::ErrorPtr stepErr = rc == SQLITE_DONE ? nullptr : Failure(rc);
+  Result result{sqlite3_last_insert_rowid(db_), sqlite3_changes64(db_)};
+  Return(text, std::move(stmt));
+  if (stepErr) return {{}, stepErr};
+  return {result, nullptr};
+}
+
+}  // namespace dbapi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/fault/error_value.hpp"
+#include "src/lib/dbapi/result.hpp"
+#include "src/lib/dbapi/value.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dbapi {
+
+struct StatementCloser {
+  void operator()(sqlite3_stmt* s) const;
+};
+// A prepared statement of the SQLite library, finalised when dropped.
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+// One open SQLite connection with its prepared statements, kept by their text. Used by one
+// caller at a time (its owner's lock says who).
+class Connection {
+ public:
+  static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(const std::string& dsn);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // The statement for the text, from the cache or newly prepared; hand it back with Return.
+  std::pair<Statement, fault::ErrorPtr> Checkout(const std::string& text);
+  void Return(const std::string& text, Statement stmt);
+  fault::ErrorPtr Bind(sqlite3_stmt* stmt, const std::vector<Value>& args) const;
+  // Prepares (or reuses), binds and runs a statement that returns no rows.
+  std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
+  fault::ErrorPtr Failure(int code) const;
+
+ private:
+  explicit Connection(sqlite3* db) : db_(db) {}
+  sqlite3* db_;
+  std::unordered_map<std::string, Statement> cache_;
+};
+
+}  // namespace dbapi

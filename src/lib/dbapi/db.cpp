@@ -1,0 +1,148 @@
+#include "src/lib/dbapi/db.hpp"
+
+#include <sqlite3.h>
+
+#include "base/fault/plain_error.hpp"
+#include "src/lib/dbapi/sqlite_cursor.hpp"
+
+namespace dbapi {
+namespace {
+
+std::pair<Rows, fault::ErrorPtr> queryOn(std::unique_lock<std::mutex> lock, Connection& conn,
+                                         const std::string& text, const std::vector<Value>& args) {
+  auto [stmt, err] = conn.Checkout(text);
+  if (err) return {Rows(), err};
+  if (auto bindErr = conn.Bind(stmt.get(), args)) {
+    conn.Return(text, std::move(stmt));
+    return {Rows(), bindErr};
+  }
+  return {Rows(std::make_unique<SqliteCursor>(std::move(lock), conn, text, std::move(stmt))),
+          nullptr};
+}
+
+fault::ErrorPtr checkPrepares(Connection& conn, const std::string& text) {
+  auto [stmt, err] = conn.Checkout(text);
+  if (err) return err;
+  conn.Return(text, std::move(stmt));
+  return nullptr;
+}
+
+}  // namespace
+
+std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Db::Open(const std::string& driver,
+                                                         const std::string& dsn) {
+  if (driver != "sqlite3") {
+    return {nullptr, fault::NewPlain("sql: unknown driver \"" + driver + "\" (forgotten import?)")};
+  }
+  return {std::make_shared<Db>(driver, dsn), nullptr};
+}
+
+std::pair<Db::Lease, fault::ErrorPtr> Db::acquire() {
+  Lease lease{std::unique_lock<std::mutex>(mu_), nullptr};
+  if (!conn_) {
+    auto [conn, err] = Connection::Open(dsn_);
+    if (err) return {Lease{}, err};
+    conn_ = std::move(conn);
+  }
+  lease.Conn = conn_.get();
+  return {std::move(lease), nullptr};
+}
+
+std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
+                                           const std::vector<Value>& args) {
+  traced(text, args);
+  auto [lease, err] = acquire();
+  if (err) return {Rows(), err};
+  Connection& conn = *lease.Conn;
+  return queryOn(std::move(lease.Lock), conn, text, args);
+}
+
+Row Db::QueryRow(const std::string& text, const std::vector<Value>& args) {
+  auto [rows, err] = Query(text, args);
+  if (err) return Row(err);
+  return Row(std::move(rows));
+}
+
+std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text,
+                                            const std::vector<Value>& args) {
+  traced(text, args);
+  auto [lease, err] = acquire();
+  if (err) return {{}, err};
+  return lease.Conn->Exec(text, args);
+}
+
+std::pair<Stmt, fault::ErrorPtr> Db::Prepare(const std::string& text) {
+  auto [lease, err] = acquire();
+  if (err) return {Stmt(), err};
+  if (auto prepErr = checkPrepares(*lease.Conn, text)) return {Stmt(), prepErr};
+  return {Stmt(this, nullptr, text), nullptr};
+}
+
+std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Db::Begin() {
+  traced("BEGIN", {});
+  auto [lease, err] = acquire();
+  if (err) return {nullptr, err};
+  if (auto [res, beginErr] = lease.Conn->Exec("BEGIN", {}); beginErr) return {nullptr, beginErr};
+  return {std::unique_ptr<Tx>(new Tx(*this, std::move(lease))), nullptr};
+}
+
+std::pair<Result, fault::ErrorPtr> Stmt::Exec(const std::vector<Value>& args) const {
+  if (tx_ != nullptr) return tx_->Exec(text_, args);
+  if (db_ == nullptr) return {{}, fault::NewPlain("sql: statement is closed")};
+  return db_->Exec(text_, args);
+}
+
+Tx::~Tx() {
+  if (!done_) Rollback();
+}
+
+std::pair<Result, fault::ErrorPtr> Tx::Exec(const std::string& text,
+                                            const std::vector<Value>& args) {
+  if (done_)
+    return {{}, fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  db_.traced(text, args);
+  return lease_.Conn->Exec(text, args);
+}
+
+std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text,
+                                           const std::vector<Value>& args) {
+  if (done_)
+    return {Rows(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  db_.traced(text, args);
+  return queryOn(std::unique_lock<std::mutex>(), *lease_.Conn, text, args);
+}
+
+Row Tx::QueryRow(const std::string& text, const std::vector<Value>& args) {
+  auto [rows, err] = Query(text, args);
+  if (err) return Row(err);
+  return Row(std::move(rows));
+}
+
+std::pair<Stmt, fault::ErrorPtr> Tx::Prepare(const std::string& text) {
+  if (done_)
+    return {Stmt(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  if (auto err = checkPrepares(*lease_.Conn, text)) return {Stmt(), err};
+  return {Stmt(&db_, this, text), nullptr};
+}
+
+fault::ErrorPtr Tx::finish(const char* text) {
+  if (done_) return fault::NewPlain("sql: transaction has already been committed or rolled back");
+  db_.traced(text, {});
+  auto [res, err] = lease_.Conn->Exec(text, {});
+  // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go of
+  // the connection.
+  if (err && std::string_view(text) == "COMMIT") lease_.Conn->Exec("ROLLBACK", {});
+  done_ = true;
+  if (lease_.Lock.owns_lock()) lease_.Lock.unlock();
+  return err;
+}
+
+fault::ErrorPtr Tx::Commit() {
+  return finish("COMMIT");
+}
+
+fault::ErrorPtr Tx::Rollback() {
+  return finish("ROLLBACK");
+}
+
+}  // namespace dbapi

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "src/lib/fetcher/fetcher_mod.hpp"
+
+namespace fetcher {
+
+// The paging of a page read: the rows matching its conditions and the page it showed.
+struct FetcherPagination {
+  std::int64_t Total = 0;
+  std::int64_t Page = 0;
+  std::int64_t PerPage = 0;
+  std::int64_t LastPage = 0;
+  FetcherMod Modulation;
+};
+
+}  // namespace fetcher

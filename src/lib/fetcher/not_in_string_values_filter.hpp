@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "src/lib/reflect/fields.hpp"
+
+namespace fetcher {
+
+// Renders o."col" NOT IN (?,?) with each text.
+struct NotInStringValuesFilter {
+  static constexpr std::string_view Kind = "NotInStringValuesFilter";
+  std::string Column;
+  std::vector<std::string> Values;
+
+  TAVORO_FIELDS(Column, Values)
+};
+
+}  // namespace fetcher

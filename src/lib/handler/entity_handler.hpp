@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "src/lib/handler/handler.hpp"
+#include "src/lib/table/role_name.hpp"
+#include "src/lib/table/table.hpp"
+
+namespace handler {
+
+// The writes of one kind, turned into HandlerMods from the kind's table and stamped with
+// creation and update times from the clock. The record's own id and times are never written
+// from the record; a create copies the new id into it.
+template <table::Descriptor E>
+struct EntityHandler {
+  using Entity = E;
+  std::shared_ptr<handler::Handler> Handler;
+  std::shared_ptr<table::Table<E>> Table;
+
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Create(const ctx::Context& c, std::shared_ptr<E> e,
+                                                        HandlerMod* mod = nullptr) const {
+    HandlerMod m = modDefaulting(mod);
+    setColumns(m, *e);
+    setUtilities(m, "create");
+    m.Table = Table->Name();
+    auto [id, affected, err] = Handler->Create(c, m);
+    if (err) return {nullptr, err};
+    e->Id = id;
+    return {std::move(e), nullptr};
+  }
+
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Update(const ctx::Context& c, std::shared_ptr<E> e,
+                                                        HandlerMod* mod = nullptr) const {
+    HandlerMod m = modDefaulting(mod);
+    setColumns(m, *e);
+    setUtilities(m, "update");
+    m.Table = Table->Name();
+    m.Id = e->Id;
+    auto [affected, err] = Handler->Update(c, m);
+    if (err) return {nullptr, err};
+    return {std::move(e), nullptr};
+  }
+
+  // Writes the named fields (all of them for an empty list) and the update time.
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(const ctx::Context& c,
+                                                              std::shared_ptr<E> e,
+                                                              std::vector<std::string> fields,
+                                                              HandlerMod* mod = nullptr) const {
+    HandlerMod m = modDefaulting(mod);
+    m.Fields = std::move(fields);
+    return Update(c, std::move(e), &m);
+  }
+
+  fault::ErrorPtr Delete(const ctx::Context& c, const std::shared_ptr<E>& e,
+                         HandlerMod* mod = nullptr) const {
+    HandlerMod m = modDefaulting(mod);
+    m.Table = Table->Name();
+    m.Id = e->Id;
+    return Handler->Delete(c, m).second;
+  }
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"Handler", &Self::Handler},
+                      reflect::Field{table::RoleName<E, "Table">::Value, &Self::Table}};
+  }
+
+ private:
+  static HandlerMod modDefaulting(const HandlerMod* mod) { return mod ? *mod : HandlerMod{}; }
+
+  void setColumns(HandlerMod& m, const E& e) const {
+    const auto& fields = Table->Fields();
+    const auto values = Table->EntityToValues(e);
+    const auto indexes = handler::Handler::ExcludeUtilitiesIndexes(
+        fields, handler::Handler::IndexesFromFields(fields, m.Fields.empty() ? fields : m.Fields));
+    m.Columns = handler::Handler::StringSubsetFromIndexes(Table->Columns(), indexes);
+    m.Values = handler::Handler::InterfaceSubsetFromIndexes(values, indexes);
+  }
+
+  void setUtilities(HandlerMod& m, std::string_view action) const {
+    if (action == "create") Handler->AppendColumnValueAtNow(m, "created_at");
+    Handler->AppendColumnValueAtNow(m, "updated_at");
+  }
+};
+
+}  // namespace handler

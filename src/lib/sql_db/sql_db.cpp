@@ -1,0 +1,175 @@
+#include "src/lib/sql_db/sql_db.hpp"
+
+#include "src/lib/dbapi/no_rows.hpp"
+#include "src/lib/error/error.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/lib/sql/quote_ident.hpp"
+
+namespace sql_db {
+namespace {
+
+std::string joined(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string out;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DebugQuery(const std::string& query, const sql::Args& args) {
+  std::string out;
+  out.reserve(query.size() + args.size() * 8);
+  std::size_t next = 0;
+  for (char ch : query) {
+    if (ch == '?' && next < args.size()) {
+      out += '"';
+      out += dbapi::DebugText(args[next++]);
+      out += '"';
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string SqlDb::DataSourceName(const ctx::Context& c) {
+  if (!Data.DbPath.empty()) return Data.DbPath;
+  return Sql->DataSourceName(c, Config->GetRootDir());
+}
+
+dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
+  std::lock_guard lock(Data.Mu);
+  if (!Data.Current) {
+    auto [db, err] = Sql->Open(DataSourceName(c));
+    lib::Poe(err);
+    Sql->SetMaxOpenConns(*db, 1);
+    Data.Current = std::move(db);
+  }
+  return *Data.Current;
+}
+
+bool SqlDb::debugOn() const {
+  return Logger && Logger->shouldLog("debug");
+}
+
+void SqlDb::debug(const ctx::Context& c, std::string text) {
+  if (debugOn()) Logger->DebugL(c, Logger->N(std::move(text)));
+}
+
+void SqlDb::debugQuery(const ctx::Context& c, const char* what, const std::string& query,
+                       const sql::Args& args) {
+  // Building the debug text costs as much as a small read; skip it when the line is dropped.
+  if (!debugOn()) return;
+  Logger->DebugL(
+      c,
+      Logger->N(what)->KVT("query", DebugQuery(query, args), {})->KVT("log/kind", "queries", {}));
+}
+
+std::pair<dbapi::Rows, fault::ErrorPtr> SqlDb::Query(const ctx::Context& c,
+                                                     const std::string& query,
+                                                     const sql::Args& args) {
+  debugQuery(c, "Db/Query", query, args);
+  return Sql->Query(GetDb(c), query, args);
+}
+
+dbapi::Row SqlDb::QueryRow(const ctx::Context& c, const std::string& query, const sql::Args& args) {
+  debugQuery(c, "Db/QueryRow", query, args);
+  return Sql->QueryRow(GetDb(c), query, args);
+}
+
+std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> SqlDb::BeginTx(const ctx::Context& c) {
+  return Sql->BeginTx(c, GetDb(c), sql::TxOptions{});
+}
+
+std::pair<dbapi::Stmt, fault::ErrorPtr> SqlDb::prepare(const ctx::Context& c, dbapi::Tx* tx,
+                                                       const std::string& query) {
+  dbapi::Db& db = GetDb(c);
+  if (tx != nullptr) return tx->Prepare(query);
+  return Sql->Prepare(db, query);
+}
+
+std::tuple<std::string, std::int64_t, fault::ErrorPtr> SqlDb::Create(
+    const ctx::Context& c, dbapi::Tx* tx, const std::string& table,
+    const std::vector<std::string>& columns, const sql::Args& values) {
+  std::vector<std::string> quoted, markers;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    quoted.push_back(sql::QuoteIdent(columns[i]));
+    markers.push_back(Sql->Placeholder(static_cast<int>(i + 1)));
+  }
+  std::string query = "INSERT INTO " + table + "(" + joined(quoted, ", ") + ") VALUES (" +
+                      joined(markers, ", ") + ")";
+  const std::string driver = Sql->Driver();
+  if (driver == "postgres") query += " RETURNING id";
+
+  auto [stmt, prepErr] = prepare(c, tx, query);
+  if (prepErr) {
+    auto err = erro::W("cannot prepare statement", prepErr);
+    err->KVT("query", query, {});
+    err->KVT("data_source_name", DataSourceName(c), {});
+    err->KVT("full_query", "TODO", {});
+    return {"", 0, err};
+  }
+  debug(c, " -> Db/Update/Create: TODO");
+
+  if (driver == "sqlite3") {
+    auto [result, execErr] = stmt.Exec(values);
+    stmt.Close();
+    if (execErr) return {"", 0, erro::W("cannot exec statement", execErr)};
+    return {std::to_string(result.LastInsertId), result.RowsAffected, nullptr};
+  }
+  if (driver == "postgres") {
+    stmt.Close();
+    std::string id;
+    dbapi::Row row =
+        tx != nullptr ? tx->QueryRow(query, values) : Sql->QueryRow(GetDb(c), query, values);
+    if (auto err = row.Scan({&id})) return {"", 0, err};
+    return {id, 1, nullptr};
+  }
+  stmt.Close();
+  return {"", 0, erro::N("unsupported driver: " + driver)};
+}
+
+std::pair<std::int64_t, fault::ErrorPtr> SqlDb::Update(const ctx::Context& c, dbapi::Tx* tx,
+                                                       const std::string& table,
+                                                       const std::string& id,
+                                                       const std::vector<std::string>& columns,
+                                                       const sql::Args& values) {
+  if (id.empty()) lib::Panic("Id is not set");
+  std::vector<std::string> assignments;
+  for (const auto& column : columns) assignments.push_back(sql::QuoteIdent(column) + " = ?");
+  const std::string query =
+      "UPDATE " + table + " set " + joined(assignments, ", ") + " where id = ?";
+
+  auto [stmt, prepErr] = prepare(c, tx, query);
+  if (prepErr) return {0, prepErr};
+  sql::Args args = values;
+  args.emplace_back(id);
+  if (debugOn()) debug(c, " -> Db/Update/Exec: " + DebugQuery(query, args));
+  auto [result, execErr] = stmt.Exec(args);
+  stmt.Close();
+  if (execErr) return {0, execErr};
+  return {result.RowsAffected, nullptr};
+}
+
+std::pair<std::int64_t, fault::ErrorPtr> SqlDb::Delete(const ctx::Context& c, dbapi::Tx* tx,
+                                                       const std::string& table,
+                                                       const std::string& id) {
+  const std::string query = "DELETE from " + table + " where id = ?";
+  const sql::Args args{id};
+  if (debugOn()) debug(c, " -> Db/Delete/Exec: " + DebugQuery(query, args));
+  auto [stmt, prepErr] = prepare(c, tx, query);
+  if (prepErr) return {0, prepErr};
+  auto [result, execErr] = stmt.Exec(args);
+  stmt.Close();
+  if (execErr) return {0, execErr};
+  return {result.RowsAffected, nullptr};
+}
+
+bool SqlDb::IsNoRow(const fault::ErrorPtr& err) {
+  return dbapi::IsNoRows(err);
+}
+
+}  // namespace sql_db

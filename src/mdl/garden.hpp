@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ornavo/dat/entity.hpp"
+#include "base/tempo/instant.hpp"
+#include "src/lib/table/column.hpp"
+#include "src/lib/table/words.hpp"
+
+namespace mdl {
+
+struct GardenTask;
+struct Plantation;
+
+struct Garden : dat::Entity {
+  std::string Id;
+  tempo::Instant CreatedAt;
+  tempo::Instant UpdatedAt;
+  std::string Name;
+  std::string Picture;                                   // the posted picture reference
+  std::vector<std::shared_ptr<GardenTask>> GardenTasks;  // loaded
+  std::vector<std::shared_ptr<Plantation>> Plantations;  // loaded
+
+  std::string GetId() const override { return Id; }
+
+  static constexpr std::string_view kTable = "gardens";
+  static constexpr std::string_view kDefaultOrder = "name";
+  static constexpr table::Words kWords{"Garden", "garden", "garden", "garden", "gardens"};
+  static constexpr auto fields() {
+    return std::tuple{table::Id("id", &Garden::Id), table::Time("created_at", &Garden::CreatedAt),
+                      table::Time("updated_at", &Garden::UpdatedAt),
+                      table::Text("name", &Garden::Name), table::Text("picture", &Garden::Picture)};
+  }
+};
+
+}  // namespace mdl

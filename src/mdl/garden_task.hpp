@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "ornavo/dat/entity.hpp"
+#include "base/tempo/instant.hpp"
+#include "src/lib/table/column.hpp"
+#include "src/lib/table/words.hpp"
+
+namespace mdl {
+
+struct Garden;
+struct Plantation;
+
+struct GardenTask : dat::Entity {
+  std::string Id;
+  tempo::Instant CreatedAt;
+  tempo::Instant UpdatedAt;
+  std::string Description;
+  std::string Name;
+  tempo::Instant StartDate;                     // zero: not set
+  std::string GardenId;                         // empty: none
+  std::string PlantationId;                     // empty: none
+  std::shared_ptr<mdl::Garden> Garden;          // loaded by GardenId
+  std::shared_ptr<mdl::Plantation> Plantation;  // loaded by PlantationId
+
+  std::string GetId() const override { return Id; }
+
+  static constexpr std::string_view kTable = "garden_tasks";
+  static constexpr std::string_view kDefaultOrder = "";
+  static constexpr table::Words kWords{"GardenTask", "garden_task", "garden-task", "garden task",
+                                       "garden tasks"};
+  static constexpr auto fields() {
+    return std::tuple{table::Id("id", &GardenTask::Id),
+                      table::Time("created_at", &GardenTask::CreatedAt),
+                      table::Time("updated_at", &GardenTask::UpdatedAt),
+                      table::Text("description", &GardenTask::Description),
+                      table::Text("name", &GardenTask::Name),
+                      table::Time("start_date", &GardenTask::StartDate),
+                      table::ForeignKey("garden_id", &GardenTask::GardenId),
+                      table::ForeignKey("plantation_id", &GardenTask::PlantationId)};
+  }
+};
+
+}  // namespace mdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "ornavo/dat/entity.hpp"
+#include "base/tempo/instant.hpp"
+#include "src/lib/table/column.hpp"
+#include "src/lib/table/words.hpp"
+
+namespace mdl {
+
+struct Plant;
+
+struct PlantTask : dat::Entity {
+  std::string Id;
+  tempo::Instant CreatedAt;
+  tempo::Instant UpdatedAt;
+  std::string Description;
+  std::string Name;
+  tempo::Instant StartDate;           // zero: not set
+  std::string PlantId;                // empty: none
+  std::shared_ptr<mdl::Plant> Plant;  // loaded by PlantId
+
+  std::string GetId() const override { return Id; }
+
+  static constexpr std::string_view kTable = "plant_tasks";
+  static constexpr std::string_view kDefaultOrder = "";
+  static constexpr table::Words kWords{"PlantTask", "plant_task", "plant-task", "plant task",
+                                       "plant tasks"};
+  static constexpr auto fields() {
+    return std::tuple{table::Id("id", &PlantTask::Id),
+                      table::Time("created_at", &PlantTask::CreatedAt),
+                      table::Time("updated_at", &PlantTask::UpdatedAt),
+                      table::Text("description", &PlantTask::Description),
+                      table::Text("name", &PlantTask::Name),
+                      table::Time("start_date", &PlantTask::StartDate),
+                      table::ForeignKey("plant_id", &PlantTask::PlantId)};
+  }
+};
+
+}  // namespace mdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "ornavo/dat/entity.hpp"
+#include "base/tempo/instant.hpp"
+#include "src/lib/table/column.hpp"
+#include "src/lib/table/words.hpp"
+
+namespace mdl {
+
+struct Plant;
+
+struct SeedProgram : dat::Entity {
+  std::string Id;
+  tempo::Instant CreatedAt;
+  tempo::Instant UpdatedAt;
+  std::string Contact;  // whom to ask for the seeds
+  std::string Description;
+  std::string Name;
+  std::string PlantId;                // empty: none
+  std::shared_ptr<mdl::Plant> Plant;  // loaded by PlantId
+
+  std::string GetId() const override { return Id; }
+
+  static constexpr std::string_view kTable = "seed_programs";
+  static constexpr std::string_view kDefaultOrder = "";
+  static constexpr table::Words kWords{"SeedProgram", "seed_program", "seed-program",
+                                       "seed program", "seed programs"};
+  static constexpr auto fields() {
+    return std::tuple{table::Id("id", &SeedProgram::Id),
+                      table::Time("created_at", &SeedProgram::CreatedAt),
+                      table::Time("updated_at", &SeedProgram::UpdatedAt),
+                      table::Text("contact", &SeedProgram::Contact),
+                      table::Text("description", &SeedProgram::Description),
+                      table::Text("name", &SeedProgram::Name),
+                      table::ForeignKey("plant_id", &SeedProgram::PlantId)};
+  }
+};
+
+}  // namespace mdl

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/lib/table/eso.hpp"
+#include "src/mdl/plant.hpp"
+
+namespace tables {
+
+using PlantEso = table::Eso<mdl::Plant>;
+
+}  // namespace tables

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/lib/table/eso.hpp"
+#include "src/mdl/plantation.hpp"
+
+namespace tables {
+
+using PlantationEso = table::Eso<mdl::Plantation>;
+
+}  // namespace tables

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/lib/table/table.hpp"
+#include "src/mdl/user.hpp"
+
+namespace tables {
+
+using UserTable = table::Table<mdl::User>;
+
+}  // namespace tables

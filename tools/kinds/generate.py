@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Writes the per-kind names of the roles: one plain alias declaration per kind and role.
+
+Run from the repository root:
+
+    python3 tools/kinds/generate.py
+
+Every role is written once as a template over the kind's record (src/lib/<package>); the names
+the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
+writes under src/srv/<role>/, one header each, plus one container list per role
+(src/app/container/<role>_services.hpp and .cpp). The build never runs this script; its output is committed.
+Add a kind or a role here, run it, and commit what it wrote.
+"""
+
+import pathlib
+import re
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+# The kinds: type name, header of the record under src/mdl.
+KINDS = [
+    ("Garden", "garden"),
+    ("GardenTask", "garden_task"),
+    ("Plant", "plant"),
+    ("PlantTask", "plant_task"),
+    ("Plantation", "plantation"),
+    ("SeedProgram", "seed_program"),
+    ("User", "user"),
+    ("Event", "event"),
+]
+
+# The roles: directory and namespace under src/srv, name suffix, template, its header, whether
+# the name is a container service, and the kinds it is written for (None: all).
+ENTITIES = [k for k, _ in KINDS if k != "Event"]
+ROLES = [
+    ("tables", "Table", "table::Table", "src/lib/table/table.hpp", True, None),
+    ("tables", "Eso", "table::Eso", "src/lib/table/eso.hpp", False, None),
+    ("fetchers", "Fetcher", "fetcher::EntityFetcher", "src/lib/fetcher/entity_fetcher.hpp", True, ENTITIES),
+    ("fetchers", "Fetcher", "fetcher::SetFetcher", "src/lib/fetcher/set_fetcher.hpp", True, ["Event"]),
+    ("handlers", "Handler", "handler::EntityHandler", "src/lib/handler/entity_handler.hpp", True, ENTITIES),
+    ("handlers", "Handler", "handler::LogHandler", "src/lib/handler/log_handler.hpp", True, ["Event"]),
+    ("serializers", "Serializer", "serializer::EntitySerializer", "src/lib/serializer/entity_serializer.hpp", True, None),
+]
+
+HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
+
+
+def snake(name):
+    return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+        print("wrote", path.relative_to(ROOT))
+
+
+def alias_header(role_dir, suffix, template, header, kind, kind_file):
+    name = kind + suffix
+    return (
+        "#pragma once\n\n"
+        + HEADER
+        + f'\n#include "{header}"\n#include "src/mdl/{kind_file}.hpp"\n\n'
+        + f"namespace {role_dir} {{\n\nusing {name} = {template}<mdl::{kind}>;\n\n}}  // namespace {role_dir}\n"
+    )
+
+
+def main():
+    services = []
+    for role_dir, suffix, template, header, is_service, only in ROLES:
+        for kind, kind_file in KINDS:
+            if only is not None and kind not in only:
+                continue
+            name = kind + suffix
+            path = ROOT / "src" / "srv" / role_dir / f"{snake(name)}.hpp"
+            write(path, alias_header(role_dir, suffix, template, header, kind, kind_file))
+            if is_service:
+                services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
+    # Records that hold every kind's service of a role under its own name.
+    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler")]:
+        names = sorted(k + suffix for k, _ in KINDS)
+        path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
+        incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
+        fields = "".join(f"  std::shared_ptr<{role_dir}::{n}> {n};\n" for n in names)
+        write(path, "#pragma once\n\n" + HEADER + "\n#include <memory>\n\n" + incs
+              + '#include "src/lib/reflect/fields.hpp"\n\n'
+              + f"namespace {role_dir} {{\n\n// Every kind's {suffix.lower()}, each under its own name.\nstruct {record} {{\n"
+              + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
+        services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
+    # One container list per role, wired in its own translation unit.
+    for role_dir in sorted({s[0] for s in services}):
+        write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
+
+
+def write_list(role_dir, services):
+    part = role_dir[:-1].capitalize() + "Services"  # "tables" -> "TableServices"
+    macro = "TAVORO_" + role_dir[:-1].upper() + "_SERVICES"
+    base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
+    lines = ["#pragma once", "", HEADER.rstrip(), "",
+             f"// The per-kind {role_dir} of the container."]
+    lines += [f'#include "{p}"' for _, _, p in sorted(services, key=lambda s: s[2])]
+    lines += ['#include "src/app/container/service_part.hpp"', "", "// clang-format off",
+              f"#define {macro}(X) \\"]
+    lines += [f"  X({d}, {n}) \\" for d, n, _ in services]
+    lines += ["", "// clang-format on", "", "namespace container {", "", f"struct {part} {{",
+              f"#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;",
+              f"  {macro}(TAVORO_SERVICE_FIELD_)", "#undef TAVORO_SERVICE_FIELD_", "",
+              "  // Calls visit(name, field) for every service of the list, in its order.",
+              "  template <typename Self, typename Visit>",
+              "  static void ForEachService(Self& self, Visit&& visit) {",
+              "#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);",
+              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", "",
+              f"extern template struct PartWiring<{part}>;", "", "}  // namespace container", ""]
+    write(base.with_suffix(".hpp"), "\n".join(lines))
+    write(base.with_suffix(".cpp"),
+          f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
+          f'#include "src/app/container/{snake(part)}.hpp"\n\n'
+          f"template struct container::PartWiring<container::{part}>;\n")
+
+
+if __name__ == "__main__":
+    main()
