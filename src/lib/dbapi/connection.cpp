@@ -52,9 +52,9 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
   }
   // Another process may hold the file for a moment; wait instead of failing at once.
   sqlite3_busy_timeout(db, 5000);
-  // A write-ahead log makes a commit an append without a sync of its own; the database stays
-  // consistent after a crash, and only the last commits may be lost on a power cut.
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+  // A write-ahead log makes a commit one append and one sync; a write answered as saved stays
+  // saved through a power cut.
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
                nullptr);
   return {std::unique_ptr<Connection>(new Connection(db)), nullptr};
 }

@@ -72,7 +72,9 @@ class HttpTransportTest : public ::testing::Test {
 
   // The server is still small and still answers.
   void ExpectHealthy() {
-    if (kMeasuresMemory) EXPECT_LT(ResidentMiB(), 50);
+    if (kMeasuresMemory) {
+      EXPECT_LT(ResidentMiB(), 50);
+    }
     EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
   }
 

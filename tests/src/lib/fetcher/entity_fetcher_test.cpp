@@ -12,14 +12,10 @@
 
 namespace {
 
-const ctx::Context& bg() {
-  return ctx::Background();
-}
-
 // Which of the reads by foreign-key ids a kind offers follows from its columns.
 template <class F>
 concept ByGardenIds = requires(const F& f) {
-  f.FindSetInGardenIds(bg(), {});
+  f.FindSetInGardenIds(ctx::Background(), {});
 };
 static_assert(ByGardenIds<fetchers::GardenTaskFetcher>);
 static_assert(!ByGardenIds<fetchers::GardenFetcher>);
@@ -50,7 +46,7 @@ TEST(EntityFetcherTest, APageWithoutModIsTheFirst25ByName) {
   sql_test::Storage s;
   gardens(s, 30);
   auto f = reader<fetchers::GardenFetcher>(s);
-  auto [page, p, err] = f.FindPage(bg());
+  auto [page, p, err] = f.FindPage(ctx::Background());
   ASSERT_EQ(err, nullptr);
   ASSERT_EQ(page.size(), 25u);
   EXPECT_EQ(page.front()->Name, "Garden 01");
@@ -72,7 +68,7 @@ TEST(EntityFetcherTest, APageWithoutModIsTheFirst25ByName) {
 TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
   sql_test::Storage s;
   auto f = reader<fetchers::GardenFetcher>(s);
-  auto [none, empty, err] = f.FindPage(bg());
+  auto [none, empty, err] = f.FindPage(ctx::Background());
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(empty.Total, 0);
   EXPECT_EQ(empty.LastPage, 1);
@@ -81,7 +77,7 @@ TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
   auto mod = f.Mod();
   mod.Page = 9;
   mod.PerPage = 15;
-  auto [past, p, err2] = f.FindPage(bg(), &mod);
+  auto [past, p, err2] = f.FindPage(ctx::Background(), &mod);
   EXPECT_TRUE(past.empty());
   EXPECT_EQ(p.Page, 9);
   EXPECT_EQ(p.Total, 20);
@@ -89,7 +85,7 @@ TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
 
   auto zero = f.Mod();
   zero.PerPage = 0;
-  auto [all, pz, err3] = f.FindPage(bg(), &zero);
+  auto [all, pz, err3] = f.FindPage(ctx::Background(), &zero);
   EXPECT_EQ(all.size(), 20u);
   EXPECT_EQ(pz.PerPage, 25);
 }
@@ -98,19 +94,19 @@ TEST(EntityFetcherTest, SingleReads) {
   sql_test::Storage s;
   gardens(s, 3);
   auto f = reader<fetchers::GardenFetcher>(s);
-  auto [g, found, err] = f.FindOneById(bg(), "2");
+  auto [g, found, err] = f.FindOneById(ctx::Background(), "2");
   ASSERT_TRUE(found);
   EXPECT_EQ(g->Name, "Garden 02");
   EXPECT_EQ(
       s.sql->Texts().back(),
       R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o WHERE o."id" = ? ORDER BY o."name" ASC LIMIT 1)");
 
-  auto [missing, foundMissing, err2] = f.FindOneById(bg(), "99");
+  auto [missing, foundMissing, err2] = f.FindOneById(ctx::Background(), "99");
   EXPECT_EQ(missing, nullptr);
   EXPECT_FALSE(foundMissing);
   EXPECT_EQ(err2, nullptr);
   try {
-    f.ShallFindOneById(bg(), "99");
+    f.ShallFindOneById(ctx::Background(), "99");
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(erro::As(r.Err())->Text, "Must have");
@@ -124,10 +120,10 @@ TEST(EntityFetcherTest, SetsByIds) {
   s.Exec("INSERT INTO garden_tasks(description, name, garden_id) VALUES ('', 'a', 1)");
   s.Exec("INSERT INTO garden_tasks(description, name, garden_id) VALUES ('', 'd', NULL)");
   auto tasks = reader<fetchers::GardenTaskFetcher>(s);
-  EXPECT_EQ(names(tasks.FindSetInGardenIds(bg(), {"1", "2"}).first),
+  EXPECT_EQ(names(tasks.FindSetInGardenIds(ctx::Background(), {"1", "2"}).first),
             (std::vector<std::string>{"b", "a"}));
-  EXPECT_TRUE(tasks.FindSetInGardenIds(bg(), {}).first.empty());
-  EXPECT_EQ(names(tasks.MustFindAll(bg())), (std::vector<std::string>{"b", "c", "a", "d"}));
+  EXPECT_TRUE(tasks.FindSetInGardenIds(ctx::Background(), {}).first.empty());
+  EXPECT_EQ(names(tasks.MustFindAll(ctx::Background())), (std::vector<std::string>{"b", "c", "a", "d"}));
   EXPECT_EQ(s.sql->Texts().back().find("ORDER BY"), std::string::npos);
 }
 
@@ -139,10 +135,10 @@ TEST(EntityFetcherTest, EventsAreReadWhole) {
         {std::to_string(i)});
   }
   auto events = reader<fetchers::EventFetcher>(s);
-  EXPECT_EQ(events.MustFindAll(bg()).size(), 30u);
+  EXPECT_EQ(events.MustFindAll(ctx::Background()).size(), 30u);
   auto mod = events.Mod();
   mod.ExactStringValueFilter("resource_id", "7");
-  EXPECT_EQ(events.FindSet(bg(), &mod).first.size(), 1u);
+  EXPECT_EQ(events.FindSet(ctx::Background(), &mod).first.size(), 1u);
 }
 
 TEST(EntityFetcherTest, ARowThatCannotBeReadFailsTheWholeReadAndFreesTheConnection) {
@@ -155,9 +151,9 @@ TEST(EntityFetcherTest, ARowThatCannotBeReadFailsTheWholeReadAndFreesTheConnecti
   s.Exec("INSERT INTO users(name) VALUES ('Ann')");
   s.Exec("INSERT INTO users(name) VALUES (NULL)");
   auto users = reader<fetchers::UserFetcher>(s);
-  EXPECT_THROW(users.FindPage(bg()), fault::Raised);
-  EXPECT_THROW(users.MustFindAll(bg()), fault::Raised);
-  auto [one, found, err] = users.FindOneById(bg(), "1");
+  EXPECT_THROW(users.FindPage(ctx::Background()), fault::Raised);
+  EXPECT_THROW(users.MustFindAll(ctx::Background()), fault::Raised);
+  auto [one, found, err] = users.FindOneById(ctx::Background(), "1");
   ASSERT_TRUE(found);
   EXPECT_EQ(one->Name, "Ann");
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-const ctx::Context& bg() {
-  return ctx::Background();
-}
-
 struct Writers {
   sql_test::Storage s;
   std::shared_ptr<handler_test::StepClock> clock = std::make_shared<handler_test::StepClock>();
@@ -50,7 +46,7 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   auto g = std::make_shared<mdl::Garden>();
   g->Id = "77";  // a stored id is never written: the database gives a new one
   g->Name = "A";
-  auto [created, err] = gardens.Create(bg(), g);
+  auto [created, err] = gardens.Create(ctx::Background(), g);
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(created->Id, "1");
   EXPECT_TRUE(created->CreatedAt.IsZero());
@@ -77,7 +73,7 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   };
   for (const auto& c : cases) {
     w.s.sql->Clear();
-    ASSERT_EQ(gardens.UpdateFields(bg(), g, c.fields).second, nullptr);
+    ASSERT_EQ(gardens.UpdateFields(ctx::Background(), g, c.fields).second, nullptr);
     ran = w.s.sql->Statements();
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].Text, c.text);
@@ -85,12 +81,12 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   }
 
   w.s.sql->Clear();
-  EXPECT_EQ(gardens.Delete(bg(), g), nullptr);
+  EXPECT_EQ(gardens.Delete(ctx::Background(), g), nullptr);
   EXPECT_EQ(w.s.sql->Texts(), std::vector<std::string>{"DELETE from gardens where id = ?"});
 
   auto unsaved = std::make_shared<mdl::Garden>();
   try {
-    gardens.Update(bg(), unsaved);
+    gardens.Update(ctx::Background(), unsaved);
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(r.Text(), "Id is not set");
@@ -103,7 +99,7 @@ TEST(EntityHandlerTest, ForeignKeysAndPlantColumns) {
   auto t = std::make_shared<mdl::GardenTask>();
   t->Name = "Weed";
   t->PlantationId = "12";
-  ASSERT_EQ(tasks.Create(bg(), t).second, nullptr);
+  ASSERT_EQ(tasks.Create(ctx::Background(), t).second, nullptr);
   const auto args = w.s.sql->Statements().back().Args;
   EXPECT_EQ(args[2], dbapi::Value(tempo::Instant()));  // an unset start date is not NULL
   EXPECT_EQ(args[3], dbapi::Value(dbapi::NullString{}));
@@ -112,7 +108,7 @@ TEST(EntityHandlerTest, ForeignKeysAndPlantColumns) {
   auto plants = w.make<handlers::PlantHandler>();
   auto p = std::make_shared<mdl::Plant>();
   p->Name = "Mint";
-  ASSERT_EQ(plants.Create(bg(), p).second, nullptr);
+  ASSERT_EQ(plants.Create(ctx::Background(), p).second, nullptr);
   EXPECT_EQ(
       w.s.sql->Texts().back(),
       R"(INSERT INTO plants("data", "description", "exposition", "harvested", "name", "perennial", "planting_schema", "reference", "size", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
@@ -125,7 +121,7 @@ TEST(EntityHandlerTest, EventsAndFailures) {
   e->What = "create_garden";
   e->ResourceType = "garden";
   e->ResourceId = "3";
-  events.MustCreate(bg(), e);
+  events.MustCreate(ctx::Background(), e);
   EXPECT_EQ(
       w.s.sql->Texts().back(),
       R"(INSERT INTO events("what", "who", "when", "why", "resource_id", "resource_type", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
@@ -133,11 +129,11 @@ TEST(EntityHandlerTest, EventsAndFailures) {
 
   w.s.Exec("DROP TABLE events");
   auto failed = std::make_shared<mdl::Event>();
-  auto [none, err] = events.Create(bg(), failed);
+  auto [none, err] = events.Create(ctx::Background(), failed);
   EXPECT_EQ(none, nullptr);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(failed->Id, "");
-  EXPECT_THROW(events.MustCreate(bg(), failed), fault::Raised);
+  EXPECT_THROW(events.MustCreate(ctx::Background(), failed), fault::Raised);
 }
 
 TEST(SpyTest, ReportsEveryWriteWhenAsked) {

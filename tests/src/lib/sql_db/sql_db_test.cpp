@@ -14,13 +14,9 @@
 
 namespace {
 
-const ctx::Context& bg() {
-  return ctx::Background();
-}
-
 TEST(SqlDbTest, WritesBuildTheirStatements) {
   sql_test::Storage s;
-  auto [id, affected, err] = s.db->Create(bg(), nullptr, "gardens", {"name", "picture"},
+  auto [id, affected, err] = s.db->Create(ctx::Background(), nullptr, "gardens", {"name", "picture"},
                                           {std::string("A"), std::string("")});
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(id, "1");
@@ -30,10 +26,10 @@ TEST(SqlDbTest, WritesBuildTheirStatements) {
   s.Exec(R"(INSERT INTO users(name) VALUES ('Bob'))");
   s.Exec(R"(INSERT INTO users(name) VALUES ('Cid'))");
   s.Exec(R"(INSERT INTO users(name) VALUES ('Dee'))");
-  auto [updated, updErr] = s.db->Update(bg(), nullptr, "users", "4", {"name"}, {std::string("Di")});
+  auto [updated, updErr] = s.db->Update(ctx::Background(), nullptr, "users", "4", {"name"}, {std::string("Di")});
   ASSERT_EQ(updErr, nullptr);
   EXPECT_EQ(updated, 1);
-  auto [deleted, delErr] = s.db->Delete(bg(), nullptr, "users", "40");
+  auto [deleted, delErr] = s.db->Delete(ctx::Background(), nullptr, "users", "40");
   EXPECT_EQ(delErr, nullptr);
   EXPECT_EQ(deleted, 0);
 
@@ -46,7 +42,7 @@ TEST(SqlDbTest, WritesBuildTheirStatements) {
 
   std::string name;
   ASSERT_EQ(
-      s.db->QueryRow(bg(), "SELECT name FROM users WHERE id = ?", {std::string("4")}).Scan({&name}),
+      s.db->QueryRow(ctx::Background(), "SELECT name FROM users WHERE id = ?", {std::string("4")}).Scan({&name}),
       nullptr);
   EXPECT_EQ(name, "Di");
 }
@@ -54,7 +50,7 @@ TEST(SqlDbTest, WritesBuildTheirStatements) {
 TEST(SqlDbTest, AnUpdateWithoutIdRaisesAndTouchesNothing) {
   sql_test::Storage s;
   try {
-    s.db->Update(bg(), nullptr, "users", "", {"name"}, {std::string("x")});
+    s.db->Update(ctx::Background(), nullptr, "users", "", {"name"}, {std::string("x")});
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(r.Text(), "Id is not set");
@@ -64,7 +60,7 @@ TEST(SqlDbTest, AnUpdateWithoutIdRaisesAndTouchesNothing) {
 
 TEST(SqlDbTest, WriteFailuresAreReturned) {
   sql_test::Storage s;
-  auto [id, affected, err] = s.db->Create(bg(), nullptr, "nowhere", {"name"}, {std::string("x")});
+  auto [id, affected, err] = s.db->Create(ctx::Background(), nullptr, "nowhere", {"name"}, {std::string("x")});
   ASSERT_NE(err, nullptr);
   auto e = erro::As(err);
   ASSERT_NE(e, nullptr);
@@ -74,7 +70,7 @@ TEST(SqlDbTest, WriteFailuresAreReturned) {
   EXPECT_EQ(e->Kvts[1].Key, "data_source_name");
 
   // A NULL where the schema forbids one fails at execution.
-  auto [id2, affected2, execErr] = s.db->Create(bg(), nullptr, "gardens", {"name", "picture"},
+  auto [id2, affected2, execErr] = s.db->Create(ctx::Background(), nullptr, "gardens", {"name", "picture"},
                                                 {std::string("x"), std::monostate{}});
   ASSERT_NE(execErr, nullptr);
   EXPECT_EQ(erro::As(execErr)->Text, "cannot exec statement");
@@ -88,18 +84,18 @@ TEST(SqlDbTest, AFailedScanLeavesTheConnectionUsable) {
   s.Exec(R"(CREATE TABLE loose (name TEXT))");
   s.Exec(R"(INSERT INTO loose(name) VALUES (NULL))");
   {
-    auto [rows, err] = s.db->Query(bg(), "SELECT name FROM loose", {});
+    auto [rows, err] = s.db->Query(ctx::Background(), "SELECT name FROM loose", {});
     ASSERT_EQ(err, nullptr);
     ASSERT_TRUE(rows.Next());
     std::string name;
     EXPECT_NE(rows.Scan({&name}), nullptr);
   }
   std::int64_t count = 0;
-  EXPECT_EQ(s.db->QueryRow(bg(), "SELECT COUNT(*) FROM gardens", {}).Scan({&count}), nullptr);
+  EXPECT_EQ(s.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM gardens", {}).Scan({&count}), nullptr);
   EXPECT_EQ(count, 1);
   std::string none;
   EXPECT_TRUE(sql_db::SqlDb::IsNoRow(
-      s.db->QueryRow(bg(), "SELECT name FROM gardens WHERE id = 9", {}).Scan({&none})));
+      s.db->QueryRow(ctx::Background(), "SELECT name FROM gardens WHERE id = 9", {}).Scan({&none})));
 }
 
 TEST(SqlDbTest, ConcurrentFirstStatementsOpenTheDatabaseOnce) {
@@ -109,7 +105,7 @@ TEST(SqlDbTest, ConcurrentFirstStatementsOpenTheDatabaseOnce) {
   for (int i = 0; i < 8; ++i) {
     threads.emplace_back([&] {
       std::int64_t n = 0;
-      if (s.db->QueryRow(bg(), "SELECT COUNT(*) FROM gardens", {}).Scan({&n})) ++failures;
+      if (s.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM gardens", {}).Scan({&n})) ++failures;
     });
   }
   for (auto& t : threads) t.join();
@@ -121,21 +117,21 @@ TEST(SqlDbTest, ConcurrentFirstStatementsOpenTheDatabaseOnce) {
 TEST(SqlDbTest, ATransactionKeepsItsWritesOrDropsThemAll) {
   sql_test::Storage s;
   {
-    auto [tx, err] = s.db->BeginTx(bg());
+    auto [tx, err] = s.db->BeginTx(ctx::Background());
     ASSERT_EQ(err, nullptr);
     auto [id, n, createErr] =
-        s.db->Create(bg(), tx.get(), "users", {"name"}, {std::string("kept")});
+        s.db->Create(ctx::Background(), tx.get(), "users", {"name"}, {std::string("kept")});
     ASSERT_EQ(createErr, nullptr);
     EXPECT_EQ(tx->Commit(), nullptr);
   }
   {
-    auto [tx, err] = s.db->BeginTx(bg());
+    auto [tx, err] = s.db->BeginTx(ctx::Background());
     ASSERT_EQ(err, nullptr);
-    s.db->Create(bg(), tx.get(), "users", {"name"}, {std::string("dropped")});
+    s.db->Create(ctx::Background(), tx.get(), "users", {"name"}, {std::string("dropped")});
     // Dropped without a commit: rolled back.
   }
   std::int64_t count = 0;
-  EXPECT_EQ(s.db->QueryRow(bg(), "SELECT COUNT(*) FROM users", {}).Scan({&count}), nullptr);
+  EXPECT_EQ(s.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM users", {}).Scan({&count}), nullptr);
   EXPECT_EQ(count, 1);
 }
 
@@ -151,7 +147,7 @@ TEST(SqlDbTest, ReadsWriteADebugLineOnlyAtDebugLevel) {
   const auto read = [&] {
     testing::internal::CaptureStdout();
     std::int64_t n = 0;
-    s.db->QueryRow(bg(), "SELECT COUNT(*) FROM gardens WHERE name = ?", {std::string("a")})
+    s.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM gardens WHERE name = ?", {std::string("a")})
         .Scan({&n});
     return testing::internal::GetCapturedStdout();
   };

@@ -14,16 +14,12 @@
 
 namespace {
 
-const ctx::Context& bg() {
-  return ctx::Background();
-}
-
 // Reads every row of a table through its table object, as the reads do.
 template <class Table>
 std::vector<std::shared_ptr<typename Table::Entity>> readAll(sql_test::Storage& s, const Table& t) {
   std::string columns;
   for (const auto& c : t.Columns()) columns += (columns.empty() ? "" : ", ") + ("\"" + c + "\"");
-  auto [rows, err] = s.db->Query(bg(), "SELECT " + columns + " FROM " + t.Name(), {});
+  auto [rows, err] = s.db->Query(ctx::Background(), "SELECT " + columns + " FROM " + t.Name(), {});
   if (err) throw std::runtime_error(err->Error());
   std::vector<std::shared_ptr<typename Table::Entity>> out;
   while (rows.Next()) {
@@ -40,7 +36,7 @@ std::string insert(sql_test::Storage& s, const Table& t, const typename Table::E
   auto columns = t.Columns();
   columns.erase(columns.begin());
   values.erase(values.begin());
-  auto [id, n, err] = s.db->Create(bg(), nullptr, t.Name(), columns, values);
+  auto [id, n, err] = s.db->Create(ctx::Background(), nullptr, t.Name(), columns, values);
   if (err) throw std::runtime_error(err->Error());
   return id;
 }
@@ -71,7 +67,7 @@ TEST(TableTest, AGardenReadsBackAsItWasWritten) {
   EXPECT_EQ(s.sql->Statements().back().Args[0], dbapi::Value(g.CreatedAt));
 
   std::string stored;
-  ASSERT_EQ(s.db->QueryRow(bg(), "SELECT created_at || '|' || updated_at FROM gardens", {})
+  ASSERT_EQ(s.db->QueryRow(ctx::Background(), "SELECT created_at || '|' || updated_at FROM gardens", {})
                 .Scan({&stored}),
             nullptr);
   EXPECT_EQ(stored, "2024-03-01 14:05:09.5+01:00|0001-01-01 00:00:00+00:00");
@@ -94,7 +90,7 @@ TEST(TableTest, EmptyForeignKeysAreStoredAsNull) {
   insert(s, t, task);
   std::int64_t nulls = 0;
   std::string plantation;
-  ASSERT_EQ(s.db->QueryRow(bg(),
+  ASSERT_EQ(s.db->QueryRow(ctx::Background(),
                            "SELECT (garden_id IS NULL) + (start_date IS NULL), plantation_id FROM "
                            "garden_tasks",
                            {})
@@ -126,7 +122,7 @@ TEST(TableTest, PlantsStoreAnEmptySchemaAndCheckItOnRead) {
   EXPECT_TRUE(read[0]->Perennial);
   EXPECT_EQ(read[0]->Size, -4);
   std::string schema;
-  ASSERT_EQ(s.db->QueryRow(bg(), "SELECT planting_schema FROM plants", {}).Scan({&schema}),
+  ASSERT_EQ(s.db->QueryRow(ctx::Background(), "SELECT planting_schema FROM plants", {}).Scan({&schema}),
             nullptr);
   EXPECT_EQ(schema, "{}");
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-const ctx::Context& bg() {
-  return ctx::Background();
-}
-
 struct Writers {
   sql_test::Storage s;
   std::shared_ptr<handler::Handler> h = [this] {
@@ -28,7 +24,7 @@ struct Writers {
 
   std::int64_t count(const std::string& table) {
     std::int64_t n = -1;
-    s.db->QueryRow(bg(), "SELECT COUNT(*) FROM " + table, {}).Scan({&n});
+    s.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM " + table, {}).Scan({&n});
     return n;
   }
 };
@@ -45,14 +41,14 @@ TEST(RecordedWriteTest, TheEntityAndItsEventAreSavedTogether) {
   auto g = std::make_shared<mdl::Garden>();
   g->Name = "A";
   auto event = eventOf("create_garden");
-  auto [created, err] = handlers::CreateWithEvent(w.gardens, w.events, bg(), g, event);
+  auto [created, err] = handlers::CreateWithEvent(w.gardens, w.events, ctx::Background(), g, event);
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(created->Id, "1");
   EXPECT_EQ(event->ResourceId, "1");
   EXPECT_EQ(w.count("gardens"), 1);
   EXPECT_EQ(w.count("events"), 1);
 
-  auto [updated, updErr] = handlers::UpdateFieldsWithEvent(w.gardens, w.events, bg(), g, {"Name"},
+  auto [updated, updErr] = handlers::UpdateFieldsWithEvent(w.gardens, w.events, ctx::Background(), g, {"Name"},
                                                            eventOf("update_garden"));
   ASSERT_EQ(updErr, nullptr);
   EXPECT_EQ(w.count("events"), 2);
@@ -68,7 +64,7 @@ TEST(RecordedWriteTest, ACreateWhoseEventFailsLeavesNoRow) {
   auto g = std::make_shared<mdl::Garden>();
   g->Name = "A";
   auto [created, err] =
-      handlers::CreateWithEvent(w.gardens, w.events, bg(), g, eventOf("create_garden"));
+      handlers::CreateWithEvent(w.gardens, w.events, ctx::Background(), g, eventOf("create_garden"));
   EXPECT_EQ(created, nullptr);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(g->Id, "");
