@@ -62,20 +62,20 @@ class Items {
   template <typename... Args>
   const Item& emplace_back(Args&&... args);
   void push_back(Item item);
-  void reserve(std::size_t n) { items_.reserve(n); }
+  void reserve(std::size_t n);
 
-  const_iterator begin() const noexcept { return items_.begin(); }
-  const_iterator end() const noexcept { return items_.end(); }
-  std::size_t size() const noexcept { return items_.size(); }
-  bool empty() const noexcept { return items_.empty(); }
-  const Item& front() const { return items_.front(); }
-  const Item& back() const { return items_.back(); }
-  const Item& operator[](std::size_t i) const { return items_[i]; }
+  const_iterator begin() const noexcept;
+  const_iterator end() const noexcept;
+  std::size_t size() const noexcept;
+  bool empty() const noexcept;
+  const Item& front() const;
+  const Item& back() const;
+  const Item& operator[](std::size_t i) const;
 
   // Items before this index hold every attribute map and debug record of the node.
   std::size_t attributesEnd() const noexcept { return attributesEnd_; }
   // Items from this index on hold every content item of the node.
-  std::size_t contentsBegin() const noexcept { return anyContents_ ? contentsBegin_ : size(); }
+  std::size_t contentsBegin() const noexcept;
 
  private:
   void note(std::size_t i);
@@ -148,6 +148,19 @@ class Item {
  private:
   Value v_;
 };
+
+// Defined once Item is complete: the vector's members need its size.
+inline void Items::reserve(std::size_t n) { items_.reserve(n); }
+inline Items::const_iterator Items::begin() const noexcept { return items_.begin(); }
+inline Items::const_iterator Items::end() const noexcept { return items_.end(); }
+inline std::size_t Items::size() const noexcept { return items_.size(); }
+inline bool Items::empty() const noexcept { return items_.empty(); }
+inline const Item& Items::front() const { return items_.front(); }
+inline const Item& Items::back() const { return items_.back(); }
+inline const Item& Items::operator[](std::size_t i) const { return items_[i]; }
+inline std::size_t Items::contentsBegin() const noexcept {
+  return anyContents_ ? contentsBegin_ : size();
+}
 
 template <typename... Args>
 const Item& Items::emplace_back(Args&&... args) {
