@@ -1,7 +1,7 @@
 // Feeds arbitrary Authorization headers to the token check, half of them carrying a token whose
 // claims are fuzzed and correctly signed, so the claim checks are reached: every request is
-// either refused (401/403, or a raised failure for a non-text identity) or passed on as the
-// administrator.
+// either refused (400 for a token without "exp", 401/403, or a raised failure for a non-text
+// identity) or passed on as the administrator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int status = c.StatusCode();
   if (passed != (status == 200)) std::abort();
-  if (!passed && status != 401 && status != 403) std::abort();
+  if (!passed && status != 400 && status != 401 && status != 403) std::abort();
   if (passed && *c.GetAs<std::string>(ctx::kIdentityUidKey) != "qorlu") std::abort();
   return 0;
 }
