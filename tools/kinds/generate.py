@@ -40,7 +40,22 @@ ROLES = [
     ("handlers", "Handler", "handler::EntityHandler", "src/lib/handler/entity_handler.hpp", True, ENTITIES),
     ("handlers", "Handler", "handler::LogHandler", "src/lib/handler/log_handler.hpp", True, ["Event"]),
     ("serializers", "Serializer", "serializer::EntitySerializer", "src/lib/serializer/entity_serializer.hpp", True, None),
+    ("stringers", "Stringer", "stringer::EntityStringer", "src/lib/stringer/entity_stringer.hpp", True, None),
 ]
+
+# Roles of relation loading and autocompletion (same shape as ROLES).
+RELATION_ROLES = [
+]
+
+# Roles of the search index, its illustrers and the list and detail presenters.
+SEARCH_ROLES = [
+]
+
+# Roles of the form presenters.
+FORM_ROLES = [
+]
+
+ROLES += RELATION_ROLES + SEARCH_ROLES + FORM_ROLES
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
@@ -78,7 +93,8 @@ def main():
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
     # Records that hold every kind's service of a role under its own name.
-    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler")]:
+    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler"),
+                                   ("stringers", "Stringers", "Stringer")]:
         names = sorted(k + suffix for k, _ in KINDS)
         path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
         incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
@@ -89,8 +105,28 @@ def main():
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
     # One container list per role, wired in its own translation unit.
-    for role_dir in sorted({s[0] for s in services}):
+    role_dirs = sorted({s[0] for s in services})
+    for role_dir in role_dirs:
         write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
+    write_role_services([role_dir[:-1].capitalize() + "Services" for role_dir in role_dirs])
+
+
+def write_role_services(parts):
+    """All per-role lists as one part of the container, so a new role touches no hand-written file."""
+    lines = ["#pragma once", "", HEADER.rstrip(), "", "#include <any>", "#include <string_view>", ""]
+    lines += [f'#include "src/app/container/{snake(p)}.hpp"' for p in parts]
+    lines += ["", "namespace container {", "",
+              "// Every per-role list of services.",
+              f"struct RoleServices : {', '.join(parts)} {{}};", "",
+              "// Calls f(wiring, part) for every per-role list, in a fixed order.",
+              "template <typename F>", "void ForEachRolePart(RoleServices& s, F&& f) {"]
+    lines += [f"  f(PartWiring<{p}>(), static_cast<{p}&>(s));" for p in parts]
+    lines += ["}", "", "// What a per-role list holds under a service name; empty for none.",
+              "inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {",
+              "  std::any found;"]
+    lines += [f"  if (!found.has_value()) found = PartWiring<{p}>::ServiceByName(s, name);" for p in parts]
+    lines += ["  return found;", "}", "", "}  // namespace container", ""]
+    write(ROOT / "src" / "app" / "container" / "role_services.hpp", "\n".join(lines))
 
 
 def write_list(role_dir, services):

@@ -8,10 +8,7 @@ template <typename F>
 void forEachPart(Container& c, F&& f) {
   f(PartWiring<FrameworkServices>(), static_cast<FrameworkServices&>(c));
   f(PartWiring<DomainServices>(), static_cast<DomainServices&>(c));
-  f(PartWiring<TableServices>(), static_cast<TableServices&>(c));
-  f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(c));
-  f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(c));
-  f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(c));
+  ForEachRolePart(static_cast<RoleServices&>(c), f);
   f(PartWiring<AppServices>(), static_cast<AppServices&>(c));
 }
 
@@ -55,10 +52,7 @@ std::any Container::serviceByName(std::string_view name) const {
   if (name == "ExecInterface") return ExecInterface;
   std::any found = PartWiring<FrameworkServices>::ServiceByName(*this, name);
   if (!found.has_value()) found = PartWiring<DomainServices>::ServiceByName(*this, name);
-  if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(*this, name);
-  if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(*this, name);
-  if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(*this, name);
-  if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(*this, name);
+  if (!found.has_value()) found = RoleServiceByName(*this, name);
   if (!found.has_value()) found = PartWiring<AppServices>::ServiceByName(*this, name);
   if (found.has_value()) return found;
   if (Kit) {

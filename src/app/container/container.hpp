@@ -8,21 +8,17 @@
 
 #include "src/app/container/app_services.hpp"
 #include "src/app/container/domain_services.hpp"
-#include "src/app/container/fetcher_services.hpp"
 #include "src/app/container/framework_services.hpp"
-#include "src/app/container/handler_services.hpp"
-#include "src/app/container/serializer_services.hpp"
-#include "src/app/container/table_services.hpp"
+#include "src/app/container/role_services.hpp"
 #include "src/lib/exec/exec_interface.hpp"
 #include "src/lib/kit/kit.hpp"
 
 namespace container {
 
 // Holds the one instance of every service, each in a field named after it (the fields come
-// from one list per layer), and wires them together by field name at start-up. Unchanged
-// after BuildContainer returns.
-struct Container : FrameworkServices, DomainServices, TableServices, FetcherServices,
-                   HandlerServices, SerializerServices, AppServices {
+// from one list per layer and one per role of the per-kind services), and wires them together
+// by field name at start-up. Unchanged after BuildContainer returns.
+struct Container : FrameworkServices, DomainServices, RoleServices, AppServices {
   std::shared_ptr<kit::Kit> Kit;
   // Interface fields, set to their default implementation; ExecInterface has none and stays
   // empty.

@@ -21,6 +21,7 @@
 #include "src/lib/middlewares/session_middleware.hpp"
 #include "src/lib/middlewares/uid_middleware.hpp"
 #include "src/lib/op/op_store.hpp"
+#include "src/lib/presenter/presenter.hpp"
 #include "src/lib/operating_system/operating_system_interface.hpp"
 #include "src/lib/operating_system/operating_system_ipl.hpp"
 #include "src/lib/route/api_route.hpp"
@@ -69,6 +70,7 @@
   X(op, OpStore)                           \
   X(operating_system, OperatingSystemIpl)  \
   X(sql_db, PgSqlIpl)                      \
+  X(presenter, Presenter)                  \
   X(middlewares, RecoveryMiddleware)       \
   X(router, RootRouter)                    \
   X(router, Router)                        \
