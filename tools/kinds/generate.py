@@ -47,8 +47,21 @@ ROLES = [
 RELATION_ROLES = [
 ]
 
-# Roles of the search index, its illustrers and the list and detail presenters.
+# Roles of the search index, its illustrers and the list and detail presenters. The illustrers
+# keep one directory per kind ("{kind}" stands for the kind's file name).
 SEARCH_ROLES = [
+    ("illustrers/{kind}", "SearchIllustrer", "illustrers::SearchIllustrer",
+     "src/srv/illustrers/search_illustrer.hpp", False, ENTITIES),
+    ("illustrers/{kind}", "SearchIllustrerMod", "illustrers::SearchIllustrerMod",
+     "src/srv/illustrers/search_illustrer_mod.hpp", False, ENTITIES),
+    ("illustrers/{kind}", "PrimaryColumnIllustrer", "illustrers::PrimaryColumnIllustrer",
+     "src/srv/illustrers/primary_column_illustrer.hpp", False, ENTITIES),
+    ("presenters", "Presenter", "presenters::EntityPresenter",
+     "src/srv/presenters/entity_presenter.hpp", True, ENTITIES),
+    ("show_presenters", "ShowPresenter", "show_presenters::EntityShowPresenter",
+     "src/srv/show_presenters/entity_show_presenter.hpp", True, ENTITIES),
+    ("searchers", "Searcher", "searchers::EntitySearcher",
+     "src/srv/searchers/entity_searcher.hpp", True, ENTITIES),
 ]
 
 # Roles of the form presenters.
@@ -73,12 +86,23 @@ def write(path, text):
 
 def alias_header(role_dir, suffix, template, header, kind, kind_file):
     name = kind + suffix
+    ns = namespace(role_dir)
     return (
         "#pragma once\n\n"
         + HEADER
         + f'\n#include "{header}"\n#include "src/mdl/{kind_file}.hpp"\n\n'
-        + f"namespace {role_dir} {{\n\nusing {name} = {template}<mdl::{kind}>;\n\n}}  // namespace {role_dir}\n"
+        + f"namespace {ns} {{\n\nusing {name} = {template}<mdl::{kind}>;\n\n}}  // namespace {ns}\n"
     )
+
+
+def namespace(role_dir):
+    """The role's namespace: its directory under src/srv, without a per-kind subdirectory."""
+    return role_dir.split("/")[0]
+
+
+def part_name(role_dir):
+    """The role's container list: "tables" -> "TableServices", "show_presenters" -> "ShowPresenterServices"."""
+    return "".join(w.capitalize() for w in role_dir[:-1].split("_")) + "Services"
 
 
 def main():
@@ -88,7 +112,7 @@ def main():
             if only is not None and kind not in only:
                 continue
             name = kind + suffix
-            path = ROOT / "src" / "srv" / role_dir / f"{snake(name)}.hpp"
+            path = ROOT / "src" / "srv" / role_dir.format(kind=kind_file) / f"{snake(name)}.hpp"
             write(path, alias_header(role_dir, suffix, template, header, kind, kind_file))
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
@@ -108,7 +132,7 @@ def main():
     role_dirs = sorted({s[0] for s in services})
     for role_dir in role_dirs:
         write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
-    write_role_services([role_dir[:-1].capitalize() + "Services" for role_dir in role_dirs])
+    write_role_services([part_name(role_dir) for role_dir in role_dirs])
 
 
 def write_role_services(parts):
@@ -130,7 +154,7 @@ def write_role_services(parts):
 
 
 def write_list(role_dir, services):
-    part = role_dir[:-1].capitalize() + "Services"  # "tables" -> "TableServices"
+    part = part_name(role_dir)
     macro = "TAVORO_" + role_dir[:-1].upper() + "_SERVICES"
     base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
     lines = ["#pragma once", "", HEADER.rstrip(), "",

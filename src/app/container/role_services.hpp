@@ -7,21 +7,27 @@
 
 #include "src/app/container/fetcher_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/presenter_services.hpp"
+#include "src/app/container/searcher_services.hpp"
 #include "src/app/container/serializer_services.hpp"
+#include "src/app/container/show_presenter_services.hpp"
 #include "src/app/container/stringer_services.hpp"
 #include "src/app/container/table_services.hpp"
 
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : FetcherServices, HandlerServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : FetcherServices, HandlerServices, PresenterServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<PresenterServices>(), static_cast<PresenterServices&>(s));
+  f(PartWiring<SearcherServices>(), static_cast<SearcherServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
+  f(PartWiring<ShowPresenterServices>(), static_cast<ShowPresenterServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
   f(PartWiring<TableServices>(), static_cast<TableServices&>(s));
 }
@@ -31,7 +37,10 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   std::any found;
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<PresenterServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<SearcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<ShowPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(s, name);
   return found;

@@ -1,0 +1,183 @@
+// The search palette on a file of 10,000 entities of all seven kinds: the rebuild of the index
+// from every table that each search request does, a search of the built index (a rare word,
+// which scans every row, and a common one, cut at ten hits), and one whole request: rebuild,
+// search and draw the hits.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "ornavo/goc/render.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/searcher/searcher.hpp"
+#include "src/lib/sql_db/sql_db.hpp"
+#include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
+#include "src/srv/searchers/searchers.hpp"
+
+namespace {
+
+constexpr int kEntities = 10000;
+
+class FileSql : public sql_db::SqliteFsSqlIpl {
+ public:
+  explicit FileSql(std::string path) : path_(std::move(path)) {}
+  std::string DataSourceName(const ctx::Context&, const std::string&) override { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void exec(sqlite3* db, const std::string& sql) {
+  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(db));
+  }
+}
+
+// Entities spread over the seven tables; one name in 100 holds "Tomato", one in 5000 "Érable".
+std::string makeFile() {
+  const auto path = (std::filesystem::temp_directory_path() /
+                     ("tavoro_search_bench_" + std::to_string(::getpid()) + ".db"))
+                        .string();
+  std::filesystem::remove(path);
+  std::ifstream in(std::string(TAVORO_DEFAULT_ROOT_DIR) + "/data/schema.sql");
+  std::stringstream schema;
+  schema << in.rdbuf();
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  exec(db, schema.str());
+  exec(db, "BEGIN");
+  const char* inserts[] = {
+      "INSERT INTO gardens(name, picture) VALUES ('%s', '')",
+      "INSERT INTO garden_tasks(description, name) VALUES ('', '%s')",
+      "INSERT INTO plants(description, exposition, harvested, name, perennial, planting_schema, "
+      "reference, size) VALUES ('', '', 0, '%s', 0, '{}', '', 0)",
+      "INSERT INTO plant_tasks(description, name) VALUES ('', '%s')",
+      "INSERT INTO plantations(name) VALUES ('%s')",
+      "INSERT INTO seed_programs(contact, description, name) VALUES ('', '', '%s')",
+      "INSERT INTO users(name) VALUES ('%s')",
+  };
+  for (int i = 0; i < kEntities; ++i) {
+    std::string name = (i % 100 == 0 ? "Big Tomato " : "Entity number ") + std::to_string(i);
+    if (i % 5000 == 1) name = "Érable " + std::to_string(i);
+    char sql[512];
+    std::snprintf(sql, sizeof sql, inserts[i % 7], name.c_str());
+    exec(db, sql);
+  }
+  exec(db, "COMMIT");
+  sqlite3_close(db);
+  return path;
+}
+
+struct World {
+  std::string path = makeFile();
+  std::shared_ptr<sql_db::SqlDb> db = [this] {
+    auto d = std::make_shared<sql_db::SqlDb>();
+    d->Sql = std::make_shared<FileSql>(path);
+    d->Config = std::make_shared<config::Config>();
+    d->Config->Data.RootDir = "/";
+    return d;
+  }();
+  std::shared_ptr<fetcher::Fetcher> fetcher = [this] {
+    auto f = std::make_shared<fetcher::Fetcher>();
+    f->SqlDb = db;
+    return f;
+  }();
+  std::shared_ptr<kit::Kit> kit = std::make_shared<kit::Kit>(kit::Make());
+  std::shared_ptr<urlers::AppUrler> urler = std::make_shared<urlers::AppUrler>();
+  std::shared_ptr<stringers::Stringers> stringers = [] {
+    auto all = std::make_shared<stringers::Stringers>();
+    reflect::ForEachField<stringers::Stringers>([&](auto field) {
+      using S = typename decltype(field)::Type::element_type;
+      (*all).*(field.Member) = std::make_shared<S>();
+    });
+    return all;
+  }();
+  std::shared_ptr<searcher::Searcher> index = std::make_shared<searcher::Searcher>();
+  searchers::Searchers all = [this] {
+    searchers::Searchers a;
+    a.GardenSearcher = source<mdl::Garden>();
+    a.GardenTaskSearcher = source<mdl::GardenTask>();
+    a.PlantSearcher = source<mdl::Plant>();
+    a.PlantTaskSearcher = source<mdl::PlantTask>();
+    a.PlantationSearcher = source<mdl::Plantation>();
+    a.Searcher = index;
+    a.SeedProgramSearcher = source<mdl::SeedProgram>();
+    a.UserSearcher = source<mdl::User>();
+    return a;
+  }();
+
+  ~World() { std::filesystem::remove(path); }
+
+  template <class E>
+  std::shared_ptr<searchers::EntitySearcher<E>> source() {
+    auto p = std::make_shared<presenters::EntityPresenter<E>>();
+    p->AppUrler = urler;
+    p->Kit = kit;
+    p->Presenter = std::make_shared<presenter::Presenter>();
+    p->Stringers = stringers;
+    p->SearchIllustrer = std::make_shared<illustrers::SearchIllustrer<E>>();
+    p->SearchIllustrer->Stringer = std::make_shared<stringer::EntityStringer<E>>();
+    p->SearchIllustrer->Kit = kit;
+    auto s = std::make_shared<searchers::EntitySearcher<E>>();
+    s->AppUrler = urler;
+    s->Fetcher = std::make_shared<fetcher::EntityFetcher<E>>();
+    s->Fetcher->Fetcher = fetcher;
+    s->Fetcher->Table = std::make_shared<table::Table<E>>();
+    s->Presenter = p;
+    s->Stringer = std::make_shared<stringer::EntityStringer<E>>();
+    s->Searcher = index;
+    return s;
+  }
+
+  void Rebuild() {
+    index->Indexing(ctx::Background(), [this](const ctx::Context& c) { return all.Indexing(c); });
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_RebuildIndex(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) w.Rebuild();
+  state.counters["rows"] = static_cast<double>(kEntities);
+}
+BENCHMARK(BM_RebuildIndex)->Unit(benchmark::kMillisecond);
+
+void BM_SearchBuiltIndex(benchmark::State& state, const char* query) {
+  World& w = world();
+  w.Rebuild();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(w.index->SearchValues(ctx::Background(), "", query, {}));
+  }
+}
+BENCHMARK_CAPTURE(BM_SearchBuiltIndex, rare_word_full_scan, "érable")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchBuiltIndex, common_word_ten_hits, "tom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchBuiltIndex, model_limit, ":user tom")->Unit(benchmark::kMicrosecond);
+
+// One search request as the route makes it: rebuild, search, draw and render every hit.
+void BM_SearchRequest(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    w.Rebuild();
+    const auto hits = w.index->SearchValues(ctx::Background(), "", "tom", {});
+    std::size_t bytes = 0;
+    for (const auto& item : w.all.GetSearchItems(ctx::Background(), hits)) {
+      bytes += goc::RenderRoot(item).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_SearchRequest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
