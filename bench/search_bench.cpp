@@ -14,11 +14,11 @@
 #include <string>
 
 #include "ornavo/goc/render.hpp"
-#include "src/lib/kit/kit.hpp"
 #include "src/lib/searcher/searcher.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
 #include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
 #include "src/srv/searchers/searchers.hpp"
+#include "tests/src/srv/searchers/search_sources.hpp"
 
 namespace {
 
@@ -88,56 +88,9 @@ struct World {
     f->SqlDb = db;
     return f;
   }();
-  std::shared_ptr<kit::Kit> kit = std::make_shared<kit::Kit>(kit::Make());
-  std::shared_ptr<urlers::AppUrler> urler = std::make_shared<urlers::AppUrler>();
-  std::shared_ptr<stringers::Stringers> stringers = [] {
-    auto all = std::make_shared<stringers::Stringers>();
-    reflect::ForEachField<stringers::Stringers>([&](auto field) {
-      using S = typename decltype(field)::Type::element_type;
-      (*all).*(field.Member) = std::make_shared<S>();
-    });
-    return all;
-  }();
-  std::shared_ptr<searcher::Searcher> index = std::make_shared<searcher::Searcher>();
-  searchers::Searchers all = [this] {
-    searchers::Searchers a;
-    a.GardenSearcher = source<mdl::Garden>();
-    a.GardenTaskSearcher = source<mdl::GardenTask>();
-    a.PlantSearcher = source<mdl::Plant>();
-    a.PlantTaskSearcher = source<mdl::PlantTask>();
-    a.PlantationSearcher = source<mdl::Plantation>();
-    a.Searcher = index;
-    a.SeedProgramSearcher = source<mdl::SeedProgram>();
-    a.UserSearcher = source<mdl::User>();
-    return a;
-  }();
+  searchers_test::SearchSources sources{fetcher};
 
   ~World() { std::filesystem::remove(path); }
-
-  template <class E>
-  std::shared_ptr<searchers::EntitySearcher<E>> source() {
-    auto p = std::make_shared<presenters::EntityPresenter<E>>();
-    p->AppUrler = urler;
-    p->Kit = kit;
-    p->Presenter = std::make_shared<presenter::Presenter>();
-    p->Stringers = stringers;
-    p->SearchIllustrer = std::make_shared<illustrers::SearchIllustrer<E>>();
-    p->SearchIllustrer->Stringer = std::make_shared<stringer::EntityStringer<E>>();
-    p->SearchIllustrer->Kit = kit;
-    auto s = std::make_shared<searchers::EntitySearcher<E>>();
-    s->AppUrler = urler;
-    s->Fetcher = std::make_shared<fetcher::EntityFetcher<E>>();
-    s->Fetcher->Fetcher = fetcher;
-    s->Fetcher->Table = std::make_shared<table::Table<E>>();
-    s->Presenter = p;
-    s->Stringer = std::make_shared<stringer::EntityStringer<E>>();
-    s->Searcher = index;
-    return s;
-  }
-
-  void Rebuild() {
-    index->Indexing(ctx::Background(), [this](const ctx::Context& c) { return all.Indexing(c); });
-  }
 };
 
 World& world() {
@@ -147,19 +100,20 @@ World& world() {
 
 void BM_RebuildIndex(benchmark::State& state) {
   World& w = world();
-  for (auto _ : state) w.Rebuild();
+  for (auto _ : state) w.sources.Rebuild();
   state.counters["rows"] = static_cast<double>(kEntities);
 }
 BENCHMARK(BM_RebuildIndex)->Unit(benchmark::kMillisecond);
 
 void BM_SearchBuiltIndex(benchmark::State& state, const char* query) {
   World& w = world();
-  w.Rebuild();
+  w.sources.Rebuild();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(w.index->SearchValues(ctx::Background(), "", query, {}));
+    benchmark::DoNotOptimize(w.sources.index->SearchValues(ctx::Background(), "", query, {}));
   }
 }
-BENCHMARK_CAPTURE(BM_SearchBuiltIndex, rare_word_full_scan, "érable")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchBuiltIndex, rare_word_full_scan, "érable")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchBuiltIndex, common_word_ten_hits, "tom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchBuiltIndex, model_limit, ":user tom")->Unit(benchmark::kMicrosecond);
 
@@ -167,10 +121,10 @@ BENCHMARK_CAPTURE(BM_SearchBuiltIndex, model_limit, ":user tom")->Unit(benchmark
 void BM_SearchRequest(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) {
-    w.Rebuild();
-    const auto hits = w.index->SearchValues(ctx::Background(), "", "tom", {});
+    w.sources.Rebuild();
+    const auto hits = w.sources.index->SearchValues(ctx::Background(), "", "tom", {});
     std::size_t bytes = 0;
-    for (const auto& item : w.all.GetSearchItems(ctx::Background(), hits)) {
+    for (const auto& item : w.sources.all.GetSearchItems(ctx::Background(), hits)) {
       bytes += goc::RenderRoot(item).size();
     }
     benchmark::DoNotOptimize(bytes);

@@ -56,8 +56,8 @@ struct Cells {
   goc::HTML Relation(const std::shared_ptr<R>& related) const {
     std::string id = related ? related->Id : std::string();
     std::string url = (Urler.*KindTable<R>::kShow)(id, {});
-    return Kit.Atoms.Cells.RelationCell->RelationCell(id, StringerOf<R>(Stringers).MustToString(related),
-                                                      std::move(url));
+    return Kit.Atoms.Cells.RelationCell->RelationCell(
+        id, StringerOf<R>(Stringers).MustToString(related), std::move(url));
   }
 
   template <class E, class M>

@@ -56,7 +56,8 @@ struct EntityPresenter {
   // The cell of the column keyed exactly key; the table's empty cell for an unknown key.
   goc::HTML ColumnByKey(std::string_view key, const E& entity) const {
     goc::HTML cell;
-    const bool known = WithColumn<E>(key, [&](const auto& col) { cell = cells().List(entity, col); });
+    const bool known =
+        WithColumn<E>(key, [&](const auto& col) { cell = cells().List(entity, col); });
     return known ? cell : Kit->Organisms.Tables.Table->EmptyCellRow();
   }
 
@@ -65,11 +66,21 @@ struct EntityPresenter {
     for (const FilterSpec& f : KindTable<E>::kFilters) {
       std::string key(f.Key);
       switch (f.Kind) {
-        case FilterKind::Id: out.AddIdFilter(std::move(key)); break;
-        case FilterKind::String: out.AddStringFilter(std::move(key)); break;
-        case FilterKind::RelationId: out.AddRelationIdFilter(std::move(key)); break;
-        case FilterKind::Integer: out.AddIntegerFilter(std::move(key)); break;
-        case FilterKind::Boolean: out.AddBooleanFilter(std::move(key)); break;
+        case FilterKind::Id:
+          out.AddIdFilter(std::move(key));
+          break;
+        case FilterKind::String:
+          out.AddStringFilter(std::move(key));
+          break;
+        case FilterKind::RelationId:
+          out.AddRelationIdFilter(std::move(key));
+          break;
+        case FilterKind::Integer:
+          out.AddIntegerFilter(std::move(key));
+          break;
+        case FilterKind::Boolean:
+          out.AddBooleanFilter(std::move(key));
+          break;
       }
     }
     return out;
@@ -77,8 +88,8 @@ struct EntityPresenter {
 
   goc::HTML Search(const ctx::Context& c, const searcher::SearchValue& value,
                    std::shared_ptr<E> entity) const {
-    return SearchIllustrer->Act(
-        c, illustrers::SearchIllustrerMod<E>{.Ctx = &c, .Entity = std::move(entity), .Value = &value});
+    return SearchIllustrer->Act(c, illustrers::SearchIllustrerMod<E>{
+                                       .Ctx = &c, .Entity = std::move(entity), .Value = &value});
   }
 
   template <typename Self>

@@ -21,14 +21,20 @@ namespace presenters {
 template <class E>
 struct KindTable;
 
+// The id and the two time stamps, which every kind's lists start with.
+template <class E>
+constexpr auto StampColumns() {
+  return std::tuple{Col("id", "Id", &E::Id), Col("created_at", "Created At", &E::CreatedAt),
+                    Col("updated_at", "Updated At", &E::UpdatedAt)};
+}
+
 template <>
 struct KindTable<mdl::Garden> {
   using E = mdl::Garden;
   static constexpr auto kShow = &urlers::AppUrler::ShowGarden;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id), Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt), Col("name", "Name", &E::Name, kMain),
-      Col("picture", "Picture", &E::Picture, kMain)};
+  static constexpr auto kColumns =
+      std::tuple_cat(StampColumns<E>(), std::tuple{Col("name", "Name", &E::Name, kMain),
+                                                   Col("picture", "Picture", &E::Picture, kMain)});
   static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
                                        FilterSpec{"name", FilterKind::String}};
 };
@@ -37,56 +43,52 @@ template <>
 struct KindTable<mdl::GardenTask> {
   using E = mdl::GardenTask;
   static constexpr auto kShow = &urlers::AppUrler::ShowGardenTask;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id),
-      Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt),
-      Col("description", "Description", &E::Description, false, Shape::LongText),
-      Col("name", "Name", &E::Name, kMain),
-      Col("start_date", "Start Date", &E::StartDate, kMain),
-      Col("garden_id", "Garden", &E::Garden, kMain),
-      Col("plantation_id", "Plantation", &E::Plantation, kMain)};
-  static constexpr std::array kFilters{
-      FilterSpec{"id", FilterKind::Id}, FilterSpec{"name", FilterKind::String},
-      FilterSpec{"garden_id", FilterKind::RelationId},
-      FilterSpec{"plantation_id", FilterKind::RelationId}};
+  static constexpr auto kColumns = std::tuple_cat(
+      StampColumns<E>(),
+      std::tuple{Col("description", "Description", &E::Description, false, Shape::LongText),
+                 Col("name", "Name", &E::Name, kMain),
+                 Col("start_date", "Start Date", &E::StartDate, kMain),
+                 Col("garden_id", "Garden", &E::Garden, kMain),
+                 Col("plantation_id", "Plantation", &E::Plantation, kMain)});
+  static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
+                                       FilterSpec{"name", FilterKind::String},
+                                       FilterSpec{"garden_id", FilterKind::RelationId},
+                                       FilterSpec{"plantation_id", FilterKind::RelationId}};
 };
 
 template <>
 struct KindTable<mdl::Plant> {
   using E = mdl::Plant;
   static constexpr auto kShow = &urlers::AppUrler::ShowPlant;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id),
-      Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt),
-      Col("data", "Data", &E::Data, false, Shape::Json),
-      Col("description", "Description", &E::Description, false, Shape::LongText),
-      Col("exposition", "Exposition", &E::Exposition, kMain),
-      Col("harvested", "Harvested", &E::Harvested, kMain),
-      Col("name", "Name", &E::Name, kMain),
-      Col("perennial", "Perennial", &E::Perennial, kMain),
-      Col("planting_schema", "Planting Schema", &E::PlantingSchema, kMain, Shape::Wip),
-      Col("reference", "Reference", &E::Reference, kMain),
-      Col("size", "Size", &E::Size, kMain)};
-  static constexpr std::array kFilters{
-      FilterSpec{"id", FilterKind::Id},           FilterSpec{"exposition", FilterKind::String},
-      FilterSpec{"name", FilterKind::String},     FilterSpec{"perennial", FilterKind::Boolean},
-      FilterSpec{"reference", FilterKind::String}, FilterSpec{"size", FilterKind::Integer}};
+  static constexpr auto kColumns = std::tuple_cat(
+      StampColumns<E>(),
+      std::tuple{Col("data", "Data", &E::Data, false, Shape::Json),
+                 Col("description", "Description", &E::Description, false, Shape::LongText),
+                 Col("exposition", "Exposition", &E::Exposition, kMain),
+                 Col("harvested", "Harvested", &E::Harvested, kMain),
+                 Col("name", "Name", &E::Name, kMain),
+                 Col("perennial", "Perennial", &E::Perennial, kMain),
+                 Col("planting_schema", "Planting Schema", &E::PlantingSchema, kMain, Shape::Wip),
+                 Col("reference", "Reference", &E::Reference, kMain),
+                 Col("size", "Size", &E::Size, kMain)});
+  static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
+                                       FilterSpec{"exposition", FilterKind::String},
+                                       FilterSpec{"name", FilterKind::String},
+                                       FilterSpec{"perennial", FilterKind::Boolean},
+                                       FilterSpec{"reference", FilterKind::String},
+                                       FilterSpec{"size", FilterKind::Integer}};
 };
 
 template <>
 struct KindTable<mdl::PlantTask> {
   using E = mdl::PlantTask;
   static constexpr auto kShow = &urlers::AppUrler::ShowPlantTask;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id),
-      Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt),
-      Col("description", "Description", &E::Description, false, Shape::LongText),
-      Col("name", "Name", &E::Name, kMain),
-      Col("start_date", "Start Date", &E::StartDate, kMain),
-      Col("plant_id", "Plant", &E::Plant, kMain)};
+  static constexpr auto kColumns = std::tuple_cat(
+      StampColumns<E>(),
+      std::tuple{Col("description", "Description", &E::Description, false, Shape::LongText),
+                 Col("name", "Name", &E::Name, kMain),
+                 Col("start_date", "Start Date", &E::StartDate, kMain),
+                 Col("plant_id", "Plant", &E::Plant, kMain)});
   static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
                                        FilterSpec{"name", FilterKind::String},
                                        FilterSpec{"plant_id", FilterKind::RelationId}};
@@ -96,31 +98,26 @@ template <>
 struct KindTable<mdl::Plantation> {
   using E = mdl::Plantation;
   static constexpr auto kShow = &urlers::AppUrler::ShowPlantation;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id),
-      Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt),
-      Col("name", "Name", &E::Name, kMain),
-      Col("planted_at", "Planted At", &E::PlantedAt, kMain),
-      Col("plant_id", "Plant", &E::Plant, kMain),
-      Col("garden_id", "Garden", &E::Garden, kMain)};
-  static constexpr std::array kFilters{
-      FilterSpec{"id", FilterKind::Id}, FilterSpec{"name", FilterKind::String},
-      FilterSpec{"plant_id", FilterKind::RelationId}, FilterSpec{"garden_id", FilterKind::RelationId}};
+  static constexpr auto kColumns = std::tuple_cat(
+      StampColumns<E>(), std::tuple{Col("name", "Name", &E::Name, kMain),
+                                    Col("planted_at", "Planted At", &E::PlantedAt, kMain),
+                                    Col("plant_id", "Plant", &E::Plant, kMain),
+                                    Col("garden_id", "Garden", &E::Garden, kMain)});
+  static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
+                                       FilterSpec{"name", FilterKind::String},
+                                       FilterSpec{"plant_id", FilterKind::RelationId},
+                                       FilterSpec{"garden_id", FilterKind::RelationId}};
 };
 
 template <>
 struct KindTable<mdl::SeedProgram> {
   using E = mdl::SeedProgram;
   static constexpr auto kShow = &urlers::AppUrler::ShowSeedProgram;
-  static constexpr auto kColumns = std::tuple{
-      Col("id", "Id", &E::Id),
-      Col("created_at", "Created At", &E::CreatedAt),
-      Col("updated_at", "Updated At", &E::UpdatedAt),
-      Col("contact", "Contact", &E::Contact, kMain),
-      Col("description", "Description", &E::Description, false, Shape::LongText),
-      Col("name", "Name", &E::Name, kMain),
-      Col("plant_id", "Plant", &E::Plant, kMain)};
+  static constexpr auto kColumns = std::tuple_cat(
+      StampColumns<E>(),
+      std::tuple{Col("contact", "Contact", &E::Contact, kMain),
+                 Col("description", "Description", &E::Description, false, Shape::LongText),
+                 Col("name", "Name", &E::Name, kMain), Col("plant_id", "Plant", &E::Plant, kMain)});
   static constexpr std::array kFilters{
       FilterSpec{"id", FilterKind::Id}, FilterSpec{"contact", FilterKind::String},
       FilterSpec{"name", FilterKind::String}, FilterSpec{"plant_id", FilterKind::RelationId}};
@@ -131,8 +128,7 @@ struct KindTable<mdl::User> {
   using E = mdl::User;
   static constexpr auto kShow = &urlers::AppUrler::ShowUser;
   static constexpr auto kColumns =
-      std::tuple{Col("id", "Id", &E::Id), Col("created_at", "Created At", &E::CreatedAt),
-                 Col("updated_at", "Updated At", &E::UpdatedAt), Col("name", "Name", &E::Name, kMain)};
+      std::tuple_cat(StampColumns<E>(), std::tuple{Col("name", "Name", &E::Name, kMain)});
   static constexpr std::array kFilters{FilterSpec{"id", FilterKind::Id},
                                        FilterSpec{"name", FilterKind::String}};
 };

@@ -27,8 +27,8 @@ struct EntityShowPresenter {
   goc::HTML FieldByKey(std::string_view key, const E& entity) const {
     goc::HTML value;
     const presenters::Cells cells{*Kit, *AppUrler, *Stringers};
-    const bool known = presenters::WithColumn<E>(
-        key, [&](const auto& col) { value = cells.Detail(entity, col); });
+    const bool known =
+        presenters::WithColumn<E>(key, [&](const auto& col) { value = cells.Detail(entity, col); });
     if (!known) erro::P(erro::N("Invalid field")->KV("key", std::string(key)));
     return value;
   }

@@ -14,14 +14,14 @@ TEST(LowerCaseTest, FoldsEveryScriptByItsSimpleMapping) {
       {"Big TOMATO 42!", "big tomato 42!"},
       {"Érable", "érable"},
       {"ÀÉÎÕÜ Ÿ Œ", "àéîõü ÿ œ"},
-      {"ĀĂĄ", "āăą"},                 // upper and lower case alternate
-      {"ΣΟΦΙΑ", "σοφια"},             // no final-sigma rule: one code point at a time
+      {"ĀĂĄ", "āăą"},      // upper and lower case alternate
+      {"ΣΟΦΙΑ", "σοφια"},  // no final-sigma rule: one code point at a time
       {"МОСКВА", "москва"},
-      {"İ", "i"},                     // two bytes fold to one
+      {"İ", "i"},  // two bytes fold to one
       {"ẞ", "ß"},
-      {"Ⅻ", "ⅻ"},                     // letter-like numbers
+      {"Ⅻ", "ⅻ"},                                // letter-like numbers
       {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},  // U+10400 DESERET, four bytes
-      {"ß ǅ", "ß ǆ"},                 // title case maps too
+      {"ß ǅ", "ß ǆ"},                            // title case maps too
       {"中文", "中文"},
   };
   for (const auto& c : cases) EXPECT_EQ(searcher::LowerCase(c.in), c.out) << c.in;
@@ -29,10 +29,10 @@ TEST(LowerCaseTest, FoldsEveryScriptByItsSimpleMapping) {
 
 TEST(LowerCaseTest, KeepsBytesThatAreNotUtf8) {
   const std::string cases[] = {
-      "A\x80Z",          // stray continuation byte
-      "\xC3",            // cut short
-      "\xC0\xC1",        // overlong lead bytes
-      "\xED\xA0\x80",    // surrogate
+      "A\x80Z",            // stray continuation byte
+      "\xC3",              // cut short
+      "\xC0\xC1",          // overlong lead bytes
+      "\xED\xA0\x80",      // surrogate
       "\xF5\x80\x80\x80",  // beyond U+10FFFF
   };
   for (const auto& in : cases) {

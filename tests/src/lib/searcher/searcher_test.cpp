@@ -106,7 +106,8 @@ TEST_F(SearcherTest, StopsAtTenHitsInIndexOrder) {
 
 TEST_F(SearcherTest, ScopedSearchesKeepRowsOfTheFirstScopeEntry) {
   auto inScope = searcherTestRow("plant", "1", "tomato");
-  inScope.Scope = {std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"garden_id", "3", "x"})};
+  inScope.Scope = {
+      std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"garden_id", "3", "x"})};
   index({inScope, searcherTestRow("plant", "2", "tomato")});
   auto item = [](std::string name, std::string value) {
     return std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{name, value, "other text"});

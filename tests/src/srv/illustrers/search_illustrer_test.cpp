@@ -22,8 +22,9 @@ TEST(SearchIllustrerTest, DrawsTheNameBesideTheKindLine) {
 
   // No entity: an empty name; scope entries add their labels.
   illustrers::GardenSearchIllustrerMod bare;
-  row.Scope = {std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"garden_id", "3", "North"}),
-               std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"plant_id", "4", "Bed"})};
+  row.Scope = {
+      std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"garden_id", "3", "North"}),
+      std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"plant_id", "4", "Bed"})};
   bare.Value = &row;
   EXPECT_EQ(presenters_test::Html(s.Illustrer<mdl::Garden>()->Act(ctx::Background(), bare)),
             "<div class='flex flex-row space-x-1'><span></span>"

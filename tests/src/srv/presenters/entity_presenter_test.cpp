@@ -113,17 +113,18 @@ TEST(EntityPresenterTest, FiltersInTableOrder) {
   presenters_test::Services s;
   const auto kinds = [](const filter::Filters& f) {
     std::vector<std::string> out;
-    for (const auto& item : f.Items) out.push_back(item->GetKey() + ":" + std::string(item->TypeName()));
+    for (const auto& item : f.Items)
+      out.push_back(item->GetKey() + ":" + std::string(item->TypeName()));
     return out;
   };
-  EXPECT_EQ(kinds(s.List<mdl::GardenTask>()->Filters(ctx::Background())),
-            (std::vector<std::string>{"id:IdFilter", "name:StringFilter",
-                                      "garden_id:RelationIdFilter",
-                                      "plantation_id:RelationIdFilter"}));
+  EXPECT_EQ(
+      kinds(s.List<mdl::GardenTask>()->Filters(ctx::Background())),
+      (std::vector<std::string>{"id:IdFilter", "name:StringFilter", "garden_id:RelationIdFilter",
+                                "plantation_id:RelationIdFilter"}));
   EXPECT_EQ(kinds(s.List<mdl::Plant>()->Filters(ctx::Background())),
-            (std::vector<std::string>{"id:IdFilter", "exposition:StringFilter",
-                                      "name:StringFilter", "perennial:BooleanFilter",
-                                      "reference:StringFilter", "size:IntegerFilter"}));
+            (std::vector<std::string>{"id:IdFilter", "exposition:StringFilter", "name:StringFilter",
+                                      "perennial:BooleanFilter", "reference:StringFilter",
+                                      "size:IntegerFilter"}));
 }
 
 TEST(EntityPresenterTest, SearchDrawsTheHitWithItsIllustrer) {

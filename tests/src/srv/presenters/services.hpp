@@ -60,6 +60,8 @@ struct Services {
   }
 };
 
-inline std::string Html(const goc::HTML& node) { return goc::Render(node); }
+inline std::string Html(const goc::HTML& node) {
+  return goc::Render(node);
+}
 
 }  // namespace presenters_test

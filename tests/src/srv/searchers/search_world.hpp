@@ -1,53 +1,21 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "src/lib/searcher/searcher.hpp"
-#include "src/srv/searchers/searchers.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
-#include "tests/src/srv/presenters/services.hpp"
+#include "tests/src/srv/searchers/search_sources.hpp"
 
 namespace searchers_test {
 
-// A fresh database, the search index and every kind's search source, wired as the container
-// would.
+// A fresh database with the search index and sources over it.
 struct SearchWorld {
   sql_test::Storage db;
-  presenters_test::Services services;
-  std::shared_ptr<searcher::Searcher> index = std::make_shared<searcher::Searcher>();
-  searchers::Searchers all = [this] {
-    searchers::Searchers a;
-    a.GardenSearcher = source<mdl::Garden>();
-    a.GardenTaskSearcher = source<mdl::GardenTask>();
-    a.PlantSearcher = source<mdl::Plant>();
-    a.PlantTaskSearcher = source<mdl::PlantTask>();
-    a.PlantationSearcher = source<mdl::Plantation>();
-    a.Searcher = index;
-    a.SeedProgramSearcher = source<mdl::SeedProgram>();
-    a.UserSearcher = source<mdl::User>();
-    return a;
-  }();
+  SearchSources sources{db.fetcher};
+  searchers::Searchers& all = sources.all;
 
-  template <class E>
-  std::shared_ptr<searchers::EntitySearcher<E>> source() {
-    auto s = std::make_shared<searchers::EntitySearcher<E>>();
-    s->AppUrler = services.urler;
-    s->Fetcher = std::make_shared<fetcher::EntityFetcher<E>>();
-    s->Fetcher->Fetcher = db.fetcher;
-    s->Fetcher->Table = std::make_shared<table::Table<E>>();
-    s->Presenter = services.List<E>();
-    s->Stringer = std::make_shared<stringer::EntityStringer<E>>();
-    s->Searcher = index;
-    return s;
-  }
-
-  // What the search route does: rebuild the index, then search it.
-  std::vector<searcher::SearchValue> Search(const std::string& text, const std::string& kind = "") {
-    index->Indexing(ctx::Background(), [this](const ctx::Context& c) { return all.Indexing(c); });
-    return index->SearchValues(ctx::Background(), kind, text, {});
+  std::vector<searcher::SearchValue> Search(const std::string& text) {
+    return sources.Search(text);
   }
 
   void Add(const std::string& table, const std::string& name) {
@@ -59,7 +27,8 @@ struct SearchWorld {
          "planting_schema, reference, size) VALUES ('', '', 0, ?, 0, '{}', '', 0)"},
         {"plant_tasks", "INSERT INTO plant_tasks(description, name) VALUES ('', ?)"},
         {"plantations", "INSERT INTO plantations(name) VALUES (?)"},
-        {"seed_programs", "INSERT INTO seed_programs(contact, description, name) VALUES ('', '', ?)"},
+        {"seed_programs",
+         "INSERT INTO seed_programs(contact, description, name) VALUES ('', '', ?)"},
         {"users", "INSERT INTO users(name) VALUES (?)"},
     };
     db.Exec(inserts.at(table), {name});

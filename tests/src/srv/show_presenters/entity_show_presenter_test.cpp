@@ -35,8 +35,7 @@ TEST(EntityShowPresenterTest, ValuesByKey) {
   } cases[] = {
       {"absent relation", [&] { return s.Show<mdl::PlantTask>()->FieldByKey("plant_id", lone); },
        ""},
-      {"loaded relation",
-       [&] { return s.Show<mdl::PlantTask>()->FieldByKey("plant_id", linked); },
+      {"loaded relation", [&] { return s.Show<mdl::PlantTask>()->FieldByKey("plant_id", linked); },
        "<a href='/app/show-plant?id=4'>Basil</a>"},
       {"empty long text",
        [&] { return s.Show<mdl::GardenTask>()->FieldByKey("description", task); },
