@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fault/raised.hpp"
+#include "src/app/container/container.hpp"
 #include "tests/src/srv/searchers/search_world.hpp"
 
 namespace {
@@ -107,4 +108,23 @@ TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {
   } catch (const fault::Raised& r) {
     EXPECT_NE(r.Text().find("Must have"), std::string::npos);
   }
+}
+
+TEST(SearchersTest, TheContainerWiresSourcesPresentersAndTheirPrivateIllustrers) {
+  container::Container c;
+  c.BuildContainer("test");
+  EXPECT_EQ(c.Searchers->Searcher, c.Searcher);
+  EXPECT_EQ(c.Searchers->PlantTaskSearcher, c.PlantTaskSearcher);
+  EXPECT_EQ(c.GardenSearcher->Fetcher, c.GardenFetcher);
+  EXPECT_EQ(c.GardenSearcher->Presenter, c.GardenPresenter);
+  EXPECT_EQ(c.GardenSearcher->Stringer, c.GardenStringer);
+  EXPECT_EQ(c.GardenTaskPresenter->Stringers, c.Stringers);
+  EXPECT_EQ(c.GardenTaskPresenter->Presenter, c.Presenter);
+  EXPECT_EQ(c.UserShowPresenter->Kit, c.Kit);
+  const auto& illustrer = c.GardenPresenter->SearchIllustrer;
+  ASSERT_NE(illustrer, nullptr);
+  EXPECT_EQ(illustrer->Stringer, c.GardenStringer);
+  EXPECT_EQ(illustrer->Kit, c.Kit);
+  ASSERT_NE(c.PlantPresenter->PrimaryColumnIllustrer, nullptr);
+  EXPECT_EQ(c.PlantPresenter->PrimaryColumnIllustrer->Stringer, c.PlantStringer);
 }
