@@ -120,6 +120,7 @@ TEST(SearchersTest, TheContainerWiresSourcesPresentersAndTheirPrivateIllustrers)
   EXPECT_EQ(c.GardenSearcher->Stringer, c.GardenStringer);
   EXPECT_EQ(c.GardenTaskPresenter->Stringers, c.Stringers);
   EXPECT_EQ(c.GardenTaskPresenter->Presenter, c.Presenter);
+  EXPECT_EQ(c.Presenters->SeedProgramPresenter, c.SeedProgramPresenter);
   EXPECT_EQ(c.UserShowPresenter->Kit, c.Kit);
   const auto& illustrer = c.GardenPresenter->SearchIllustrer;
   ASSERT_NE(illustrer, nullptr);
