@@ -117,9 +117,11 @@ def main():
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
     # Records that hold every kind's service of a role under its own name.
-    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler"),
-                                   ("stringers", "Stringers", "Stringer")]:
-        names = sorted(k + suffix for k, _ in KINDS)
+    for role_dir, record, suffix, only in [("fetchers", "Fetchers", "Fetcher", None),
+                                         ("handlers", "Handlers", "Handler", None),
+                                         ("stringers", "Stringers", "Stringer", None),
+                                         ("presenters", "Presenters", "Presenter", ENTITIES)]:
+        names = sorted(k + suffix for k, _ in KINDS if only is None or k in only)
         path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
         incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
         fields = "".join(f"  std::shared_ptr<{role_dir}::{n}> {n};\n" for n in names)

@@ -7,7 +7,6 @@
 #include "src/srv/commands/web_command.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
-#include "src/srv/presenters/presenters.hpp"
 #include "src/srv/searchers/searchers.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 #include "src/app/container/service_part.hpp"
@@ -18,7 +17,6 @@
   X(layouts, EmptyLayout)             \
   X(layouts, Layout)                  \
   X(commands, LoadDictionaryCommand)  \
-  X(presenters, Presenters)           \
   X(searchers, Searchers)             \
   X(commands, WebCommand)
 // clang-format on

@@ -8,6 +8,7 @@
 #include "src/srv/presenters/plant_presenter.hpp"
 #include "src/srv/presenters/plant_task_presenter.hpp"
 #include "src/srv/presenters/plantation_presenter.hpp"
+#include "src/srv/presenters/presenters.hpp"
 #include "src/srv/presenters/seed_program_presenter.hpp"
 #include "src/srv/presenters/user_presenter.hpp"
 #include "src/app/container/service_part.hpp"
@@ -19,6 +20,7 @@
   X(presenters, PlantPresenter) \
   X(presenters, PlantTaskPresenter) \
   X(presenters, PlantationPresenter) \
+  X(presenters, Presenters) \
   X(presenters, SeedProgramPresenter) \
   X(presenters, UserPresenter) \
 
