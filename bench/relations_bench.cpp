@@ -181,8 +181,8 @@ void listRelations(benchmark::State& state, const Fetcher& fetcher, const Hydrat
     if (failed) state.SkipWithError(failed->Error().c_str());
     benchmark::DoNotOptimize(page.front());
   }
-  state.counters["statements"] = benchmark::Counter(
-      static_cast<double>(s.sql->statements - before), benchmark::Counter::kAvgIterations);
+  state.counters["statements"] = benchmark::Counter(static_cast<double>(s.sql->statements - before),
+                                                    benchmark::Counter::kAvgIterations);
 }
 
 void BM_GardenTaskListRelations(benchmark::State& state) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -45,11 +45,13 @@ struct GardenTask : dat::Entity {
                       table::ForeignKey("plantation_id", &GardenTask::PlantationId)};
   }
   // The filter keys an autocompletion request may use; it skips any other.
-  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "garden_id", "plantation_id"};
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "garden_id",
+                                                                  "plantation_id"};
   // The relations, in the order they are loaded.
   static constexpr auto relations() {
-    return std::tuple{relationer::BelongsTo("garden", &GardenTask::Garden, &GardenTask::GardenId),
-                      relationer::BelongsTo("plantation", &GardenTask::Plantation, &GardenTask::PlantationId)};
+    return std::tuple{
+        relationer::BelongsTo("garden", &GardenTask::Garden, &GardenTask::GardenId),
+        relationer::BelongsTo("plantation", &GardenTask::Plantation, &GardenTask::PlantationId)};
   }
 };
 

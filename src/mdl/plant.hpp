@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,7 +57,8 @@ struct Plant : dat::Entity {
                       table::Integer("size", &Plant::Size)};
   }
   // The filter keys an autocompletion request may use; it skips any other.
-  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "exposition", "name", "reference"};
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "exposition", "name",
+                                                                  "reference"};
   // The relations, in the order they are loaded.
   static constexpr auto relations() {
     return std::tuple{relationer::HasMany("plant_tasks", &Plant::PlantTasks, "plant_id"),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -46,18 +46,20 @@ struct Plantation : dat::Entity {
                       table::ForeignKey("garden_id", &Plantation::GardenId)};
   }
   // The filter keys an autocompletion request may use; it skips any other.
-  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "plant_id", "garden_id"};
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "plant_id",
+                                                                  "garden_id"};
   // The relations, in the order they are loaded.
   static constexpr auto relations() {
-    return std::tuple{relationer::HasMany("garden_tasks", &Plantation::GardenTasks, "plantation_id"),
-                      relationer::BelongsTo("plant", &Plantation::Plant, &Plantation::PlantId),
-                      relationer::BelongsTo("garden", &Plantation::Garden, &Plantation::GardenId)};
+    return std::tuple{
+        relationer::HasMany("garden_tasks", &Plantation::GardenTasks, "plantation_id"),
+        relationer::BelongsTo("plant", &Plantation::Plant, &Plantation::PlantId),
+        relationer::BelongsTo("garden", &Plantation::Garden, &Plantation::GardenId)};
   }
 };
 
 }  // namespace mdl
 
 // The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/garden.hpp"
 #include "src/mdl/garden_task.hpp"
 #include "src/mdl/plant.hpp"
-#include "src/mdl/garden.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include <array>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -41,7 +41,8 @@ struct SeedProgram : dat::Entity {
                       table::ForeignKey("plant_id", &SeedProgram::PlantId)};
   }
   // The filter keys an autocompletion request may use; it skips any other.
-  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "contact", "name", "plant_id"};
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "contact", "name",
+                                                                  "plant_id"};
   // The relations, in the order they are loaded.
   static constexpr auto relations() {
     return std::tuple{relationer::BelongsTo("plant", &SeedProgram::Plant, &SeedProgram::PlantId)};

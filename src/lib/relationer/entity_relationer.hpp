@@ -120,11 +120,12 @@ struct EntityRelationer<E, std::tuple<Ts...>> : FetcherField<Ts>... {
     std::size_t at = 0;
     std::apply(
         [&](auto... r) {
-          ([&] {
-            if (r.Name == name) index = at;
-            ++at;
-          }(),
-           ...);
+          (
+              [&] {
+                if (r.Name == name) index = at;
+                ++at;
+              }(),
+              ...);
         },
         RelationsOf<E>());
     return index;

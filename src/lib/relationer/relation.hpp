@@ -15,9 +15,9 @@ struct BelongsTo {
   using Entity = E;
   using Target = T;
   static constexpr bool kHasMany = false;
-  std::string_view Name;          // the relation's name in a hydrating path ("garden")
-  std::shared_ptr<T> E::*Field;   // filled by the load
-  std::string E::*Key;            // the record's foreign key, matched with the target's id
+  std::string_view Name;         // the relation's name in a hydrating path ("garden")
+  std::shared_ptr<T> E::*Field;  // filled by the load
+  std::string E::*Key;           // the record's foreign key, matched with the target's id
 };
 
 template <class E, class T>
@@ -30,9 +30,9 @@ struct HasMany {
   using Entity = E;
   using Target = T;
   static constexpr bool kHasMany = true;
-  std::string_view Name;                         // "garden_tasks"
-  std::vector<std::shared_ptr<T>> E::*Field;     // appended to by the load
-  std::string_view Column;                       // the target's foreign-key column
+  std::string_view Name;                      // "garden_tasks"
+  std::vector<std::shared_ptr<T>> E::*Field;  // appended to by the load
+  std::string_view Column;                    // the target's foreign-key column
 };
 
 template <class E, class T>

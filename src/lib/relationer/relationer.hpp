@@ -20,7 +20,8 @@ struct Relationer {
   // The distinct non-empty ids of the entities.
   template <class List>
   requires std::derived_from<typename List::value_type::element_type, Entity>
-  std::vector<std::string> GetUniqueEntitiesIds(const List& entities) const {
+      std::vector<std::string> GetUniqueEntitiesIds(const List& entities)
+  const {
     std::vector<std::string> ids;
     ids.reserve(entities.size());
     for (const auto& e : entities) ids.push_back(static_cast<const Entity&>(*e).GetId());

@@ -39,15 +39,17 @@ struct WiredStorage {
   }
   std::string Plantation(const std::string& name, const std::string& plantId,
                          const std::string& gardenId) {
-    return Insert("INSERT INTO plantations(name, plant_id, garden_id) VALUES (?, NULLIF(?, ''), "
-                  "NULLIF(?, ''))",
-                  {name, plantId, gardenId});
+    return Insert(
+        "INSERT INTO plantations(name, plant_id, garden_id) VALUES (?, NULLIF(?, ''), "
+        "NULLIF(?, ''))",
+        {name, plantId, gardenId});
   }
   std::string GardenTask(const std::string& name, const std::string& gardenId,
                          const std::string& plantationId = "") {
-    return Insert("INSERT INTO garden_tasks(description, name, garden_id, plantation_id) VALUES "
-                  "('', ?, NULLIF(?, ''), NULLIF(?, ''))",
-                  {name, gardenId, plantationId});
+    return Insert(
+        "INSERT INTO garden_tasks(description, name, garden_id, plantation_id) VALUES "
+        "('', ?, NULLIF(?, ''), NULLIF(?, ''))",
+        {name, gardenId, plantationId});
   }
 
   // The statements since the last insert that read the table.

@@ -18,8 +18,9 @@ struct CompleterRows : wired_test::WiredStorage {
     GardenTask("dig", "1", "2");
     GardenTask("weed", "1", "1");
     GardenTask("water", "2", "2");
-    Insert("INSERT INTO seed_programs(contact, description, name, plant_id) VALUES "
-           "('Ann', '', 'Spring', 1), ('ann', '', 'Autumn', 1)");
+    Insert(
+        "INSERT INTO seed_programs(contact, description, name, plant_id) VALUES "
+        "('Ann', '', 'Spring', 1), ('ann', '', 'Autumn', 1)");
     Insert("INSERT INTO users(name) VALUES ('Ada'), ('Bob')");
   }
 };

@@ -39,18 +39,16 @@ TEST(EntityHydratorTest, OnlyListAndShowArePresets) {
   auto users = w.all(w.c.UserFetcher);
   for (const std::string preset : {"LIST", "detail", "", "list "}) {
     SCOPED_TRACE(preset);
-    EXPECT_EQ(hydratorRaised([&] {
-                w.c.GardenTaskHydrator->ManyViaPreset(ctx::Background(), tasks, preset);
-              }),
+    EXPECT_EQ(hydratorRaised(
+                  [&] { w.c.GardenTaskHydrator->ManyViaPreset(ctx::Background(), tasks, preset); }),
               "Invalid preset");
     EXPECT_EQ(hydratorRaised([&] {
                 w.c.GardenTaskHydrator->OneViaPreset(ctx::Background(), tasks[0], preset);
               }),
               "Invalid preset");
-    EXPECT_EQ(hydratorRaised([&] {
-                w.c.UserHydrator->ManyViaPreset(ctx::Background(), users, preset);
-              }),
-              "Invalid preset");
+    EXPECT_EQ(
+        hydratorRaised([&] { w.c.UserHydrator->ManyViaPreset(ctx::Background(), users, preset); }),
+        "Invalid preset");
   }
   EXPECT_EQ(w.Statements(), 0);
 }
