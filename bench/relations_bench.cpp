@@ -5,19 +5,16 @@
 // "statements" is the statements run per load.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "bench/schema_file.hpp"
 #include "src/lib/jsoner/jsoner.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
-#include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
 #include "src/srv/fetchers/garden_fetcher.hpp"
 #include "src/srv/fetchers/garden_task_fetcher.hpp"
 #include "src/srv/fetchers/plant_fetcher.hpp"
@@ -30,33 +27,25 @@
 namespace {
 
 // The file back end, counting the statements that run.
-class CountingSql : public sql_db::SqliteFsSqlIpl {
+class CountingSql : public schema_file::FileSql {
  public:
-  explicit CountingSql(std::string path) : path_(std::move(path)) {}
-  std::string DataSourceName(const ctx::Context&, const std::string&) override { return path_; }
+  using schema_file::FileSql::FileSql;
   std::pair<std::shared_ptr<dbapi::Db>, fault::ErrorPtr> Open(const std::string& dsn) override {
-    auto [db, err] = sql_db::SqliteFsSqlIpl::Open(dsn);
+    auto [db, err] = schema_file::FileSql::Open(dsn);
     if (db) db->SetTrace([this](std::string_view, const sql::Args&) { ++statements; });
     return {db, err};
   }
   std::atomic<long> statements{0};
-
- private:
-  std::string path_;
 };
 
-void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void exec(sqlite3* db, const std::string& text) {
-  check(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), db);
+  schema_file::Check(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), db);
 }
 
 // Runs `text` once per row with ?1 bound to the row number from 1.
 void rows(sqlite3* db, const char* text, int count) {
   sqlite3_stmt* stmt = nullptr;
-  check(sqlite3_prepare_v2(db, text, -1, &stmt, nullptr), db);
+  schema_file::Check(sqlite3_prepare_v2(db, text, -1, &stmt, nullptr), db);
   for (int i = 1; i <= count; ++i) {
     sqlite3_bind_int(stmt, 1, i);
     if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
@@ -66,16 +55,8 @@ void rows(sqlite3* db, const char* text, int count) {
 }
 
 std::string makeFile() {
-  const auto path = (std::filesystem::temp_directory_path() /
-                     ("tavoro_relations_bench_" + std::to_string(::getpid()) + ".db"))
-                        .string();
-  std::filesystem::remove(path);
-  std::ifstream in(std::string(TAVORO_DEFAULT_ROOT_DIR) + "/data/schema.sql");
-  std::stringstream schema;
-  schema << in.rdbuf();
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  exec(db, schema.str());
+  std::string path;
+  sqlite3* db = schema_file::Create("tavoro_relations_bench", path);
   exec(db, "BEGIN");
   const char* stamps = "'2025-03-01 10:20:30+01:00', '2025-03-02 08:00:00+00:00'";
   rows(db,
