@@ -114,4 +114,27 @@ TEST(EntityHydratorTest, APresetExtendsTheCallersMod) {
   EXPECT_EQ(w.Statements(), 2);
 }
 
+TEST(EntityHydratorTest, EveryHasManyOfAPlantIsOneRead) {
+  HydratorGarden w;
+  w.Insert("INSERT INTO plant_tasks(description, name, plant_id) VALUES ('', 'Prune', ?)",
+           {w.plant});
+  w.Insert(
+      "INSERT INTO seed_programs(contact, description, name, plant_id) VALUES "
+      "('', '', 'Spring', ?)",
+      {w.plant});
+  auto plants = w.all(w.c.PlantFetcher);
+  hydrator::HydratorMod mod;
+  for (const char* name : {"seed_programs", "plant_tasks", "plantations"}) {
+    mod.AddHydratingPath({name});
+  }
+  ASSERT_EQ(w.c.PlantHydrator->One(ctx::Background(), plants[0], mod), nullptr);
+  EXPECT_EQ(w.Statements(), 3);
+  ASSERT_EQ(plants[0]->PlantTasks.size(), 1u);
+  EXPECT_EQ(plants[0]->PlantTasks[0]->Name, "Prune");
+  ASSERT_EQ(plants[0]->Plantations.size(), 1u);
+  EXPECT_EQ(plants[0]->Plantations[0]->Name, "Row");
+  ASSERT_EQ(plants[0]->SeedPrograms.size(), 1u);
+  EXPECT_EQ(plants[0]->SeedPrograms[0]->Name, "Spring");
+}
+
 }  // namespace
