@@ -4,19 +4,16 @@
 // search and draw the hits.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
+#include "bench/schema_file.hpp"
 #include "ornavo/goc/render.hpp"
 #include "src/lib/searcher/searcher.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
-#include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
 #include "src/srv/searchers/searchers.hpp"
 #include "tests/src/srv/searchers/search_sources.hpp"
 
@@ -24,33 +21,14 @@ namespace {
 
 constexpr int kEntities = 10000;
 
-class FileSql : public sql_db::SqliteFsSqlIpl {
- public:
-  explicit FileSql(std::string path) : path_(std::move(path)) {}
-  std::string DataSourceName(const ctx::Context&, const std::string&) override { return path_; }
-
- private:
-  std::string path_;
-};
-
 void exec(sqlite3* db, const std::string& sql) {
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(db));
-  }
+  schema_file::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
 }
 
 // Entities spread over the seven tables; one name in 100 holds "Tomato", one in 5000 "Érable".
 std::string makeFile() {
-  const auto path = (std::filesystem::temp_directory_path() /
-                     ("tavoro_search_bench_" + std::to_string(::getpid()) + ".db"))
-                        .string();
-  std::filesystem::remove(path);
-  std::ifstream in(std::string(TAVORO_DEFAULT_ROOT_DIR) + "/data/schema.sql");
-  std::stringstream schema;
-  schema << in.rdbuf();
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  exec(db, schema.str());
+  std::string path;
+  sqlite3* db = schema_file::Create("tavoro_search_bench", path);
   exec(db, "BEGIN");
   const char* inserts[] = {
       "INSERT INTO gardens(name, picture) VALUES ('%s', '')",
@@ -78,7 +56,7 @@ struct World {
   std::string path = makeFile();
   std::shared_ptr<sql_db::SqlDb> db = [this] {
     auto d = std::make_shared<sql_db::SqlDb>();
-    d->Sql = std::make_shared<FileSql>(path);
+    d->Sql = std::make_shared<schema_file::FileSql>(path);
     d->Config = std::make_shared<config::Config>();
     d->Config->Data.RootDir = "/";
     return d;

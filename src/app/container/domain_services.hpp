@@ -3,8 +3,15 @@
 // The per-role services of the domain (src/srv). Per-kind services get a list of their own
 // per role beside this one, so that adding one recompiles only that list's wiring.
 // Adding one: include its header and add one line to the sorted list (namespace, name).
+#include "src/srv/autocompleters/autocompleter.hpp"
 #include "src/srv/commands/load_dictionary_command.hpp"
 #include "src/srv/commands/web_command.hpp"
+#include "src/srv/form_presenters/instruct_planner_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_analyse_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_events_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_images_routine_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_planner_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_renew_orders_form_presenter.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
 #include "src/srv/searchers/searchers.hpp"
@@ -12,12 +19,19 @@
 #include "src/app/container/service_part.hpp"
 
 // clang-format off
-#define TAVORO_DOMAIN_SERVICES(X)     \
-  X(urlers, AppUrler)                 \
-  X(layouts, EmptyLayout)             \
-  X(layouts, Layout)                  \
-  X(commands, LoadDictionaryCommand)  \
-  X(searchers, Searchers)             \
+#define TAVORO_DOMAIN_SERVICES(X)                         \
+  X(urlers, AppUrler)                                     \
+  X(autocompleters, Autocompleter)                        \
+  X(layouts, EmptyLayout)                                 \
+  X(form_presenters, InstructPlannerFormPresenter)        \
+  X(layouts, Layout)                                      \
+  X(commands, LoadDictionaryCommand)                      \
+  X(form_presenters, PerformAnalyseFormPresenter)         \
+  X(form_presenters, PerformEventsFormPresenter)          \
+  X(form_presenters, PerformImagesRoutineFormPresenter)   \
+  X(form_presenters, PerformPlannerFormPresenter)         \
+  X(form_presenters, PerformRenewOrdersFormPresenter)     \
+  X(searchers, Searchers)                                 \
   X(commands, WebCommand)
 // clang-format on
 

@@ -5,9 +5,13 @@
 #include <any>
 #include <string_view>
 
+#include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
+#include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/hydrator_services.hpp"
 #include "src/app/container/presenter_services.hpp"
+#include "src/app/container/relationer_services.hpp"
 #include "src/app/container/searcher_services.hpp"
 #include "src/app/container/serializer_services.hpp"
 #include "src/app/container/show_presenter_services.hpp"
@@ -17,14 +21,18 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : FetcherServices, HandlerServices, PresenterServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : CompleterServices, FetcherServices, FormPresenterServices, HandlerServices, HydratorServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
+  f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
+  f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
   f(PartWiring<PresenterServices>(), static_cast<PresenterServices&>(s));
+  f(PartWiring<RelationerServices>(), static_cast<RelationerServices&>(s));
   f(PartWiring<SearcherServices>(), static_cast<SearcherServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
   f(PartWiring<ShowPresenterServices>(), static_cast<ShowPresenterServices&>(s));
@@ -35,9 +43,13 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 // What a per-role list holds under a service name; empty for none.
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
+  if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<PresenterServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<RelationerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SearcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<ShowPresenterServices>::ServiceByName(s, name);
