@@ -1,5 +1,9 @@
 #include "src/lib/dev_tool/debug_server.hpp"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>

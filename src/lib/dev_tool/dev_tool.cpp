@@ -166,6 +166,7 @@ void DevTool::RunDebugWsServer(const ctx::Context&) const {
       // Nothing above this task could catch it: the process ends, saying why.
       const std::string text = engine::FailureText(std::current_exception());
       std::cout << std::flush;
+      std::fflush(nullptr);
       std::cerr << text << "\n" << std::flush;
       std::_Exit(1);
     }
@@ -224,6 +225,7 @@ void DevTool::ListenAndServe(const ctx::Context& c) const {
         store.Heartbeat);
     port = store.Port;
   }
+  if (port.empty()) erro::P(erro::N("The debug server has no port chosen"));
   if (auto err = server->Bind(kDebugHost, std::stoi(port))) erro::P(err);
   {
     std::lock_guard lock(store.Lock);
@@ -281,6 +283,10 @@ void DevTool::StopDebugServer() const {
     task = std::move(store.Task);
   }
   if (task.joinable()) task.join();
+  // The server's handlers hold the service, which holds the server: let both go.
+  std::shared_ptr<DebugServer> server;
+  std::lock_guard lock(store.Lock);
+  server = std::move(store.Server);
 }
 
 }  // namespace dev_tool
