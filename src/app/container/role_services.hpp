@@ -5,9 +5,12 @@
 #include <any>
 #include <string_view>
 
+#include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
 #include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/hydrator_services.hpp"
+#include "src/app/container/relationer_services.hpp"
 #include "src/app/container/serializer_services.hpp"
 #include "src/app/container/stringer_services.hpp"
 #include "src/app/container/table_services.hpp"
@@ -15,14 +18,17 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : FetcherServices, FormPresenterServices, HandlerServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : CompleterServices, FetcherServices, FormPresenterServices, HandlerServices, HydratorServices, RelationerServices, SerializerServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
+  f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
   f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
+  f(PartWiring<RelationerServices>(), static_cast<RelationerServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
   f(PartWiring<TableServices>(), static_cast<TableServices&>(s));
@@ -31,9 +37,12 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 // What a per-role list holds under a service name; empty for none.
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
+  if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<RelationerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(s, name);
