@@ -78,7 +78,10 @@ void Items::note(std::size_t i) {
 
 void Items::keepFixed(const Item& item) {
   // The known size counts every fixed item exactly: a subtree too large is not copied at all.
-  if (contentsSize_ <= kFixedLimit && appendFixed(fixedContents_, item)) return;
+  if (contentsSize_ <= kFixedLimit) {
+    fixedContents_.reserve(contentsSize_);
+    if (appendFixed(fixedContents_, item)) return;
+  }
   fixed_ = false;
   PoolString().swap(fixedContents_);
 }

@@ -1,108 +1,129 @@
 #include "ornavo/goc/node_pool.hpp"
 
-#include <array>
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 
 namespace goc {
 namespace {
 
-// Blocks are rounded up to a multiple of kStep; larger requests go to the general allocator.
-constexpr std::size_t kStep = 32;
-constexpr std::size_t kClasses = 32;  // up to 1 KiB
-// Each size keeps at most this many bytes of free blocks, so a thread that once built a huge
-// page does not hold its memory for ever.
-constexpr std::size_t kKeptBytesPerClass = std::size_t{1} << 20;
+// Blocks are cut in turn from chunks of kChunk bytes, so the nodes of one page lie together in
+// the order they were made, and the memory of a page dropped comes back whole to build the
+// next one. A chunk returns once every block cut from it is freed; blocks larger than
+// kMaxBlock go to the general allocator.
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+constexpr std::size_t kAlign = 16;
+constexpr std::size_t kMaxBlock = 4096;
+// Empty chunks a thread keeps for its next page rather than handing back to the system.
+constexpr std::size_t kSpareChunks = 32;
+// Added to a chunk's count while its thread still cuts from it, so frees never empty it.
+constexpr std::uint64_t kCutting = std::uint64_t{1} << 40;
 
-struct FreeBlock {
-  FreeBlock* next;
+// The head of every chunk (chunks are aligned to their size, so a block finds its chunk by
+// masking its address). Counts the blocks not yet freed; blocks may be freed on any thread.
+struct alignas(kAlign) ChunkHead {
+  std::atomic<std::uint64_t> live;
 };
 
-struct FreeList {
-  FreeBlock* head = nullptr;
-  std::size_t count = 0;
-};
+ChunkHead* chunkOf(void* block) noexcept {
+  return reinterpret_cast<ChunkHead*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunk - 1));
+}
 
-class ThreadPool {
+class Arena {
  public:
-  ThreadPool() { alive = true; }
-  ~ThreadPool() {
+  Arena() { alive = true; }
+  ~Arena() {
     alive = false;
-    for (FreeList& list : lists_) {
-      while (list.head) {
-        FreeBlock* b = list.head;
-        list.head = b->next;
-        std::free(b);
-      }
-    }
+    if (chunk_) retire();
+    for (std::size_t i = 0; i < spares_; ++i) std::free(spare_[i]);
   }
-  ThreadPool(const ThreadPool&) = delete;
-  ThreadPool& operator=(const ThreadPool&) = delete;
+  Arena(const Arena&) = delete;
+  Arena& operator=(const Arena&) = delete;
 
-  void* take(std::size_t cls) {
-    FreeList& list = lists_[cls];
-    if (FreeBlock* b = list.head) {
-      list.head = b->next;
-      --list.count;
-      return b;
-    }
-    return fresh(cls);
+  void* cut(std::size_t bytes) {
+    if (static_cast<std::size_t>(end_ - next_) < bytes) start();
+    void* block = next_;
+    next_ += bytes;
+    ++cut_;
+    return block;
   }
 
-  void give(void* block, std::size_t cls) noexcept {
-    FreeList& list = lists_[cls];
-    if (list.count * blockSize(cls) >= kKeptBytesPerClass) {
-      std::free(block);
-      return;
-    }
-    list.head = new (block) FreeBlock{list.head};
-    ++list.count;
+  // Takes back a chunk emptied on this thread, if there is room for it.
+  bool keep(ChunkHead* chunk) noexcept {
+    if (spares_ == kSpareChunks) return false;
+    spare_[spares_++] = chunk;
+    return true;
   }
 
-  static std::size_t blockSize(std::size_t cls) noexcept { return (cls + 1) * kStep; }
-
-  // Whether this thread's pool exists: a node dropped by another thread-local object after the
-  // pool is gone frees straight to the system.
   static thread_local bool alive;
 
  private:
-  static void* fresh(std::size_t cls) {
-    if (void* p = std::malloc(blockSize(cls))) return p;
-    throw std::bad_alloc();
+  void start() {
+    if (chunk_) retire();
+    if (spares_ != 0) {
+      chunk_ = spare_[--spares_];
+    } else {
+      void* memory = std::aligned_alloc(kChunk, kChunk);
+      if (!memory) throw std::bad_alloc();
+      chunk_ = new (memory) ChunkHead{};
+    }
+    chunk_->live.store(kCutting, std::memory_order_relaxed);
+    cut_ = 0;
+    next_ = reinterpret_cast<char*>(chunk_) + sizeof(ChunkHead);
+    end_ = reinterpret_cast<char*>(chunk_) + kChunk;
   }
 
-  std::array<FreeList, kClasses> lists_{};
+  // Stops cutting from the current chunk: its count becomes the blocks still in use.
+  void retire() noexcept {
+    ChunkHead* chunk = chunk_;
+    chunk_ = nullptr;
+    next_ = end_ = nullptr;
+    if (chunk->live.fetch_sub(kCutting - cut_, std::memory_order_acq_rel) == kCutting - cut_) {
+      if (!alive || !keep(chunk)) std::free(chunk);
+    }
+  }
+
+  ChunkHead* chunk_ = nullptr;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  std::uint64_t cut_ = 0;
+  ChunkHead* spare_[kSpareChunks] = {};
+  std::size_t spares_ = 0;
 };
 
-thread_local bool ThreadPool::alive = false;
+thread_local bool Arena::alive = false;
 
-ThreadPool& threadPool() {
-  thread_local ThreadPool pool;
-  return pool;
+Arena& threadArena() {
+  thread_local Arena arena;
+  return arena;
 }
 
-std::size_t classOf(std::size_t bytes) noexcept { return (bytes - 1) / kStep; }
+std::size_t rounded(std::size_t bytes) noexcept {
+  return (std::max<std::size_t>(bytes, 1) + kAlign - 1) & ~(kAlign - 1);
+}
 
 }  // namespace
 
 void* poolAllocate(std::size_t bytes) {
-  if (bytes == 0) bytes = 1;
-  const std::size_t cls = classOf(bytes);
-  if (cls >= kClasses) {
-    if (void* p = std::malloc(bytes)) return p;
+  const std::size_t n = rounded(bytes);
+  if (n > kMaxBlock) {
+    if (void* p = std::malloc(n)) return p;
     throw std::bad_alloc();
   }
-  return threadPool().take(cls);
+  return threadArena().cut(n);
 }
 
 void poolFree(void* block, std::size_t bytes) noexcept {
   if (!block) return;
-  if (bytes == 0) bytes = 1;
-  const std::size_t cls = classOf(bytes);
-  if (cls >= kClasses || !ThreadPool::alive) {
+  if (rounded(bytes) > kMaxBlock) {
     std::free(block);
     return;
   }
-  threadPool().give(block, cls);
+  ChunkHead* chunk = chunkOf(block);
+  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  // The last block of a chunk no thread cuts from any more.
+  if (!Arena::alive || !threadArena().keep(chunk)) std::free(chunk);
 }
 
 }  // namespace goc

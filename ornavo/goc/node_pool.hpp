@@ -6,10 +6,11 @@
 
 namespace goc {
 
-// Memory for the small arrays inside nodes (item lists, attribute maps, start tags). A page is
-// thousands of these, made and dropped together on one thread: the general allocator sends
-// such a burst through its slow paths, while a per-thread list of recently freed blocks of
-// each size hands them straight back to the next page.
+// Memory for the small arrays inside nodes (item lists, attribute maps, written tags and
+// contents). A page is thousands of these, made and dropped together: the general allocator
+// sends such a burst through its slow paths and scatters it, while cutting them in turn from
+// per-thread chunks keeps a page's nodes together and costs a pointer bump; each chunk is
+// reused once all its blocks are freed (on any thread).
 void* poolAllocate(std::size_t bytes);
 void poolFree(void* block, std::size_t bytes) noexcept;
 
