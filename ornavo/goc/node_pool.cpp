@@ -34,9 +34,10 @@ class Arena {
  public:
   Arena() { alive = true; }
   ~Arena() {
-    alive = false;
+    flush();
     if (chunk_) retire();
     for (std::size_t i = 0; i < spares_; ++i) std::free(spare_[i]);
+    alive = false;
   }
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
@@ -49,11 +50,25 @@ class Arena {
     return block;
   }
 
-  // Takes back a chunk emptied on this thread, if there is room for it.
-  bool keep(ChunkHead* chunk) noexcept {
-    if (spares_ == kSpareChunks) return false;
-    spare_[spares_++] = chunk;
-    return true;
+  // Counts a block freed. A page is freed in runs of blocks of one chunk, so the frees are
+  // summed and the chunk's shared count changes once per run rather than once per block (the
+  // last run waits for the thread's next free elsewhere, or its end).
+  void release(ChunkHead* chunk) noexcept {
+    if (chunk != pendingChunk_) {
+      flush();
+      pendingChunk_ = chunk;
+    }
+    ++pending_;
+  }
+
+  // Hands n freed blocks back to chunk; the one who frees its last block recycles it.
+  void drop(ChunkHead* chunk, std::uint64_t n) noexcept {
+    if (chunk->live.fetch_sub(n, std::memory_order_acq_rel) != n) return;
+    if (spares_ == kSpareChunks) {
+      std::free(chunk);
+    } else {
+      spare_[spares_++] = chunk;
+    }
   }
 
   static thread_local bool alive;
@@ -79,9 +94,14 @@ class Arena {
     ChunkHead* chunk = chunk_;
     chunk_ = nullptr;
     next_ = end_ = nullptr;
-    if (chunk->live.fetch_sub(kCutting - cut_, std::memory_order_acq_rel) == kCutting - cut_) {
-      if (!alive || !keep(chunk)) std::free(chunk);
-    }
+    drop(chunk, kCutting - cut_);
+  }
+
+  void flush() noexcept {
+    if (pending_ == 0) return;
+    drop(pendingChunk_, pending_);
+    pendingChunk_ = nullptr;
+    pending_ = 0;
   }
 
   ChunkHead* chunk_ = nullptr;
@@ -90,6 +110,8 @@ class Arena {
   std::uint64_t cut_ = 0;
   ChunkHead* spare_[kSpareChunks] = {};
   std::size_t spares_ = 0;
+  ChunkHead* pendingChunk_ = nullptr;
+  std::uint64_t pending_ = 0;
 };
 
 thread_local bool Arena::alive = false;
@@ -121,9 +143,11 @@ void poolFree(void* block, std::size_t bytes) noexcept {
     return;
   }
   ChunkHead* chunk = chunkOf(block);
-  if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
-  // The last block of a chunk no thread cuts from any more.
-  if (!Arena::alive || !threadArena().keep(chunk)) std::free(chunk);
+  if (Arena::alive) {
+    threadArena().release(chunk);
+  } else if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    std::free(chunk);  // a thread without an arena keeps no chunks
+  }
 }
 
 }  // namespace goc

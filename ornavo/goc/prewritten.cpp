@@ -5,6 +5,7 @@
 
 #include "ornavo/goc/escaping.hpp"
 #include "ornavo/goc/html.hpp"
+#include "ornavo/goc/render_buffer.hpp"
 
 namespace goc {
 namespace {
@@ -20,29 +21,48 @@ void appendEscaped(PoolString& out, std::string_view text, std::size_t escapedSi
   escapeTo(out.data() + at, text);
 }
 
+char* writeEscaped(char* cursor, const Text& text) noexcept {
+  if (!text.clean()) return escapeTo(cursor, text.view());
+  copyPiece(cursor, text.view().data(), text.size());
+  return cursor + text.size();
+}
+
 std::size_t attributesSize(const Attr& attributes) noexcept {
   std::size_t n = 0;
   for (const auto& [name, value] : attributes) n += name.escapedSize() + value.escapedSize() + 4;
   return n;
 }
 
-// Appends a whole child node, if its contents are written out.
+char* writePiece(char* cursor, std::string_view piece) noexcept {
+  copyPiece(cursor, piece.data(), piece.size());
+  return cursor + piece.size();
+}
+
+// Appends a whole child node, if its contents are written out; sized once, written in place.
 bool appendNode(PoolString& out, const HTML& node) {
   if (node.El.empty()) return true;  // renders nothing and calls nothing
   if (!node.Attrs.fixed()) return false;
   const Text& tag = node.El.text();
-  out += '<';
-  appendEscaped(out, tag.view(), tag.escapedSize());
-  out += node.Attrs.startTag();
-  if (node.El.isVoid()) {
-    out += " />";
+  const std::string_view startTag = node.Attrs.startTag();
+  const std::string_view contents = node.Attrs.fixedContents();
+  const bool isVoid = node.El.isVoid();
+  const std::size_t at = out.size();
+  out.resize(at + 1 + tag.escapedSize() + startTag.size() +
+             (isVoid ? 3 : 1 + contents.size() + 2 + tag.escapedSize() + 1));
+  char* cursor = out.data() + at;
+  *cursor++ = '<';
+  cursor = writeEscaped(cursor, tag);
+  cursor = writePiece(cursor, startTag);
+  if (isVoid) {
+    writePiece(cursor, " />");
     return true;
   }
-  out += '>';
-  out += node.Attrs.fixedContents();
-  out += "</";
-  appendEscaped(out, tag.view(), tag.escapedSize());
-  out += '>';
+  *cursor++ = '>';
+  cursor = writePiece(cursor, contents);
+  *cursor++ = '<';
+  *cursor++ = '/';
+  cursor = writeEscaped(cursor, tag);
+  *cursor = '>';
   return true;
 }
 
@@ -89,13 +109,17 @@ bool appendFixed(PoolString& out, const Item& item) {
 }
 
 void appendAttributes(PoolString& out, const Attr& attributes) {
-  out.reserve(out.size() + attributesSize(attributes));
+  // Sized once and written in place: a start tag is many short pieces.
+  const std::size_t at = out.size();
+  out.resize(at + attributesSize(attributes));
+  char* cursor = out.data() + at;
   for (const auto& [name, value] : attributes) {
-    out += ' ';
-    appendEscaped(out, name.view(), name.escapedSize());
-    out += "='";
-    appendEscaped(out, value.view(), value.escapedSize());
-    out += '\'';
+    *cursor++ = ' ';
+    cursor = writeEscaped(cursor, name);
+    *cursor++ = '=';
+    *cursor++ = '\'';
+    cursor = writeEscaped(cursor, value);
+    *cursor++ = '\'';
   }
 }
 
