@@ -83,7 +83,7 @@ void Items::keepFixed(const Item& item) {
     if (appendFixed(fixedContents_, item)) return;
   }
   fixed_ = false;
-  PoolString().swap(fixedContents_);
+  fixedContents_.clear();
 }
 
 Item::Item(std::vector<std::string> texts) : v_(TextList{std::move(texts), 0}) {

@@ -97,13 +97,13 @@ class Items {
   void keepFixed(const Item& item);
 
   Storage items_;
-  PoolString startTag_;
-  PoolString fixedContents_;
-  bool fixed_ = true;
+  PoolBytes startTag_;
+  PoolBytes fixedContents_;
   std::size_t contentsSize_ = 0;
   std::uint32_t attributesEnd_ = 0;
   std::uint32_t contentsBegin_ = 0;
   bool anyContents_ = false;
+  bool fixed_ = true;
 };
 
 // The node of every page: an element name and its ordered items (attribute maps, texts,

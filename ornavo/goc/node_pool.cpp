@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <stdexcept>
 
 namespace goc {
 namespace {
@@ -148,6 +150,16 @@ void poolFree(void* block, std::size_t bytes) noexcept {
   } else if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     std::free(chunk);  // a thread without an arena keeps no chunks
   }
+}
+
+void PoolBytes::reallocate(std::size_t capacity) {
+  if (capacity > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("goc: written bytes of 4 GiB or more");
+  char* fresh = static_cast<char*>(poolAllocate(capacity));
+  if (size_ != 0) std::memcpy(fresh, data_, size_);
+  if (data_) poolFree(data_, capacity_);
+  data_ = fresh;
+  capacity_ = static_cast<std::uint32_t>(capacity);
 }
 
 }  // namespace goc

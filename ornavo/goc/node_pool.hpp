@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
-#include <string>
+#include <string_view>
+#include <utility>
 
 namespace goc {
 
@@ -30,7 +34,62 @@ struct PoolAllocator {
   }
 };
 
-// A text whose buffer comes from the pool.
-using PoolString = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+// Bytes written while a node is built (its start tag, its written-out contents), in a pool
+// block. A pointer and two sizes: a node carries two of these, and a page has thousands.
+class PoolBytes {
+ public:
+  PoolBytes() noexcept = default;
+  PoolBytes(const PoolBytes& o) { append(o.view()); }
+  PoolBytes(PoolBytes&& o) noexcept : data_(o.data_), size_(o.size_), capacity_(o.capacity_) {
+    o.data_ = nullptr;
+    o.size_ = o.capacity_ = 0;
+  }
+  PoolBytes& operator=(PoolBytes o) noexcept {
+    std::swap(data_, o.data_);
+    std::swap(size_, o.size_);
+    std::swap(capacity_, o.capacity_);
+    return *this;
+  }
+  ~PoolBytes() { clear(); }
+
+  std::size_t size() const noexcept { return size_; }
+  std::string_view view() const noexcept { return {data_, size_}; }
+  operator std::string_view() const noexcept { return view(); }
+
+  void reserve(std::size_t n) {
+    if (n > capacity_) reallocate(n);
+  }
+  // Appends n bytes left for the caller to write; returns where they start.
+  char* extend(std::size_t n) {
+    if (capacity_ - size_ < n) reallocate(std::max<std::size_t>(size_ + n, 2 * capacity_));
+    char* at = data_ + size_;
+    size_ += static_cast<std::uint32_t>(n);
+    return at;
+  }
+  void append(std::string_view s) {
+    if (!s.empty()) std::memcpy(extend(s.size()), s.data(), s.size());
+  }
+  PoolBytes& operator+=(std::string_view s) {
+    append(s);
+    return *this;
+  }
+  PoolBytes& operator+=(char c) {
+    *extend(1) = c;
+    return *this;
+  }
+  // Drops the bytes and gives their block back.
+  void clear() noexcept {
+    if (data_) poolFree(data_, capacity_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+  }
+
+ private:
+  void reallocate(std::size_t capacity);
+
+  char* data_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
+};
 
 }  // namespace goc

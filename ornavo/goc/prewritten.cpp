@@ -11,14 +11,12 @@ namespace goc {
 namespace {
 
 // Appends text escaped; a text measured clean when it was made is copied as it is.
-void appendEscaped(PoolString& out, std::string_view text, std::size_t escapedSize) {
+void appendEscaped(PoolBytes& out, std::string_view text, std::size_t escapedSize) {
   if (escapedSize == text.size()) {
     out.append(text);
     return;
   }
-  const std::size_t at = out.size();
-  out.resize(at + escapedSize);
-  escapeTo(out.data() + at, text);
+  escapeTo(out.extend(escapedSize), text);
 }
 
 char* writeEscaped(char* cursor, const Text& text) noexcept {
@@ -39,17 +37,15 @@ char* writePiece(char* cursor, std::string_view piece) noexcept {
 }
 
 // Appends a whole child node, if its contents are written out; sized once, written in place.
-bool appendNode(PoolString& out, const HTML& node) {
+bool appendNode(PoolBytes& out, const HTML& node) {
   if (node.El.empty()) return true;  // renders nothing and calls nothing
   if (!node.Attrs.fixed()) return false;
   const Text& tag = node.El.text();
   const std::string_view startTag = node.Attrs.startTag();
   const std::string_view contents = node.Attrs.fixedContents();
   const bool isVoid = node.El.isVoid();
-  const std::size_t at = out.size();
-  out.resize(at + 1 + tag.escapedSize() + startTag.size() +
-             (isVoid ? 3 : 1 + contents.size() + 2 + tag.escapedSize() + 1));
-  char* cursor = out.data() + at;
+  char* cursor = out.extend(1 + tag.escapedSize() + startTag.size() +
+                            (isVoid ? 3 : 1 + contents.size() + 2 + tag.escapedSize() + 1));
   *cursor++ = '<';
   cursor = writeEscaped(cursor, tag);
   cursor = writePiece(cursor, startTag);
@@ -67,14 +63,15 @@ bool appendNode(PoolString& out, const HTML& node) {
 }
 
 template <typename N>
-void appendNumber(PoolString& out, N n) {
+void appendNumber(PoolBytes& out, N n) {
   char digits[32];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace
 
-bool appendFixed(PoolString& out, const Item& item) {
+bool appendFixed(PoolBytes& out, const Item& item) {
   return std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
@@ -97,7 +94,7 @@ bool appendFixed(PoolString& out, const Item& item) {
         } else if constexpr (std::is_same_v<T, Nil>) {
           out += "&lt;nil&gt;";
         } else if constexpr (std::is_same_v<T, bool>) {
-          out += v ? "true" : "false";
+          out += v ? std::string_view("true") : std::string_view("false");
         } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) {
           appendNumber(out, v);
         } else if constexpr (std::is_same_v<T, TextFunc>) {
@@ -108,11 +105,9 @@ bool appendFixed(PoolString& out, const Item& item) {
       item.value());
 }
 
-void appendAttributes(PoolString& out, const Attr& attributes) {
+void appendAttributes(PoolBytes& out, const Attr& attributes) {
   // Sized once and written in place: a start tag is many short pieces.
-  const std::size_t at = out.size();
-  out.resize(at + attributesSize(attributes));
-  char* cursor = out.data() + at;
+  char* cursor = out.extend(attributesSize(attributes));
   for (const auto& [name, value] : attributes) {
     *cursor++ = ' ';
     cursor = writeEscaped(cursor, name);
@@ -123,7 +118,7 @@ void appendAttributes(PoolString& out, const Attr& attributes) {
   }
 }
 
-void appendDebug(PoolString& out, const Debug& debug) {
+void appendDebug(PoolBytes& out, const Debug& debug) {
   out += " data-gxi='";
   appendEscaped(out, debug.Id, debug.Id.size() + escapeGrowth(debug.Id));
   out += '\'';

@@ -148,9 +148,9 @@ std::string escape(std::string_view text) {
 }
 
 std::string getAttributes(const Attr& attributes) {
-  PoolString written;
+  PoolBytes written;
   appendAttributes(written, attributes);
-  return std::string(written);
+  return std::string(written.view());
 }
 
 void RenderInto(std::string& out, const HTML& node) {
