@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "src/app/container/fetcher_services.hpp"
+#include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/handler_services.hpp"
 #include "src/app/container/serializer_services.hpp"
 #include "src/app/container/stringer_services.hpp"
@@ -14,12 +15,13 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : FetcherServices, HandlerServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : FetcherServices, FormPresenterServices, HandlerServices, SerializerServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
+  f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
@@ -30,6 +32,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
