@@ -34,24 +34,8 @@ std::string_view replacement(char c) noexcept {
 
 unsigned growthOf(char c) noexcept { return kGrowth[static_cast<unsigned char>(c)]; }
 
-// Whether any of the 16 bytes at p needs escaping.
-bool anySpecial16(const char* p) noexcept {
 #ifdef __SSE2__
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i hit = _mm_or_si128(
-      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
-                                _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))),
-                   _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
-  return _mm_movemask_epi8(hit) != 0;
-#else
-  for (int i = 0; i < 16; ++i)
-    if (growthOf(p[i]) != 0) return true;
-  return false;
-#endif
-}
-
-#ifdef __SSE2__
+// Whether any of the 16 bytes in v needs escaping (zero bytes never do).
 bool anySpecialIn(__m128i v) noexcept {
   const __m128i hit = _mm_or_si128(
       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
@@ -60,7 +44,20 @@ bool anySpecialIn(__m128i v) noexcept {
                    _mm_cmpeq_epi8(v, _mm_set1_epi8('"'))));
   return _mm_movemask_epi8(hit) != 0;
 }
+#endif
 
+// Whether any of the 16 bytes at p needs escaping.
+bool anySpecial16(const char* p) noexcept {
+#ifdef __SSE2__
+  return anySpecialIn(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+#else
+  for (int i = 0; i < 16; ++i)
+    if (growthOf(p[i]) != 0) return true;
+  return false;
+#endif
+}
+
+#ifdef __SSE2__
 // Two loads of n bytes each (n = 4 or 8) that together cover [p, end) without reading outside
 // it; a byte seen twice changes nothing.
 template <int N>
