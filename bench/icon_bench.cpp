@@ -1,5 +1,6 @@
 // Looks icons up by name and counts the heap allocations made while doing so: the lookup is
-// meant to allocate nothing, so the "allocs" counter must stay at zero.
+// meant to allocate nothing, so the "allocs" counter must stay at zero. Building the icon node
+// is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -65,6 +66,15 @@ void BM_IconAtomLookup(benchmark::State& state) {
   lookupLoop(state, kNames, [&](std::string_view name) { return icons.icon(name); });
 }
 BENCHMARK(BM_IconAtomLookup);
+
+// Builds the icon node: the markup is borrowed from the table, so no allocation carries the
+// SVG (what remains is the class text and the node's own arrays).
+void BM_IconAtomBuild(benchmark::State& state) {
+  ornavo::Kit kit = ornavo::New();
+  const auto& icons = *kit.Atoms.Icons.Icon;
+  lookupLoop(state, kNames, [&](std::string_view name) { return icons.Icon(std::string(name)); });
+}
+BENCHMARK(BM_IconAtomBuild);
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void Attr::put(Text name, Text value) {
   }
 }
 
-std::vector<Attr::Entry>::iterator Attr::lowerBound(std::string_view name) {
+Attr::Storage::iterator Attr::lowerBound(std::string_view name) {
   return std::lower_bound(entries_.begin(), entries_.end(), name, nameBefore);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ornavo/goc/node_pool.hpp"
 #include "ornavo/goc/text.hpp"
 
 namespace goc {
@@ -18,7 +19,8 @@ class Attr {
     Text second;
     friend bool operator==(const Entry&, const Entry&) = default;
   };
-  using const_iterator = std::vector<Entry>::const_iterator;
+  using Storage = std::vector<Entry, PoolAllocator<Entry>>;
+  using const_iterator = Storage::const_iterator;
 
   // One entry of a braced list. Mutable so that its texts can be moved out of the list, whose
   // elements are otherwise read-only.
@@ -46,9 +48,9 @@ class Attr {
   friend bool operator==(const Attr&, const Attr&) = default;
 
  private:
-  std::vector<Entry>::iterator lowerBound(std::string_view name);
+  Storage::iterator lowerBound(std::string_view name);
   void put(Text name, Text value);
-  std::vector<Entry> entries_;
+  Storage entries_;
 };
 
 }  // namespace goc

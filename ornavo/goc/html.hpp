@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ornavo/goc/attr.hpp"
+#include "ornavo/goc/node_pool.hpp"
 #include "ornavo/goc/tag.hpp"
 #include "ornavo/goc/text.hpp"
 
@@ -29,10 +30,12 @@ struct Debug {
 using TextFunc = std::function<std::string()>;
 
 // Markup written unescaped. Only UnsafeContent makes one: either a function called while
-// rendering or, for markup already at hand, the text itself.
+// rendering or, for markup already at hand, the text itself, or (UnsafeStaticContent) a view
+// of markup that lives as long as the program, borrowed rather than copied.
 struct dangerousContents {
   std::function<std::string()> Func;
   std::string Html;
+  std::string_view Static;
 };
 
 // The empty item; renders as the escaped text "<nil>".
@@ -49,11 +52,16 @@ struct TextList {
 class Item;
 
 // The items of one node, in the order given. Items are only ever added, never changed in
-// place, so the node keeps a summary of them as they arrive: where its attribute items lie, so
-// the renderer walks only those for the start tag and skips them for the contents.
+// place, so the node writes what it can of itself as they arrive: its start tag's attributes
+// escaped (an attribute map is fixed once it is an item), and, while every content item is
+// fixed too (texts, numbers, children whose own contents are written out) and they stay
+// small, its contents as well. A render then copies a small subtree in one piece instead of
+// walking it. The node also counts how many bytes its contents take as far as they are known
+// before rendering, so a render sizes its output once.
 class Items {
  public:
-  using const_iterator = std::vector<Item>::const_iterator;
+  using Storage = std::vector<Item, PoolAllocator<Item>>;
+  using const_iterator = Storage::const_iterator;
 
   Items() = default;
   Items(std::vector<Item> items);
@@ -76,14 +84,26 @@ class Items {
   std::size_t attributesEnd() const noexcept { return attributesEnd_; }
   // Items from this index on hold every content item of the node.
   std::size_t contentsBegin() const noexcept;
+  // Every attribute of the start tag as written, each with its leading blank.
+  std::string_view startTag() const noexcept { return startTag_; }
+  // The bytes the contents take when rendered, text functions and raw functions left out.
+  std::size_t knownContentsSize() const noexcept { return contentsSize_; }
+  // Whether the contents are written out; they are then fixedContents().
+  bool fixed() const noexcept { return fixed_; }
+  std::string_view fixedContents() const noexcept { return fixedContents_; }
 
  private:
   void note(std::size_t i);
+  void keepFixed(const Item& item);
 
-  std::vector<Item> items_;
+  Storage items_;
+  PoolBytes startTag_;
+  PoolBytes fixedContents_;
+  std::size_t contentsSize_ = 0;
   std::uint32_t attributesEnd_ = 0;
   std::uint32_t contentsBegin_ = 0;
   bool anyContents_ = false;
+  bool fixed_ = true;
 };
 
 // The node of every page: an element name and its ordered items (attribute maps, texts,
@@ -169,6 +189,15 @@ const Item& Items::emplace_back(Args&&... args) {
   return items_.back();
 }
 
+// The bytes node renders to, text functions and raw functions left out: what a render
+// reserves before it starts.
+inline std::size_t knownSize(const HTML& node) noexcept {
+  if (node.El.empty()) return 0;
+  const std::size_t start = 1 + node.El.text().escapedSize() + node.Attrs.startTag().size();
+  if (node.El.isVoid()) return start + 3;
+  return start + 1 + node.Attrs.knownContentsSize() + node.El.text().escapedSize() + 3;
+}
+
 // The plain node maker: a node el whose items are the given ones, in order.
 template <typename... Ts>
 HTML H(Tag el, Ts&&... items) {
@@ -184,5 +213,7 @@ inline HTML HItems(Tag el, std::vector<Item> items) {
 
 // Wraps markup that is written unescaped.
 dangerousContents UnsafeContent(std::string html);
+// The same for markup of static storage (a constant table), which is borrowed, never copied.
+dangerousContents UnsafeStaticContent(std::string_view html);
 
 }  // namespace goc

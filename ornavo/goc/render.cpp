@@ -5,6 +5,7 @@
 
 #include "ornavo/goc/escaping.hpp"
 #include "ornavo/goc/render_buffer.hpp"
+#include "ornavo/goc/prewritten.hpp"
 
 namespace goc {
 namespace {
@@ -23,32 +24,11 @@ void putText(RenderBuffer& out, const Text& text) {
   putEscaped(out, text.view(), text.escapedSize());
 }
 
-// A text only known now (a function's result, a debug id): measured, then written.
+// A text only known now (a function's result): measured, then written.
 void putFresh(RenderBuffer& out, std::string_view text) {
   const std::size_t size = text.size() + escapeGrowth(text);
   out.ensure(size);
   putEscaped(out, text, size);
-}
-
-void putAttribute(RenderBuffer& out, const Text& name, const Text& value) {
-  out.ensure(name.escapedSize() + value.escapedSize() + 4);
-  out.put(' ');
-  putEscaped(out, name.view(), name.escapedSize());
-  out.put("='");
-  putEscaped(out, value.view(), value.escapedSize());
-  out.put('\'');
-}
-
-void putAttributes(RenderBuffer& out, const Attr& attributes) {
-  for (const auto& [name, value] : attributes) putAttribute(out, name, value);
-}
-
-void putDebug(RenderBuffer& out, const Debug& debug) {
-  out.ensure(11);
-  out.put(" data-gxi='");
-  putFresh(out, debug.Id);
-  out.ensure(1);
-  out.put('\'');
 }
 
 template <typename N>
@@ -60,33 +40,25 @@ void putNumber(RenderBuffer& out, N n) {
 
 void putNode(RenderBuffer& out, const HTML& node);
 
-// Writes one content item; attribute maps and debug records belong to the start tag and are
-// passed over here.
-void putContent(RenderBuffer& out, const Item& item) {
+// The content items that are rare in a page: numbers, functions, raw markup, the empty item.
+void putOtherContent(RenderBuffer& out, const Item& item) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, Text>) {
-          putText(out, v);
-        } else if constexpr (std::is_same_v<T, HTML>) {
-          putNode(out, v);
-        } else if constexpr (std::is_same_v<T, std::vector<HTML>>) {
-          for (const auto& child : v) putNode(out, child);
-        } else if constexpr (std::is_same_v<T, TextList>) {
+        if constexpr (std::is_same_v<T, TextList>) {
           // Escaping is per character, so escaping the pieces in turn equals escaping the join.
           out.ensure(v.EscapedSize);
           for (const auto& s : v.Texts) out.cursor() = escapeTo(out.cursor(), s);
         } else if constexpr (std::is_same_v<T, TextFunc>) {
-          if (v) {
-            putFresh(out, v());
-          } else {
-            putFresh(out, "<nil>");
-          }
+          putFresh(out, v ? std::string_view(v()) : std::string_view("<nil>"));
         } else if constexpr (std::is_same_v<T, dangerousContents>) {
           if (v.Func) {
             const std::string html = v.Func();
             out.ensure(html.size());
             out.put(html);
+          } else if (!v.Static.empty()) {
+            out.ensure(v.Static.size());
+            out.put(v.Static);
           } else {
             out.ensure(v.Html.size());
             out.put(v.Html);
@@ -100,41 +72,62 @@ void putContent(RenderBuffer& out, const Item& item) {
         } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) {
           putNumber(out, v);
         }
+        // Attribute maps and debug records belong to the start tag, written already.
       },
       item.value());
+}
+
+// Writes one content item. Texts and children make up nearly every page, so they are taken
+// before the general dispatch.
+void putContent(RenderBuffer& out, const Item& item) {
+  if (const Text* text = item.get_if<Text>()) {
+    putText(out, *text);
+  } else if (const HTML* child = item.get_if<HTML>()) {
+    putNode(out, *child);
+  } else if (const auto* children = item.get_if<std::vector<HTML>>()) {
+    for (const HTML& c : *children) putNode(out, c);
+  } else {
+    putOtherContent(out, item);
+  }
+}
+
+// A void element shows no contents, but they are still computed (text functions run).
+void runDroppedContents(const Items& items) {
+  std::string dropped;
+  RenderBuffer scratch(dropped, 0);
+  for (std::size_t i = items.contentsBegin(); i < items.size(); ++i) putContent(scratch, items[i]);
 }
 
 void putNode(RenderBuffer& out, const HTML& node) {
   const Tag& tag = node.El;
   if (tag.empty()) return;
   const Items& items = node.Attrs;
-  out.ensure(1);
+  const std::size_t tagSize = tag.text().escapedSize();
+  const std::string_view startTag = items.startTag();
+  const std::string_view fixed = items.fixedContents();
+  // One check covers the start tag, the contents when written out and the end tag.
+  out.ensure(1 + tagSize + startTag.size() + 1 + fixed.size() + 2 + tagSize + 1);
   out.put('<');
-  putText(out, tag.text());
-  // Attribute items never call out, so writing them first keeps text functions and raw
-  // content called in item order while the contents stream straight into out.
-  for (std::size_t i = 0, end = items.attributesEnd(); i < end; ++i) {
-    const auto& v = items[i].value();
-    if (const auto* a = std::get_if<Attr>(&v)) {
-      putAttributes(out, *a);
-    } else if (const auto* d = std::get_if<Debug>(&v)) {
-      putDebug(out, *d);
-    }
-  }
-  if (tag.isVoid()) {
-    // A void element shows no contents, but they are still computed.
-    RenderBuffer dropped;
-    for (std::size_t i = items.contentsBegin(); i < items.size(); ++i) putContent(dropped, items[i]);
-    out.ensure(3);
-    out.put(" />");
+  putEscaped(out, tag.view(), tagSize);
+  out.put(startTag);
+  if (items.fixed() && !tag.isVoid()) {
+    out.put('>');
+    out.put(fixed);
+    out.put("</");
+    putEscaped(out, tag.view(), tagSize);
+    out.put('>');
     return;
   }
-  out.ensure(1);
+  if (tag.isVoid()) {
+    out.put(" />");
+    if (!items.fixed()) runDroppedContents(items);
+    return;
+  }
   out.put('>');
   for (std::size_t i = items.contentsBegin(); i < items.size(); ++i) putContent(out, items[i]);
-  out.ensure(tag.text().escapedSize() + 3);
+  out.ensure(tagSize + 3);
   out.put("</");
-  putEscaped(out, tag.view(), tag.text().escapedSize());
+  putEscaped(out, tag.view(), tagSize);
   out.put('>');
 }
 
@@ -155,29 +148,33 @@ std::string escape(std::string_view text) {
 }
 
 std::string getAttributes(const Attr& attributes) {
-  RenderBuffer out;
-  putAttributes(out, attributes);
-  return std::string(out.written());
+  PoolBytes written;
+  appendAttributes(written, attributes);
+  return std::string(written.view());
 }
 
 void RenderInto(std::string& out, const HTML& node) {
-  RenderBuffer buffer;
+  RenderBuffer buffer(out, knownSize(node));
   putNode(buffer, node);
-  out.append(buffer.written());
+  buffer.finish();
 }
 
 std::string Render(const HTML& node) {
-  RenderBuffer buffer;
-  putNode(buffer, node);
-  return std::string(buffer.written());
+  std::string out;
+  RenderInto(out, node);
+  return out;
 }
 
 std::string RenderRoot(const HTML& root) { return Render(root); }
 
 std::string subItems(const std::vector<HTML>& nodes) {
-  RenderBuffer buffer;
+  std::size_t known = 0;
+  for (const auto& n : nodes) known += knownSize(n);
+  std::string out;
+  RenderBuffer buffer(out, known);
   for (const auto& n : nodes) putNode(buffer, n);
-  return std::string(buffer.written());
+  buffer.finish();
+  return out;
 }
 
 }  // namespace goc

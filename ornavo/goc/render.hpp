@@ -13,8 +13,8 @@ std::string Render(const HTML& node);
 // The same as Render; page renderers use this name for the root of a page.
 std::string RenderRoot(const HTML& root);
 
-// Appends the rendering of node to out: the whole tree goes into one growing buffer, so out
-// grows once, to its final size.
+// Appends the rendering of node to out, written in place: out is sized once from the tree's
+// known size, so the page is neither grown piece by piece nor copied after it is written.
 void RenderInto(std::string& out, const HTML& node);
 
 std::string escape(std::string_view text);

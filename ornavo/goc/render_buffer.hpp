@@ -2,19 +2,46 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <string>
 #include <string_view>
 
 namespace goc {
 
-// The growing byte buffer a render writes into. Writers check room once per piece (ensure)
-// and then copy without further checks. By default it borrows the rendering thread's own
-// buffer, which keeps its memory from one render to the next, so a page of any size costs no
-// fresh pages once the thread has rendered one like it; a render nested inside another (a text
-// function that renders) gets a buffer of its own.
+// Copies n bytes where both ends are known to be apart. Most pieces of a page (a tag name, an
+// attribute, a short text) are a few dozen bytes: two overlapping fixed-size moves copy them
+// without a call into the library.
+inline void copyPiece(char* to, const char* from, std::size_t n) noexcept {
+  if (n <= 16) {
+    if (n >= 8) {
+      std::memcpy(to, from, 8);
+      std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+      std::memcpy(to, from, 4);
+      std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n != 0) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    }
+  } else if (n <= 32) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n <= 64) {
+    std::memcpy(to, from, 32);
+    std::memcpy(to + n - 32, from + n - 32, 32);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+// The byte buffer a render writes into: the end of the caller's text itself, so the page is
+// written where it is handed on and never copied afterwards. The text is sized from the
+// tree's known size before the render starts, so a page without text functions is written
+// without ever growing; writers check room once per piece (ensure) and then copy unchecked.
+// Until finished, the text gets back its former size if the render fails.
 class RenderBuffer {
  public:
-  RenderBuffer();
+  RenderBuffer(std::string& out, std::size_t expected);
   ~RenderBuffer();
   RenderBuffer(const RenderBuffer&) = delete;
   RenderBuffer& operator=(const RenderBuffer&) = delete;
@@ -25,23 +52,23 @@ class RenderBuffer {
   // The unchecked writers: ensure must have made room first.
   void put(char c) noexcept { *cur_++ = c; }
   void put(std::string_view s) noexcept {
-    if (!s.empty()) std::memcpy(cur_, s.data(), s.size());
+    copyPiece(cur_, s.data(), s.size());
     cur_ += s.size();
   }
   char*& cursor() noexcept { return cur_; }
 
-  std::string_view written() const noexcept {
-    return {begin_, static_cast<std::size_t>(cur_ - begin_)};
-  }
+  // Cuts the text to what was written and keeps it.
+  void finish();
 
  private:
   void grow(std::size_t n);
 
+  std::string& out_;
+  std::size_t start_;
   char* begin_ = nullptr;
   char* cur_ = nullptr;
   char* end_ = nullptr;
-  bool borrowed_ = false;
-  std::unique_ptr<char[]> own_;  // the memory of a buffer that does not borrow
+  bool finished_ = false;
 };
 
 }  // namespace goc

@@ -129,3 +129,33 @@ TEST(Render, LaterChangesToMapsAndItemsRenderAsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// Small subtrees without functions are written out once, when built; what they hold must come
+// out as an item-by-item render writes it, whether a function sits beside them, a parent is
+// too large to write out, or borrowed markup stands among them.
+TEST(Render, WrittenOutSubtreesMatchItemByItemRendering) {
+  const HTML fixed = H("b", Attr{{"title", "a&b"}}, std::int64_t{-42}, true, 1.5, nullptr,
+                       std::vector<std::string>{"x<", "y"}, H("br", "gone"), H("", "none"));
+  const std::string fixedBytes =
+      "<b title='a&amp;b'>-42true1.5&lt;nil&gt;x&lt;y<br /></b>";
+  EXPECT_EQ(Render(fixed), fixedBytes);
+
+  int calls = 0;
+  const HTML mixed = H("p", fixed, [&] { return std::to_string(++calls); }, fixed);
+  EXPECT_EQ(Render(mixed), "<p>" + fixedBytes + "1" + fixedBytes + "</p>");
+  EXPECT_EQ(Render(mixed), "<p>" + fixedBytes + "2" + fixedBytes + "</p>");
+
+  std::vector<HTML> many(200, fixed);
+  std::string manyBytes;
+  for (int i = 0; i < 200; ++i) manyBytes += fixedBytes;
+  EXPECT_EQ(Render(H("div", std::move(many))), "<div>" + manyBytes + "</div>");
+
+  static constexpr std::string_view kMarkup = "<svg/>";
+  const HTML borrowed = H("i", goc::UnsafeStaticContent(kMarkup));
+  EXPECT_EQ(borrowed.Attrs.front().get_if<goc::dangerousContents>()->Static.data(), kMarkup.data());
+  EXPECT_EQ(Render(H("span", borrowed, fixed)), "<span><i><svg/></i>" + fixedBytes + "</span>");
+}
+
+}  // namespace

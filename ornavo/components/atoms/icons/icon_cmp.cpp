@@ -11,11 +11,15 @@ std::string_view IconCmp::icon(std::string_view name) const noexcept {
 }
 
 goc::HTML IconCmp::H(const IconMod& mod) const {
-  std::string_view svg = icon(mod.Name);
+  // The tables are constant data of the program: the markup is borrowed, not copied.
+  const std::string_view svg = icon(mod.Name);
   if (svg.empty()) throw goc::KitPanic("no icon for " + mod.Name);
-  std::string css = mod.Size.empty() ? "h-4 w-4" : "h-" + mod.Size + " w-" + mod.Size;
-  return Component->H("span", goc::Attr{{"class", css + " inline-flex items-center"}},
-                      goc::UnsafeContent(std::string(svg)));
+  // The usual size is a literal, borrowed like the markup.
+  goc::Text css = mod.Size.empty()
+                      ? goc::Text("h-4 w-4 inline-flex items-center")
+                      : goc::Text("h-" + mod.Size + " w-" + mod.Size + " inline-flex items-center");
+  return Component->H("span", goc::Attr{{"class", std::move(css)}},
+                      goc::UnsafeStaticContent(svg));
 }
 
 goc::HTML IconCmp::Icon(std::string name) const {

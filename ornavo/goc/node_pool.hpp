@@ -1,0 +1,95 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <utility>
+
+namespace goc {
+
+// Memory for the small arrays inside nodes (item lists, attribute maps, written tags and
+// contents). A page is thousands of these, made and dropped together: the general allocator
+// sends such a burst through its slow paths and scatters it, while cutting them in turn from
+// per-thread chunks keeps a page's nodes together and costs a pointer bump; each chunk is
+// reused once all its blocks are freed (on any thread).
+void* poolAllocate(std::size_t bytes);
+void poolFree(void* block, std::size_t bytes) noexcept;
+
+// A stateless allocator over the pool: any instance frees what any other allocated, on any
+// thread, so containers using it move and swap as with the standard one.
+template <typename T>
+struct PoolAllocator {
+  using value_type = T;
+  PoolAllocator() noexcept = default;
+  template <typename U>
+  PoolAllocator(const PoolAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(poolAllocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { poolFree(p, n * sizeof(T)); }
+  template <typename U>
+  friend bool operator==(const PoolAllocator&, const PoolAllocator<U>&) noexcept {
+    return true;
+  }
+};
+
+// Bytes written while a node is built (its start tag, its written-out contents), in a pool
+// block. A pointer and two sizes: a node carries two of these, and a page has thousands.
+class PoolBytes {
+ public:
+  PoolBytes() noexcept = default;
+  PoolBytes(const PoolBytes& o) { append(o.view()); }
+  PoolBytes(PoolBytes&& o) noexcept : data_(o.data_), size_(o.size_), capacity_(o.capacity_) {
+    o.data_ = nullptr;
+    o.size_ = o.capacity_ = 0;
+  }
+  PoolBytes& operator=(PoolBytes o) noexcept {
+    std::swap(data_, o.data_);
+    std::swap(size_, o.size_);
+    std::swap(capacity_, o.capacity_);
+    return *this;
+  }
+  ~PoolBytes() { clear(); }
+
+  std::size_t size() const noexcept { return size_; }
+  std::string_view view() const noexcept { return {data_, size_}; }
+  operator std::string_view() const noexcept { return view(); }
+
+  void reserve(std::size_t n) {
+    if (n > capacity_) reallocate(n);
+  }
+  // Appends n bytes left for the caller to write; returns where they start.
+  char* extend(std::size_t n) {
+    if (capacity_ - size_ < n) reallocate(std::max<std::size_t>(size_ + n, 2 * capacity_));
+    char* at = data_ + size_;
+    size_ += static_cast<std::uint32_t>(n);
+    return at;
+  }
+  void append(std::string_view s) {
+    if (!s.empty()) std::memcpy(extend(s.size()), s.data(), s.size());
+  }
+  PoolBytes& operator+=(std::string_view s) {
+    append(s);
+    return *this;
+  }
+  PoolBytes& operator+=(char c) {
+    *extend(1) = c;
+    return *this;
+  }
+  // Drops the bytes and gives their block back.
+  void clear() noexcept {
+    if (data_) poolFree(data_, capacity_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+  }
+
+ private:
+  void reallocate(std::size_t capacity);
+
+  char* data_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
+};
+
+}  // namespace goc
