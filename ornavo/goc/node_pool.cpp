@@ -7,8 +7,24 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GOC_POOL_BYPASSED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GOC_POOL_BYPASSED 1
+#endif
+#endif
+
 namespace goc {
 namespace {
+
+// Under the address sanitizer every block comes from the general allocator, so that a node
+// used after its page is gone is caught rather than hidden inside a chunk.
+#ifdef GOC_POOL_BYPASSED
+constexpr bool kBypassed = true;
+#else
+constexpr bool kBypassed = false;
+#endif
 
 // Blocks are cut in turn from chunks of kChunk bytes, so the nodes of one page lie together in
 // the order they were made, and the memory of a page dropped comes back whole to build the
@@ -131,7 +147,7 @@ std::size_t rounded(std::size_t bytes) noexcept {
 
 void* poolAllocate(std::size_t bytes) {
   const std::size_t n = rounded(bytes);
-  if (n > kMaxBlock) {
+  if (kBypassed || n > kMaxBlock) {
     if (void* p = std::malloc(n)) return p;
     throw std::bad_alloc();
   }
@@ -140,7 +156,7 @@ void* poolAllocate(std::size_t bytes) {
 
 void poolFree(void* block, std::size_t bytes) noexcept {
   if (!block) return;
-  if (rounded(bytes) > kMaxBlock) {
+  if (kBypassed || rounded(bytes) > kMaxBlock) {
     std::free(block);
     return;
   }
