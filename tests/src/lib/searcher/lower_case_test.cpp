@@ -50,6 +50,8 @@ TEST(LowerCaseTest, TheTableIsSortedAndDisjoint) {
   for (std::size_t i = 0; i < ranges.size(); ++i) {
     EXPECT_LE(ranges[i].First, ranges[i].Last);
     EXPECT_GE(ranges[i].Stride, 1u);
-    if (i > 0) EXPECT_GT(ranges[i].First, ranges[i - 1].Last) << i;
+    if (i > 0) {
+      EXPECT_GT(ranges[i].First, ranges[i - 1].Last) << i;
+    }
   }
 }

@@ -27,6 +27,9 @@ std::vector<std::string> searcherTestIds(const std::vector<searcher::SearchValue
   return ids;
 }
 
+}  // namespace
+
+// Outside the anonymous namespace: the test classes derive from it.
 class SearcherTest : public ::testing::Test {
  protected:
   void index(std::vector<searcher::SearchValue> rows) {
@@ -38,8 +41,6 @@ class SearcherTest : public ::testing::Test {
   }
   searcher::Searcher s;
 };
-
-}  // namespace
 
 TEST_F(SearcherTest, ParsesWordsModelLimitsAndDroppedWords) {
   const struct {
