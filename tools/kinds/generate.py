@@ -15,6 +15,8 @@ Add a kind or a role here, run it, and commit what it wrote.
 import pathlib
 import re
 
+import actions
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 # The kinds: type name, header of the record under src/mdl.
@@ -54,6 +56,10 @@ SEARCH_ROLES = [
 # Roles of the form presenters.
 FORM_ROLES = [
 ]
+
+# Roles of the actions: records, action objects and steps, binders, form validators and molders.
+# Their names follow the operations rather than the kinds; tools/kinds/actions.py writes them.
+ACTION_ROLES = ["mae", "binders", "form_validators", "molders"]
 
 ROLES += RELATION_ROLES + SEARCH_ROLES + FORM_ROLES
 
@@ -104,11 +110,21 @@ def main():
               + f"namespace {role_dir} {{\n\n// Every kind's {suffix.lower()}, each under its own name.\nstruct {record} {{\n"
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
+    services += [s for s in actions.generate(ROOT, write, ENTITIES) if s[0] in ACTION_ROLES]
     # One container list per role, wired in its own translation unit.
     role_dirs = sorted({s[0] for s in services})
     for role_dir in role_dirs:
         write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
-    write_role_services([role_dir[:-1].capitalize() + "Services" for role_dir in role_dirs])
+    write_role_services([part_name(role_dir) for role_dir in role_dirs])
+
+
+def singular(role_dir):
+    return role_dir[:-1] if role_dir.endswith("s") else role_dir
+
+
+def part_name(role_dir):
+    """"tables" -> "TableServices", "form_validators" -> "FormValidatorServices"."""
+    return "".join(w.capitalize() for w in singular(role_dir).split("_")) + "Services"
 
 
 def write_role_services(parts):
@@ -130,8 +146,8 @@ def write_role_services(parts):
 
 
 def write_list(role_dir, services):
-    part = role_dir[:-1].capitalize() + "Services"  # "tables" -> "TableServices"
-    macro = "TAVORO_" + role_dir[:-1].upper() + "_SERVICES"
+    part = part_name(role_dir)
+    macro = "TAVORO_" + singular(role_dir).upper() + "_SERVICES"
     base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
     lines = ["#pragma once", "", HEADER.rstrip(), "",
              f"// The per-kind {role_dir} of the container."]

@@ -1,0 +1,45 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+// The per-kind mae of the container.
+#include "src/mae/delete_garden_mae.hpp"
+#include "src/mae/delete_garden_task_mae.hpp"
+#include "src/mae/delete_plant_mae.hpp"
+#include "src/mae/delete_plant_task_mae.hpp"
+#include "src/mae/delete_plantation_mae.hpp"
+#include "src/mae/delete_seed_program_mae.hpp"
+#include "src/mae/delete_user_mae.hpp"
+#include "src/app/container/service_part.hpp"
+
+// clang-format off
+#define TAVORO_MAE_SERVICES(X) \
+  X(mae, DeleteGardenMae) \
+  X(mae, DeleteGardenTaskMae) \
+  X(mae, DeletePlantMae) \
+  X(mae, DeletePlantTaskMae) \
+  X(mae, DeletePlantationMae) \
+  X(mae, DeleteSeedProgramMae) \
+  X(mae, DeleteUserMae) \
+
+// clang-format on
+
+namespace container {
+
+struct MaeServices {
+#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;
+  TAVORO_MAE_SERVICES(TAVORO_SERVICE_FIELD_)
+#undef TAVORO_SERVICE_FIELD_
+
+  // Calls visit(name, field) for every service of the list, in its order.
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);
+    TAVORO_MAE_SERVICES(TAVORO_VISIT_)
+#undef TAVORO_VISIT_
+  }
+};
+
+extern template struct PartWiring<MaeServices>;
+
+}  // namespace container
