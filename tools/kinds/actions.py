@@ -89,7 +89,7 @@ def entity_operations(kind):
     ent = f"std::shared_ptr<mdl::{t}>"
     mdl_inc = f"src/mdl/{snake(t)}.hpp"
     bag = ("std::shared_ptr<form::FormBag>", "FormBag")
-    fields = ("std::vector<std::shared_ptr<presenter::FormField>>", "FormFields")
+    fields = ("presenter::FormFields", "FormFields")
     base_incs = {mdl_inc, "src/lib/form/form_bag.hpp", "src/lib/presenter/form_field.hpp"}
 
     for family in ["create", "update", "new", "edit"]:
@@ -376,9 +376,6 @@ def generate(root, write, kinds):
     """Writes every declaration; answers the container services (namespace, name, header)."""
     write = formatted(write)
     ops = [op for k in kinds for op in entity_operations(k)] + other_operations(kinds)
-    ready = (root / "src" / "dat" / "forms").exists()
-    if not ready:
-        ops = [op for op in ops if not any("forms/" in i for i in op.includes)]
     services = []
     for op in ops:
         write_records(root, write, op)
@@ -387,6 +384,5 @@ def generate(root, write, kinds):
             write_steps(root, write, op)
             services.append(write_mae(root, write, op))
     services += write_binders(root, write, ops)
-    if ready:
-        services += write_forms_services(root, write, kinds)
+    services += write_forms_services(root, write, kinds)
     return services

@@ -53,8 +53,13 @@ RELATION_ROLES = [
 SEARCH_ROLES = [
 ]
 
-# Roles of the form presenters.
+# Roles of the form presenters: one presenter per create and per update form of every entity
+# kind, each a template over its form record (the seventh item: name, record and its header).
 FORM_ROLES = [
+    ("form_presenters", "FormPresenter", "form_presenters::EntityFormPresenter",
+     "src/srv/form_presenters/entity_form_presenter.hpp", True, ENTITIES,
+     (f"{op}{{kind}}FormPresenter", f"forms::{op}{{kind}}Form", f"src/dat/forms/{op.lower()}_{{file}}_form.hpp"))
+    for op in ("Create", "Update")
 ]
 
 # Roles of the actions: records, action objects and steps, binders, form validators and molders.
@@ -77,25 +82,44 @@ def write(path, text):
         print("wrote", path.relative_to(ROOT))
 
 
-def alias_header(role_dir, suffix, template, header, kind, kind_file):
-    name = kind + suffix
+def role_names(role, kind, kind_file):
+    """The per-kind name, the record its template takes and the record's header: by default the
+    kind's entity record; a role whose records are others names them in its seventh item."""
+    if len(role) > 6:
+        name, record, record_header = role[6]
+        return (name.format(kind=kind), record.format(kind=kind), record_header.format(file=kind_file))
+    return kind + role[1], f"mdl::{kind}", f"src/mdl/{kind_file}.hpp"
+
+
+def alias_header(role_dir, template, header, name, record, record_header):
     return (
         "#pragma once\n\n"
         + HEADER
-        + f'\n#include "{header}"\n#include "src/mdl/{kind_file}.hpp"\n\n'
-        + f"namespace {role_dir} {{\n\nusing {name} = {template}<mdl::{kind}>;\n\n}}  // namespace {role_dir}\n"
+        + f'\n#include "{header}"\n#include "{record_header}"\n\n'
+        + f"namespace {role_dir} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {role_dir}\n"
     )
+
+
+def singular(role_dir):
+    return role_dir[:-1] if role_dir.endswith("s") else role_dir
+
+
+def part_name(role_dir):
+    """The container list of a role: "tables" -> "TableServices", "form_presenters" ->
+    "FormPresenterServices", "mae" -> "MaeServices"."""
+    return "".join(w.capitalize() for w in singular(role_dir).split("_")) + "Services"
 
 
 def main():
     services = []
-    for role_dir, suffix, template, header, is_service, only in ROLES:
+    for role in ROLES:
+        role_dir, _, template, header, is_service, only = role[:6]
         for kind, kind_file in KINDS:
             if only is not None and kind not in only:
                 continue
-            name = kind + suffix
+            name, record, record_header = role_names(role, kind, kind_file)
             path = ROOT / "src" / "srv" / role_dir / f"{snake(name)}.hpp"
-            write(path, alias_header(role_dir, suffix, template, header, kind, kind_file))
+            write(path, alias_header(role_dir, template, header, name, record, record_header))
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
     # Records that hold every kind's service of a role under its own name.
@@ -116,15 +140,6 @@ def main():
     for role_dir in role_dirs:
         write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
     write_role_services([part_name(role_dir) for role_dir in role_dirs])
-
-
-def singular(role_dir):
-    return role_dir[:-1] if role_dir.endswith("s") else role_dir
-
-
-def part_name(role_dir):
-    """"tables" -> "TableServices", "form_validators" -> "FormValidatorServices"."""
-    return "".join(w.capitalize() for w in singular(role_dir).split("_")) + "Services"
 
 
 def write_role_services(parts):

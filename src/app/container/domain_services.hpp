@@ -5,17 +5,29 @@
 // Adding one: include its header and add one line to the sorted list (namespace, name).
 #include "src/srv/commands/load_dictionary_command.hpp"
 #include "src/srv/commands/web_command.hpp"
+#include "src/srv/form_presenters/instruct_planner_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_analyse_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_events_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_images_routine_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_planner_form_presenter.hpp"
+#include "src/srv/form_presenters/perform_renew_orders_form_presenter.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 #include "src/app/container/service_part.hpp"
 
 // clang-format off
-#define TAVORO_DOMAIN_SERVICES(X)     \
-  X(urlers, AppUrler)                 \
-  X(layouts, EmptyLayout)             \
-  X(layouts, Layout)                  \
-  X(commands, LoadDictionaryCommand)  \
+#define TAVORO_DOMAIN_SERVICES(X)                         \
+  X(urlers, AppUrler)                                     \
+  X(layouts, EmptyLayout)                                 \
+  X(form_presenters, InstructPlannerFormPresenter)        \
+  X(layouts, Layout)                                      \
+  X(commands, LoadDictionaryCommand)                      \
+  X(form_presenters, PerformAnalyseFormPresenter)         \
+  X(form_presenters, PerformEventsFormPresenter)          \
+  X(form_presenters, PerformImagesRoutineFormPresenter)   \
+  X(form_presenters, PerformPlannerFormPresenter)         \
+  X(form_presenters, PerformRenewOrdersFormPresenter)     \
   X(commands, WebCommand)
 // clang-format on
 

@@ -29,11 +29,13 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {
   using Element = T;
 };
 
-// A reference to a concrete record (an interface reference names no record to make).
+// A reference to a concrete record that names its fields (an interface reference names no
+// record to make; a handle without a field list, such as the kit's, is only ever found).
 template <typename F>
 constexpr bool IsPrivateRecord() {
   if constexpr (IsShared<F>::value) {
-    return !std::is_abstract_v<typename IsShared<F>::Element>;
+    using Element = typename IsShared<F>::Element;
+    return !std::is_abstract_v<Element> && reflect::HasFieldList<Element>;
   } else {
     return false;
   }

@@ -3,6 +3,13 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 // The per-kind mae of the container.
+#include "src/mae/create_garden_mae.hpp"
+#include "src/mae/create_garden_task_mae.hpp"
+#include "src/mae/create_plant_mae.hpp"
+#include "src/mae/create_plant_task_mae.hpp"
+#include "src/mae/create_plantation_mae.hpp"
+#include "src/mae/create_seed_program_mae.hpp"
+#include "src/mae/create_user_mae.hpp"
 #include "src/mae/delete_garden_mae.hpp"
 #include "src/mae/delete_garden_task_mae.hpp"
 #include "src/mae/delete_plant_mae.hpp"
@@ -10,10 +17,24 @@
 #include "src/mae/delete_plantation_mae.hpp"
 #include "src/mae/delete_seed_program_mae.hpp"
 #include "src/mae/delete_user_mae.hpp"
+#include "src/mae/update_garden_mae.hpp"
+#include "src/mae/update_garden_task_mae.hpp"
+#include "src/mae/update_plant_mae.hpp"
+#include "src/mae/update_plant_task_mae.hpp"
+#include "src/mae/update_plantation_mae.hpp"
+#include "src/mae/update_seed_program_mae.hpp"
+#include "src/mae/update_user_mae.hpp"
 #include "src/app/container/service_part.hpp"
 
 // clang-format off
 #define TAVORO_MAE_SERVICES(X) \
+  X(mae, CreateGardenMae) \
+  X(mae, CreateGardenTaskMae) \
+  X(mae, CreatePlantMae) \
+  X(mae, CreatePlantTaskMae) \
+  X(mae, CreatePlantationMae) \
+  X(mae, CreateSeedProgramMae) \
+  X(mae, CreateUserMae) \
   X(mae, DeleteGardenMae) \
   X(mae, DeleteGardenTaskMae) \
   X(mae, DeletePlantMae) \
@@ -21,6 +42,13 @@
   X(mae, DeletePlantationMae) \
   X(mae, DeleteSeedProgramMae) \
   X(mae, DeleteUserMae) \
+  X(mae, UpdateGardenMae) \
+  X(mae, UpdateGardenTaskMae) \
+  X(mae, UpdatePlantMae) \
+  X(mae, UpdatePlantTaskMae) \
+  X(mae, UpdatePlantationMae) \
+  X(mae, UpdateSeedProgramMae) \
+  X(mae, UpdateUserMae) \
 
 // clang-format on
 

@@ -7,8 +7,11 @@
 
 #include "src/app/container/binder_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
+#include "src/app/container/form_presenter_services.hpp"
+#include "src/app/container/form_validator_services.hpp"
 #include "src/app/container/handler_services.hpp"
 #include "src/app/container/mae_services.hpp"
+#include "src/app/container/molder_services.hpp"
 #include "src/app/container/serializer_services.hpp"
 #include "src/app/container/stringer_services.hpp"
 #include "src/app/container/table_services.hpp"
@@ -16,15 +19,18 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, FetcherServices, HandlerServices, MaeServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : BinderServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, MaeServices, MolderServices, SerializerServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<BinderServices>(), static_cast<BinderServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
+  f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
+  f(PartWiring<FormValidatorServices>(), static_cast<FormValidatorServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
+  f(PartWiring<MolderServices>(), static_cast<MolderServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
   f(PartWiring<TableServices>(), static_cast<TableServices&>(s));
@@ -35,8 +41,11 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   std::any found;
   if (!found.has_value()) found = PartWiring<BinderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<FormValidatorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<MolderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(s, name);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "src/lib/form/form_bag.hpp"
 #include "src/lib/presenter/form_field.hpp"
@@ -13,7 +12,7 @@ namespace maes {
 template <class FormRecord>
 struct FormScope {
   FormRecord Form;
-  std::vector<std::shared_ptr<presenter::FormField>> FormFields;
+  presenter::FormFields FormFields;
   std::shared_ptr<form::FormBag> FormBag;
 
   TAVORO_FIELDS(Form, FormFields, FormBag)

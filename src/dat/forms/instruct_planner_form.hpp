@@ -1,0 +1,13 @@
+#pragma once
+
+#include "src/lib/reflect/fields.hpp"
+
+namespace forms {
+
+// The form of the instruct planner tool page: it has no fields yet, and stands in the
+// operation's records so that every form page has the same shape.
+struct InstructPlannerForm {
+  TAVORO_FIELDS()
+};
+
+}  // namespace forms

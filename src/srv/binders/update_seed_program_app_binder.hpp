@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/update_seed_program_mae_in.hpp"
+#include "src/lib/request_binder/posted_form_binder.hpp"
+
+namespace binders {
+
+using UpdateSeedProgramAppBinder = request_binder::PostedFormBinder<maes::UpdateSeedProgramMaeIn>;
+
+}  // namespace binders

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/srv/form_presenters/entity_form_presenter.hpp"
+#include "src/dat/forms/update_garden_form.hpp"
+
+namespace form_presenters {
+
+using UpdateGardenFormPresenter = form_presenters::EntityFormPresenter<forms::UpdateGardenForm>;
+
+}  // namespace form_presenters

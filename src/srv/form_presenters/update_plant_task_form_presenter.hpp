@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/srv/form_presenters/entity_form_presenter.hpp"
+#include "src/dat/forms/update_plant_task_form.hpp"
+
+namespace form_presenters {
+
+using UpdatePlantTaskFormPresenter = form_presenters::EntityFormPresenter<forms::UpdatePlantTaskForm>;
+
+}  // namespace form_presenters
