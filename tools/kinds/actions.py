@@ -183,6 +183,23 @@ def add_steps(op):
              "*Maestro" + (", FilesUploader.get())" if op.files else ")")),
         ]
         op.mae_services = [f"{t}Handler", "Maestro", "SqlDb", molder, validator]
+    elif op.family == "new":
+        presenter = f"Create{t}FormPresenter"
+        op.steps = [
+            ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
+            ("ConfigureFormStep", [presenter, "Maestro"], f"ConfigureForm(c, in, out, *{presenter}, *Maestro)"),
+            ("SetupBreadcrumbStep", ["Maestro"], "SetupBreadcrumb(c, in, out)"),
+        ]
+        op.mae_services = [f"{t}Fetcher", "Maestro"]
+    elif op.family == "edit":
+        presenter, molder = f"Update{t}FormPresenter", f"Update{t}FormMolder"
+        op.steps = [
+            ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
+            ("ConfigureForm", [f"{t}Fetcher", "Maestro", molder, presenter],
+             f"ConfigureEditForm(c, in, out, *{t}Fetcher, *{molder}, *{presenter}, *Maestro)"),
+            ("SetupBreadcrumbStep", ["Maestro"], "SetupBreadcrumb(c, in, out)"),
+        ]
+        op.mae_services = [f"{t}Fetcher", "Maestro", molder]
     elif op.family == "delete":
         op.steps = [
             ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
@@ -297,7 +314,7 @@ def write_steps(root, write, op):
                                                              "src/lib/reflect/fields.hpp"}
         write(base.with_suffix(".hpp"), header_file(incs, op.name, body))
         kit = {"SaveCreated": "create_steps", "SaveUpdated": "update_steps",
-               "DeleteEntity": "delete_steps"}.get(call.split("(")[0], "form_steps")
+               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps"}.get(call.split("(")[0], "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
               f'#include "src/srv/mae_kit/{kit}.hpp"\n\nnamespace {op.name} {{\n\n'

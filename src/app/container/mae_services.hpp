@@ -17,6 +17,20 @@
 #include "src/mae/delete_plantation_mae.hpp"
 #include "src/mae/delete_seed_program_mae.hpp"
 #include "src/mae/delete_user_mae.hpp"
+#include "src/mae/edit_garden_mae.hpp"
+#include "src/mae/edit_garden_task_mae.hpp"
+#include "src/mae/edit_plant_mae.hpp"
+#include "src/mae/edit_plant_task_mae.hpp"
+#include "src/mae/edit_plantation_mae.hpp"
+#include "src/mae/edit_seed_program_mae.hpp"
+#include "src/mae/edit_user_mae.hpp"
+#include "src/mae/new_garden_mae.hpp"
+#include "src/mae/new_garden_task_mae.hpp"
+#include "src/mae/new_plant_mae.hpp"
+#include "src/mae/new_plant_task_mae.hpp"
+#include "src/mae/new_plantation_mae.hpp"
+#include "src/mae/new_seed_program_mae.hpp"
+#include "src/mae/new_user_mae.hpp"
 #include "src/mae/update_garden_mae.hpp"
 #include "src/mae/update_garden_task_mae.hpp"
 #include "src/mae/update_plant_mae.hpp"
@@ -42,6 +56,20 @@
   X(mae, DeletePlantationMae) \
   X(mae, DeleteSeedProgramMae) \
   X(mae, DeleteUserMae) \
+  X(mae, EditGardenMae) \
+  X(mae, EditGardenTaskMae) \
+  X(mae, EditPlantMae) \
+  X(mae, EditPlantTaskMae) \
+  X(mae, EditPlantationMae) \
+  X(mae, EditSeedProgramMae) \
+  X(mae, EditUserMae) \
+  X(mae, NewGardenMae) \
+  X(mae, NewGardenTaskMae) \
+  X(mae, NewPlantMae) \
+  X(mae, NewPlantTaskMae) \
+  X(mae, NewPlantationMae) \
+  X(mae, NewSeedProgramMae) \
+  X(mae, NewUserMae) \
   X(mae, UpdateGardenMae) \
   X(mae, UpdateGardenTaskMae) \
   X(mae, UpdatePlantMae) \

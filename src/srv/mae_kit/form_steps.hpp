@@ -17,6 +17,12 @@ maestro::StepAnswer Authorize(const ctx::Context&, In&, Out&) {
   return {true, nullptr};
 }
 
+// The new, edit and list views build their breadcrumb themselves; the step leaves it alone.
+template <class In, class Out>
+maestro::StepAnswer SetupBreadcrumb(const ctx::Context&, In&, Out&) {
+  return {true, nullptr};
+}
+
 // What the form page needs when it is shown again: the posted form, an empty bag and the
 // form's fields.
 template <class In, class Out, class FormPresenter>

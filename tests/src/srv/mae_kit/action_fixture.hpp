@@ -55,3 +55,27 @@ void ForEachCase(const Cases& cases, F&& f) {
 }
 
 }  // namespace action_test
+
+namespace action_test {
+
+// The stored events, oldest first.
+struct StoredEvent {
+  std::string What, Who, Why, ResourceId, ResourceType;
+};
+
+inline std::vector<StoredEvent> Events(Actions& a) {
+  std::vector<StoredEvent> out;
+  auto [rows, err] = a.c.SqlDb->Query(
+      ctx::Background(),
+      "SELECT \"what\", \"who\", \"why\", resource_id, resource_type FROM events ORDER BY id", {});
+  if (err) throw std::runtime_error(err->Error());
+  while (rows.Next()) {
+    StoredEvent e;
+    rows.Scan({&e.What, &e.Who, &e.Why, &e.ResourceId, &e.ResourceType});
+    out.push_back(e);
+  }
+  rows.Close();
+  return out;
+}
+
+}  // namespace action_test
