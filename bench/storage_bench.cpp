@@ -12,41 +12,23 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/schema_file.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
-#include "src/lib/sql_db/sqlite_fs_sql_ipl.hpp"
 #include "src/srv/fetchers/garden_fetcher.hpp"
 #include "src/srv/tables/garden_table.hpp"
 
 namespace {
 
-class FileSql : public sql_db::SqliteFsSqlIpl {
- public:
-  explicit FileSql(std::string path) : path_(std::move(path)) {}
-  std::string DataSourceName(const ctx::Context&, const std::string&) override { return path_; }
-
- private:
-  std::string path_;
-};
-
-void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-}
+using schema_file::Check;
+using schema_file::FileSql;
 
 // A database file of `count` gardens named "Garden <n>", with a few roses among them.
 std::string makeFile(int count) {
-  const auto path = (std::filesystem::temp_directory_path() /
-                     ("tavoro_storage_bench_" + std::to_string(::getpid()) + ".db"))
-                        .string();
-  std::filesystem::remove(path);
-  std::ifstream in(std::string(TAVORO_DEFAULT_ROOT_DIR) + "/data/schema.sql");
-  std::stringstream schema;
-  schema << in.rdbuf();
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  check(sqlite3_exec(db, schema.str().c_str(), nullptr, nullptr, nullptr), db);
-  check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+  std::string path;
+  sqlite3* db = schema_file::Create("tavoro_storage_bench", path);
+  Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
   sqlite3_stmt* stmt = nullptr;
-  check(sqlite3_prepare_v2(db,
+  Check(sqlite3_prepare_v2(db,
                            "INSERT INTO gardens(created_at, updated_at, name, picture) VALUES "
                            "('2025-03-01 10:20:30.5+01:00', '2025-03-02 08:00:00+00:00', ?, '')",
                            -1, &stmt, nullptr),
@@ -58,7 +40,7 @@ std::string makeFile(int count) {
     sqlite3_reset(stmt);
   }
   sqlite3_finalize(stmt);
-  check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+  Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
   sqlite3_close(db);
   return path;
 }

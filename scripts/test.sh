@@ -21,9 +21,35 @@ echo "== normal build"
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_ctest build/release
 
+# A test process under the sanitizers takes about a second to start, so there each test binary
+# runs as a few processes of many tests (its shards) rather than one process per test.
+run_shards() {
+  local dir shards=${TAVORO_JOBS:-$(nproc)} bin i n failed=0
+  dir=$(cd "$1" && pwd)
+  for bin in "$dir"/*_tests; do
+    local pids=() logs=()
+    for ((i = 0; i < shards; i++)); do
+      logs+=("$bin.shard$i.log")
+      (cd "$dir" && GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i TAVORO_BINARY="$PWD/tavoro" \
+        timeout 1200 "$bin" >"${logs[i]}" 2>&1) &
+      pids+=($!)
+    done
+    for ((i = 0; i < shards; i++)); do
+      if ! wait "${pids[i]}"; then
+        failed=1
+        grep -E '^\[  FAILED  \]|ERROR: AddressSanitizer|runtime error' "${logs[i]}" || tail -40 "${logs[i]}"
+      fi
+      n=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\.$/\1/p' "${logs[i]}")
+      passed=$((passed + ${n:-0}))
+    done
+    echo "$(basename "$bin"): $shards shards done"
+  done
+  return "$failed"
+}
+
 echo "== sanitizer build"
 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/asan
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 run_shards build/asan
 
 if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   echo "== fuzz targets"

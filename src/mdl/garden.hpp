@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 
@@ -34,6 +36,17 @@ struct Garden : dat::Entity {
                       table::Time("updated_at", &Garden::UpdatedAt),
                       table::Text("name", &Garden::Name), table::Text("picture", &Garden::Picture)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 2> kCompleterKeys{"id", "name"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{relationer::HasMany("garden_tasks", &Garden::GardenTasks, "garden_id"),
+                      relationer::HasMany("plantations", &Garden::Plantations, "garden_id")};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/garden_task.hpp"
+#include "src/mdl/plantation.hpp"

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 
@@ -42,6 +44,19 @@ struct GardenTask : dat::Entity {
                       table::ForeignKey("garden_id", &GardenTask::GardenId),
                       table::ForeignKey("plantation_id", &GardenTask::PlantationId)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "garden_id",
+                                                                  "plantation_id"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{
+        relationer::BelongsTo("garden", &GardenTask::Garden, &GardenTask::GardenId),
+        relationer::BelongsTo("plantation", &GardenTask::Plantation, &GardenTask::PlantationId)};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/garden.hpp"
+#include "src/mdl/plantation.hpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 #include "src/mdl/planting_schema.hpp"
@@ -54,6 +56,20 @@ struct Plant : dat::Entity {
                       table::Text("reference", &Plant::Reference),
                       table::Integer("size", &Plant::Size)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "exposition", "name",
+                                                                  "reference"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{relationer::HasMany("plant_tasks", &Plant::PlantTasks, "plant_id"),
+                      relationer::HasMany("plantations", &Plant::Plantations, "plant_id"),
+                      relationer::HasMany("seed_programs", &Plant::SeedPrograms, "plant_id")};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/plant_task.hpp"
+#include "src/mdl/plantation.hpp"
+#include "src/mdl/seed_program.hpp"

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 
@@ -38,6 +40,15 @@ struct PlantTask : dat::Entity {
                       table::Time("start_date", &PlantTask::StartDate),
                       table::ForeignKey("plant_id", &PlantTask::PlantId)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 3> kCompleterKeys{"id", "name", "plant_id"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{relationer::BelongsTo("plant", &PlantTask::Plant, &PlantTask::PlantId)};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/plant.hpp"

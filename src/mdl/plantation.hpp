@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -7,6 +8,7 @@
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 
@@ -43,6 +45,21 @@ struct Plantation : dat::Entity {
                       table::ForeignKey("plant_id", &Plantation::PlantId),
                       table::ForeignKey("garden_id", &Plantation::GardenId)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "name", "plant_id",
+                                                                  "garden_id"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{
+        relationer::HasMany("garden_tasks", &Plantation::GardenTasks, "plantation_id"),
+        relationer::BelongsTo("plant", &Plantation::Plant, &Plantation::PlantId),
+        relationer::BelongsTo("garden", &Plantation::Garden, &Plantation::GardenId)};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/garden.hpp"
+#include "src/mdl/garden_task.hpp"
+#include "src/mdl/plant.hpp"

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"
 
@@ -38,6 +40,16 @@ struct SeedProgram : dat::Entity {
                       table::Text("name", &SeedProgram::Name),
                       table::ForeignKey("plant_id", &SeedProgram::PlantId)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 4> kCompleterKeys{"id", "contact", "name",
+                                                                  "plant_id"};
+  // The relations, in the order they are loaded.
+  static constexpr auto relations() {
+    return std::tuple{relationer::BelongsTo("plant", &SeedProgram::Plant, &SeedProgram::PlantId)};
+  }
 };
 
 }  // namespace mdl
+
+// The related records, complete wherever this one is (they refer to it by declaration only).
+#include "src/mdl/plant.hpp"

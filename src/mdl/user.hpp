@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -27,6 +28,8 @@ struct User : dat::Entity {
                       table::Time("updated_at", &User::UpdatedAt),
                       table::Text("name", &User::Name)};
   }
+  // The filter keys an autocompletion request may use; it skips any other.
+  static constexpr std::array<std::string_view, 2> kCompleterKeys{"id", "name"};
 };
 
 }  // namespace mdl

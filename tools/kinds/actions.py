@@ -362,8 +362,8 @@ def write_binders(root, write, ops):
             continue
         c = op.camel
         services.append(alias(root, write, "binders", f"{c}AppBinder",
-                              f"request_binder::{op.binder}<maes::{c}MaeIn>",
-                              {f"src/lib/request_binder/{snake(op.binder)}.hpp",
+                              f"binders::{op.binder}<maes::{c}MaeIn>",
+                              {f"src/srv/binders/{snake(op.binder)}.hpp",
                                f"src/dat/maes/{snake(c)}_mae_in.hpp"}))
     for name in EMPTY_BINDERS:
         binder = f"{name}AppBinder"

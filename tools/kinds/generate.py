@@ -47,6 +47,9 @@ ROLES = [
 
 # Roles of relation loading and autocompletion (same shape as ROLES).
 RELATION_ROLES = [
+    ("relationers", "Relationer", "relationer::EntityRelationer", "src/lib/relationer/entity_relationer.hpp", True, None),
+    ("hydrators", "Hydrator", "hydrator::EntityHydrator", "src/lib/hydrator/entity_hydrator.hpp", True, None),
+    ("completers", "Completer", "completer::EntityCompleter", "src/lib/completer/entity_completer.hpp", True, ENTITIES),
 ]
 
 # Roles of the search index, its illustrers and the list and detail presenters.

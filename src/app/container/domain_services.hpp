@@ -3,6 +3,7 @@
 // The per-role services of the domain (src/srv). Per-kind services get a list of their own
 // per role beside this one, so that adding one recompiles only that list's wiring.
 // Adding one: include its header and add one line to the sorted list (namespace, name).
+#include "src/srv/autocompleters/autocompleter.hpp"
 #include "src/srv/commands/load_dictionary_command.hpp"
 #include "src/srv/commands/web_command.hpp"
 #include "src/srv/form_presenters/instruct_planner_form_presenter.hpp"
@@ -19,6 +20,7 @@
 // clang-format off
 #define TAVORO_DOMAIN_SERVICES(X)                         \
   X(urlers, AppUrler)                                     \
+  X(autocompleters, Autocompleter)                        \
   X(layouts, EmptyLayout)                                 \
   X(form_presenters, InstructPlannerFormPresenter)        \
   X(layouts, Layout)                                      \

@@ -11,6 +11,7 @@
 #include "src/lib/fetcher/fetcher.hpp"
 #include "src/lib/filesystem/filesystem.hpp"
 #include "src/lib/handler/handler.hpp"
+#include "src/lib/hydrator/hydrator.hpp"
 #include "src/lib/jsoner/jsoner.hpp"
 #include "src/lib/logger/logger.hpp"
 #include "src/lib/maestro/maestro.hpp"
@@ -22,6 +23,7 @@
 #include "src/lib/middlewares/uid_middleware.hpp"
 #include "src/lib/op/op_store.hpp"
 #include "src/lib/presenter/presenter.hpp"
+#include "src/lib/relationer/relationer.hpp"
 #include "src/lib/operating_system/operating_system_interface.hpp"
 #include "src/lib/operating_system/operating_system_ipl.hpp"
 #include "src/lib/route/api_route.hpp"
@@ -61,6 +63,7 @@
   X(uploader, FilesUploader)               \
   X(filesystem, Filesystem)                \
   X(handler, Handler)                      \
+  X(hydrator, Hydrator)                    \
   X(jsoner, Jsoner)                        \
   X(middlewares, JwtMiddleware)            \
   X(logger, Logger)                        \
@@ -72,6 +75,7 @@
   X(sql_db, PgSqlIpl)                      \
   X(presenter, Presenter)                  \
   X(middlewares, RecoveryMiddleware)       \
+  X(relationer, Relationer)                \
   X(router, RootRouter)                    \
   X(router, Router)                        \
   X(middlewares, SessionMiddleware)        \

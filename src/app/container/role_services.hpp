@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "src/app/container/binder_services.hpp"
+#include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
 #include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/form_validator_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/hydrator_services.hpp"
 #include "src/app/container/mae_services.hpp"
 #include "src/app/container/molder_services.hpp"
+#include "src/app/container/relationer_services.hpp"
 #include "src/app/container/serializer_services.hpp"
 #include "src/app/container/stringer_services.hpp"
 #include "src/app/container/table_services.hpp"
@@ -19,18 +22,21 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, MaeServices, MolderServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, MaeServices, MolderServices, RelationerServices, SerializerServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<BinderServices>(), static_cast<BinderServices&>(s));
+  f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
   f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<FormValidatorServices>(), static_cast<FormValidatorServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
   f(PartWiring<MolderServices>(), static_cast<MolderServices&>(s));
+  f(PartWiring<RelationerServices>(), static_cast<RelationerServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
   f(PartWiring<TableServices>(), static_cast<TableServices&>(s));
@@ -40,12 +46,15 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
   if (!found.has_value()) found = PartWiring<BinderServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FormValidatorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MolderServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<RelationerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(s, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "src/lib/reflect/fields.hpp"
@@ -20,6 +21,14 @@ template <typename Owner, typename FieldType>
 constexpr FormKey<Owner, FieldType> Key(std::string_view key, std::string_view label,
                                         FieldType Owner::*member, bool hidden = false) {
   return {{key, member}, label, hidden};
+}
+
+// The name a page form posts the field of this key under: "form[" key "]".
+inline std::string PostedName(std::string_view key) {
+  std::string name = "form[";
+  name += key;
+  name += ']';
+  return name;
 }
 
 }  // namespace forms

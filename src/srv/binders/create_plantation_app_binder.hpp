@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/create_plantation_mae_in.hpp"
-#include "src/lib/request_binder/posted_form_binder.hpp"
+#include "src/srv/binders/posted_form_binder.hpp"
 
 namespace binders {
 
-using CreatePlantationAppBinder = request_binder::PostedFormBinder<maes::CreatePlantationMaeIn>;
+using CreatePlantationAppBinder = binders::PostedFormBinder<maes::CreatePlantationMaeIn>;
 
 }  // namespace binders

@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/list_plantations_mae_in.hpp"
-#include "src/lib/request_binder/list_binder.hpp"
+#include "src/srv/binders/list_binder.hpp"
 
 namespace binders {
 
-using ListPlantationsAppBinder = request_binder::ListBinder<maes::ListPlantationsMaeIn>;
+using ListPlantationsAppBinder = binders::ListBinder<maes::ListPlantationsMaeIn>;
 
 }  // namespace binders

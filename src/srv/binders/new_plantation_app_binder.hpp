@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/new_plantation_mae_in.hpp"
-#include "src/lib/request_binder/queried_form_binder.hpp"
+#include "src/srv/binders/queried_form_binder.hpp"
 
 namespace binders {
 
-using NewPlantationAppBinder = request_binder::QueriedFormBinder<maes::NewPlantationMaeIn>;
+using NewPlantationAppBinder = binders::QueriedFormBinder<maes::NewPlantationMaeIn>;
 
 }  // namespace binders

@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/update_garden_task_mae_in.hpp"
-#include "src/lib/request_binder/posted_form_binder.hpp"
+#include "src/srv/binders/posted_form_binder.hpp"
 
 namespace binders {
 
-using UpdateGardenTaskAppBinder = request_binder::PostedFormBinder<maes::UpdateGardenTaskMaeIn>;
+using UpdateGardenTaskAppBinder = binders::PostedFormBinder<maes::UpdateGardenTaskMaeIn>;
 
 }  // namespace binders

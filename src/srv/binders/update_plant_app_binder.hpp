@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/update_plant_mae_in.hpp"
-#include "src/lib/request_binder/posted_form_binder.hpp"
+#include "src/srv/binders/posted_form_binder.hpp"
 
 namespace binders {
 
-using UpdatePlantAppBinder = request_binder::PostedFormBinder<maes::UpdatePlantMaeIn>;
+using UpdatePlantAppBinder = binders::PostedFormBinder<maes::UpdatePlantMaeIn>;
 
 }  // namespace binders

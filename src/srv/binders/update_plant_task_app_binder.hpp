@@ -3,10 +3,10 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/update_plant_task_mae_in.hpp"
-#include "src/lib/request_binder/posted_form_binder.hpp"
+#include "src/srv/binders/posted_form_binder.hpp"
 
 namespace binders {
 
-using UpdatePlantTaskAppBinder = request_binder::PostedFormBinder<maes::UpdatePlantTaskMaeIn>;
+using UpdatePlantTaskAppBinder = binders::PostedFormBinder<maes::UpdatePlantTaskMaeIn>;
 
 }  // namespace binders

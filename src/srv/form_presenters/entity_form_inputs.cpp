@@ -3,8 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "src/dat/forms/form_key.hpp"
+
 namespace form_presenters {
 namespace {
+
+using forms::PostedName;
 
 // The relation keys and the autocomplete list each one's select asks for.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kAutocompleteKeys = {{
@@ -18,13 +22,6 @@ goc::HTML labelled(const kit::Kit& kit, std::string_view label, goc::HTML input)
 }
 
 }  // namespace
-
-std::string PostedName(std::string_view key) {
-  std::string name = "form[";
-  name += key;
-  name += ']';
-  return name;
-}
 
 goc::HTML DrawFormInput(const kit::Kit& kit, std::string_view key, std::string_view label,
                         const std::string& value) {

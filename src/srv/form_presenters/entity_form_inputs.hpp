@@ -28,7 +28,4 @@ goc::HTML DrawFormInput(const kit::Kit& kit, std::string_view key, std::string_v
 goc::HTML DrawFormInput(const kit::Kit& kit, std::string_view key, std::string_view label,
                         const jsoner::RawJson& value);
 
-// "form[" key "]".
-std::string PostedName(std::string_view key);
-
 }  // namespace form_presenters

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "src/lib/error/error.hpp"
-#include "src/lib/operating_system/operating_system_ipl.hpp"
+#include "tests/src/lib/middlewares/fixtures.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace {
 
-// The settings come from the process environment; the engine from a root router of its own.
-web_server::WebServer makeServer() {
+// The settings come from the given environment; the engine from a root router of its own.
+web_server::WebServer makeServer(std::shared_ptr<middlewares::testing::FakeOs> os =
+                                     std::make_shared<middlewares::testing::FakeOs>()) {
   static router::testing::Stack stack("prod");
   stack.MountEverywhere(std::make_shared<router::testing::Stack::Nothing>());
   auto config = std::make_shared<config::Config>();
-  config->OperatingSystemInterface = std::make_shared<operating_system::OperatingSystemIpl>();
+  config->OperatingSystemInterface = std::move(os);
   auto root = std::make_shared<router::RootRouter>(stack.Root);
   return web_server::WebServer{root, config, stack.DevTool, stack.Logger, {}};
 }
@@ -26,12 +25,9 @@ TEST(WebServerTest, PortFromEnvironmentOrDefault) {
     std::string expected;
   };
   for (const Case& k : {Case{nullptr, "8032"}, Case{"", "8032"}, Case{"9100", "9100"}}) {
-    if (k.port == nullptr) {
-      ::unsetenv("PORT");
-    } else {
-      ::setenv("PORT", k.port, 1);
-    }
-    auto server = makeServer();
+    auto os = std::make_shared<middlewares::testing::FakeOs>();
+    if (k.port != nullptr) os->Env["PORT"] = k.port;
+    auto server = makeServer(os);
     server.Setup(ctx::Background());
     EXPECT_EQ(server.GetPort(), k.expected);
   }

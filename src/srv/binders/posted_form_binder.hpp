@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/fault/error_value.hpp"
-#include "src/lib/request_binder/form_readers.hpp"
+#include "src/srv/binders/form_readers.hpp"
 
-namespace request_binder {
+namespace binders {
 
 // The binder of a create or update page: the posted form, then, for inputs that carry an
 // upload reference (gardens), the posted "files[picture]".
@@ -26,4 +26,4 @@ struct PostedFormBinder {
   TAVORO_FIELDS(Binder)
 };
 
-}  // namespace request_binder
+}  // namespace binders

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "base/tempo/instant.hpp"
+#include "src/dat/forms/form_key.hpp"
 #include "src/lib/binder/binder.hpp"
 #include "src/lib/engine/context.hpp"
 #include "src/lib/in_context/in_context.hpp"
@@ -14,7 +15,7 @@
 // Reads a whole form record from a request, field by field in the record's order, each under
 // "form[<key>]", with the field reader of the field's type. Posted forms come from the body
 // (text fields leave a presence entry), prefilled forms from the query string.
-namespace request_binder {
+namespace binders {
 
 template <class V>
 V ReadPosted(const binder::Binder& b, const std::string& key, const engine::Context& r,
@@ -54,17 +55,12 @@ V ReadQueried(const binder::Binder& b, const std::string& key, const engine::Con
   }
 }
 
-// The posted name of a form field: "form[name]".
-inline std::string FormKey(std::string_view key) {
-  return "form[" + std::string(key) + "]";
-}
-
 template <class Form>
 void ReadPostedForm(const binder::Binder& b, const engine::Context& r, Form& form,
                     in_context::InContext& ic) {
   reflect::ForEachField<Form>([&](auto field) {
     using V = typename decltype(field)::Type;
-    form.*(field.Member) = ReadPosted<V>(b, FormKey(field.Name), r, ic);
+    form.*(field.Member) = ReadPosted<V>(b, forms::PostedName(field.Name), r, ic);
   });
 }
 
@@ -73,8 +69,8 @@ void ReadQueriedForm(const binder::Binder& b, const engine::Context& r, Form& fo
                      in_context::InContext& ic) {
   reflect::ForEachField<Form>([&](auto field) {
     using V = typename decltype(field)::Type;
-    form.*(field.Member) = ReadQueried<V>(b, FormKey(field.Name), r, ic);
+    form.*(field.Member) = ReadQueried<V>(b, forms::PostedName(field.Name), r, ic);
   });
 }
 
-}  // namespace request_binder
+}  // namespace binders

@@ -1,16 +1,16 @@
-#include "src/lib/request_binder/posted_form_binder.hpp"
+#include "src/srv/binders/posted_form_binder.hpp"
 
 #include <gtest/gtest.h>
 
 #include "base/fault/raised.hpp"
-#include "tests/src/lib/request_binder/binder_inputs.hpp"
+#include "tests/src/srv/binders/binder_inputs.hpp"
 
 namespace {
 
 using namespace binder_test;
 
 template <class In>
-request_binder::PostedFormBinder<In> postedBinder() {
+binders::PostedFormBinder<In> postedBinder() {
   return {std::make_shared<binder::Binder>()};
 }
 
@@ -67,6 +67,41 @@ TEST(PostedFormBinderTest, AnUnreadableDecimalOrDateRaises) {
     const auto r = Posted(body);
     EXPECT_THROW(postedBinder<FormIn>().Bind(r, in, r), fault::Raised) << body;
   }
+}
+
+}  // namespace
+
+#include "src/srv/binders/create_garden_app_binder.hpp"
+#include "src/srv/binders/update_plant_task_app_binder.hpp"
+
+namespace {
+
+TEST(PostedFormBinderTest, TheGardenCreateBinderRecordsThePresenceOfItsThreeTexts) {
+  maes::CreateGardenMaeIn in;
+  const auto r = binder_test::Posted("form[name]=Rose+garden");
+  const binders::CreateGardenAppBinder b{std::make_shared<binder::Binder>()};
+  b.Bind(r, in, r);
+  EXPECT_EQ(in.Request.Form.Name, "Rose garden");
+  ASSERT_EQ(in.Context.RequestPresence.size(), 3u);
+  const char* keys[] = {"form[name]", "form[picture]", "files[picture]"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(in.Context.RequestPresence[i]->Key, keys[i]);
+    EXPECT_EQ(in.Context.RequestPresence[i]->Presence, i == 0);
+  }
+}
+
+TEST(PostedFormBinderTest, ThePlantTaskUpdateBinderReadsNoSendEmail) {
+  maes::UpdatePlantTaskMaeIn in;
+  const auto r = binder_test::Posted(
+      "form[id]=4&form[name]=Prune&form[start_date]=2024-05-01T10:30:15&form[send_email]=on");
+  const binders::UpdatePlantTaskAppBinder b{std::make_shared<binder::Binder>()};
+  b.Bind(r, in, r);
+  EXPECT_EQ(in.Request.Form.Id, "4");
+  EXPECT_EQ(in.Request.Form.StartDate, tempo::Instant::FromCivil(2024, 5, 1, 10, 30, 15));
+  std::vector<std::string> read;
+  for (const auto& p : in.Context.RequestPresence) read.push_back(p->Key);
+  EXPECT_EQ(read, (std::vector<std::string>{"form[id]", "form[description]", "form[name]",
+                                            "form[plant_id]"}));
 }
 
 }  // namespace

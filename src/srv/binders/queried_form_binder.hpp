@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/fault/error_value.hpp"
-#include "src/lib/request_binder/form_readers.hpp"
+#include "src/srv/binders/form_readers.hpp"
 
-namespace request_binder {
+namespace binders {
 
 // The binder of a new or edit page: the form prefilled from the query string.
 template <class In>
@@ -22,4 +22,4 @@ struct QueriedFormBinder {
   TAVORO_FIELDS(Binder)
 };
 
-}  // namespace request_binder
+}  // namespace binders

@@ -1,15 +1,15 @@
-#include "src/lib/request_binder/queried_form_binder.hpp"
+#include "src/srv/binders/queried_form_binder.hpp"
 
 #include <gtest/gtest.h>
 
-#include "tests/src/lib/request_binder/binder_inputs.hpp"
+#include "tests/src/srv/binders/binder_inputs.hpp"
 
 namespace {
 
 using namespace binder_test;
 
 TEST(QueriedFormBinderTest, PrefillsTheFormFromTheQueryWithoutPresence) {
-  const request_binder::QueriedFormBinder<FormIn> b{std::make_shared<binder::Binder>()};
+  const binders::QueriedFormBinder<FormIn> b{std::make_shared<binder::Binder>()};
   FormIn in;
   const auto r = Got("/app/new-plant?form[name]=Fern&form[size]=4&form[perennial]=true");
   EXPECT_EQ(b.Bind(r, in, r), nullptr);

@@ -7,7 +7,7 @@
 #include "src/lib/engine/context.hpp"
 #include "src/lib/reflect/fields.hpp"
 
-namespace request_binder {
+namespace binders {
 
 // The binder of a list page: the page number, the filters and the column choice of the URL.
 template <class In>
@@ -26,4 +26,4 @@ struct ListBinder {
   TAVORO_FIELDS(Binder)
 };
 
-}  // namespace request_binder
+}  // namespace binders

@@ -1,15 +1,15 @@
-#include "src/lib/request_binder/list_binder.hpp"
+#include "src/srv/binders/list_binder.hpp"
 
 #include <gtest/gtest.h>
 
-#include "tests/src/lib/request_binder/binder_inputs.hpp"
+#include "tests/src/srv/binders/binder_inputs.hpp"
 
 namespace {
 
 using namespace binder_test;
 
 TEST(ListBinderTest, ReadsThePageTheFiltersAndTheColumnChoice) {
-  const request_binder::ListBinder<ListIn> b{std::make_shared<binder::Binder>()};
+  const binders::ListBinder<ListIn> b{std::make_shared<binder::Binder>()};
   ListIn in;
   const auto r = Got(
       "/app/list-gardens?page=2&filters[fields][name][contains]=rose+bud"

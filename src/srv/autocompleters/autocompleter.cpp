@@ -1,0 +1,18 @@
+#include "src/srv/autocompleters/autocompleter.hpp"
+
+#include <type_traits>
+
+namespace autocompleters {
+
+std::pair<std::vector<completer::Item>, fault::ErrorPtr> Autocompleter::Provide(
+    const ctx::Context& c, const completer::AutocompleteRequest& request) const {
+  std::pair<std::vector<completer::Item>, fault::ErrorPtr> answer;
+  reflect::ForEachField<Autocompleter>([&](auto field) {
+    const auto& service = this->*field.Member;
+    using Completer = std::decay_t<decltype(*service)>;
+    if (request.Key == Completer::Entity::kTable) answer = service->Provide(c, request);
+  });
+  return answer;
+}
+
+}  // namespace autocompleters
