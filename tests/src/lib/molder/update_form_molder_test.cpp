@@ -7,12 +7,13 @@
 
 #include "src/mdl/garden_task.hpp"
 #include "src/mdl/plant.hpp"
-#include "tests/src/lib/molder/molder_forms.hpp"
+#include "src/dat/forms/update_garden_task_form.hpp"
+#include "src/dat/forms/update_plant_form.hpp"
 
 namespace {
 
-using molder_test::PlantForm;
-using molder_test::TaskForm;
+using PlantForm = forms::UpdatePlantForm;
+using TaskForm = forms::UpdateGardenTaskForm;
 
 PlantForm molderFormOf(const mdl::Plant& p) {
   PlantForm f;
@@ -53,7 +54,6 @@ TEST(UpdateFormMolderTest, NamesTheChangedFieldsInFormOrderAndCopiesThem) {
        },
        {"Harvested", "Perennial", "Size"}},
       {"not a number", [](PlantForm& f) { f.Harvested = std::nan(""); }, {"Harvested"}},
-      {"form-only field", [](PlantForm& f) { f.SendEmail = true; }, {}},
   };
   for (const Case& c : cases) {
     mdl::Plant plant = stored;
@@ -71,15 +71,18 @@ TEST(UpdateFormMolderTest, APointInTimeChangesWithItsZone) {
   stored.StartDate = tempo::Instant::FromCivil(2024, 5, 1, 10, 30);
   const molder::UpdateFormMolder<TaskForm, mdl::GardenTask> molder;
 
-  TaskForm same{"", "", stored.StartDate, ""};
+  TaskForm same;
+  same.StartDate = stored.StartDate;
   mdl::GardenTask task = stored;
   EXPECT_TRUE(molder.ToEntity(same, task).empty());
 
-  TaskForm elsewhere{"", "", stored.StartDate.In(3600), ""};
+  TaskForm elsewhere = same;
+  elsewhere.StartDate = stored.StartDate.In(3600);
   EXPECT_EQ(molder.ToEntity(elsewhere, task), std::vector<std::string>{"StartDate"});
   EXPECT_EQ(task.StartDate.Offset(), 3600);
 
-  TaskForm relation{"", "", task.StartDate, "12"};
+  TaskForm relation = elsewhere;
+  relation.GardenId = "12";
   EXPECT_EQ(molder.ToEntity(relation, task), std::vector<std::string>{"GardenId"});
   EXPECT_EQ(task.GardenId, "12");
 }
@@ -96,14 +99,12 @@ TEST(UpdateFormMolderTest, ToFormFillsEveryFieldFromTheEntity) {
   plant.Harvested = 0.5;
   plant.Perennial = true;
   PlantForm form;
-  form.SendEmail = true;
   molder::UpdateFormMolder<PlantForm, mdl::Plant>().ToForm(form, plant);
   EXPECT_EQ(form.Id, "9");
   EXPECT_EQ(form.Data.Text, "[1]");
   EXPECT_EQ(form.Name, "Fern");
   EXPECT_EQ(form.Harvested, 0.5);
   EXPECT_TRUE(form.Perennial);
-  EXPECT_TRUE(form.SendEmail);  // no entity field of that key
 }
 
 }  // namespace
