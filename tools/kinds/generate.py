@@ -52,8 +52,21 @@ RELATION_ROLES = [
     ("completers", "Completer", "completer::EntityCompleter", "src/lib/completer/entity_completer.hpp", True, ENTITIES),
 ]
 
-# Roles of the search index, its illustrers and the list and detail presenters.
+# Roles of the search index, its illustrers and the list and detail presenters. The illustrers
+# keep one directory per kind ("{kind}" stands for the kind's file name).
 SEARCH_ROLES = [
+    ("illustrers/{kind}", "SearchIllustrer", "illustrers::SearchIllustrer",
+     "src/srv/illustrers/search_illustrer.hpp", False, ENTITIES),
+    ("illustrers/{kind}", "SearchIllustrerMod", "illustrers::SearchIllustrerMod",
+     "src/srv/illustrers/search_illustrer_mod.hpp", False, ENTITIES),
+    ("illustrers/{kind}", "PrimaryColumnIllustrer", "illustrers::PrimaryColumnIllustrer",
+     "src/srv/illustrers/primary_column_illustrer.hpp", False, ENTITIES),
+    ("presenters", "Presenter", "presenters::EntityPresenter",
+     "src/srv/presenters/entity_presenter.hpp", True, ENTITIES),
+    ("show_presenters", "ShowPresenter", "show_presenters::EntityShowPresenter",
+     "src/srv/show_presenters/entity_show_presenter.hpp", True, ENTITIES),
+    ("searchers", "Searcher", "searchers::EntitySearcher",
+     "src/srv/searchers/entity_searcher.hpp", True, ENTITIES),
 ]
 
 # Roles of the form presenters: one presenter per create and per update form of every entity
@@ -95,16 +108,22 @@ def role_names(role, kind, kind_file):
 
 
 def alias_header(role_dir, template, header, name, record, record_header):
+    ns = namespace(role_dir)
     return (
         "#pragma once\n\n"
         + HEADER
         + f'\n#include "{header}"\n#include "{record_header}"\n\n'
-        + f"namespace {role_dir} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {role_dir}\n"
+        + f"namespace {ns} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {ns}\n"
     )
 
 
 def singular(role_dir):
     return role_dir[:-1] if role_dir.endswith("s") else role_dir
+
+
+def namespace(role_dir):
+    """The role's namespace: its directory under src/srv, without a per-kind subdirectory."""
+    return role_dir.split("/")[0]
 
 
 def part_name(role_dir):
@@ -121,14 +140,16 @@ def main():
             if only is not None and kind not in only:
                 continue
             name, record, record_header = role_names(role, kind, kind_file)
-            path = ROOT / "src" / "srv" / role_dir / f"{snake(name)}.hpp"
+            path = ROOT / "src" / "srv" / role_dir.format(kind=kind_file) / f"{snake(name)}.hpp"
             write(path, alias_header(role_dir, template, header, name, record, record_header))
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
     # Records that hold every kind's service of a role under its own name.
-    for role_dir, record, suffix in [("fetchers", "Fetchers", "Fetcher"), ("handlers", "Handlers", "Handler"),
-                                   ("stringers", "Stringers", "Stringer")]:
-        names = sorted(k + suffix for k, _ in KINDS)
+    for role_dir, record, suffix, only in [("fetchers", "Fetchers", "Fetcher", None),
+                                         ("handlers", "Handlers", "Handler", None),
+                                         ("stringers", "Stringers", "Stringer", None),
+                                         ("presenters", "Presenters", "Presenter", ENTITIES)]:
+        names = sorted(k + suffix for k, _ in KINDS if only is None or k in only)
         path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
         incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
         fields = "".join(f"  std::shared_ptr<{role_dir}::{n}> {n};\n" for n in names)

@@ -14,6 +14,7 @@
 #include "src/srv/form_presenters/perform_renew_orders_form_presenter.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
+#include "src/srv/searchers/searchers.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 #include "src/app/container/service_part.hpp"
 
@@ -30,6 +31,7 @@
   X(form_presenters, PerformImagesRoutineFormPresenter)   \
   X(form_presenters, PerformPlannerFormPresenter)         \
   X(form_presenters, PerformRenewOrdersFormPresenter)     \
+  X(searchers, Searchers)                                 \
   X(commands, WebCommand)
 // clang-format on
 

@@ -30,6 +30,7 @@
 #include "src/lib/route/app_route.hpp"
 #include "src/lib/router/root_router.hpp"
 #include "src/lib/router/router.hpp"
+#include "src/lib/searcher/searcher.hpp"
 #include "src/lib/special_views/error_view.hpp"
 #include "src/lib/spy/spy.hpp"
 #include "src/lib/sql/secondary_sql.hpp"
@@ -78,6 +79,7 @@
   X(relationer, Relationer)                \
   X(router, RootRouter)                    \
   X(router, Router)                        \
+  X(searcher, Searcher)                    \
   X(middlewares, SessionMiddleware)        \
   X(spy, Spy)                              \
   X(sql_db, SqlDb)                         \

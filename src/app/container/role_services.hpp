@@ -14,15 +14,18 @@
 #include "src/app/container/hydrator_services.hpp"
 #include "src/app/container/mae_services.hpp"
 #include "src/app/container/molder_services.hpp"
+#include "src/app/container/presenter_services.hpp"
 #include "src/app/container/relationer_services.hpp"
+#include "src/app/container/searcher_services.hpp"
 #include "src/app/container/serializer_services.hpp"
+#include "src/app/container/show_presenter_services.hpp"
 #include "src/app/container/stringer_services.hpp"
 #include "src/app/container/table_services.hpp"
 
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, MaeServices, MolderServices, RelationerServices, SerializerServices, StringerServices, TableServices {};
+struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
@@ -36,8 +39,11 @@ void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
   f(PartWiring<MolderServices>(), static_cast<MolderServices&>(s));
+  f(PartWiring<PresenterServices>(), static_cast<PresenterServices&>(s));
   f(PartWiring<RelationerServices>(), static_cast<RelationerServices&>(s));
+  f(PartWiring<SearcherServices>(), static_cast<SearcherServices&>(s));
   f(PartWiring<SerializerServices>(), static_cast<SerializerServices&>(s));
+  f(PartWiring<ShowPresenterServices>(), static_cast<ShowPresenterServices&>(s));
   f(PartWiring<StringerServices>(), static_cast<StringerServices&>(s));
   f(PartWiring<TableServices>(), static_cast<TableServices&>(s));
 }
@@ -54,8 +60,11 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MolderServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<PresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<RelationerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<SearcherServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<SerializerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<ShowPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<StringerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<TableServices>::ServiceByName(s, name);
   return found;

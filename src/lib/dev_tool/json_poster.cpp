@@ -83,7 +83,7 @@ PostAnswer PostJson(const std::string& baseUrl, const std::string& target,
   if (failure) return {0, fault::NewPlain(failure.message())};
   beast::error_code ignored;
   stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-  return {static_cast<int>(response.result_int()), nullptr};
+  return {static_cast<int>(response.result_int()), nullptr, std::move(response.body())};
 }
 
 }  // namespace dev_tool

@@ -7,10 +7,11 @@
 
 namespace dev_tool {
 
-// The answer of a post: its status, or the failure that kept it from arriving.
+// The answer of a post: its status and body, or the failure that kept it from arriving.
 struct PostAnswer {
   int Status = 0;
   fault::ErrorPtr Err;
+  std::string Body = "";
 };
 
 // Posts a JSON payload to baseUrl ("http://host:port") + target over plain HTTP/1.1 and waits

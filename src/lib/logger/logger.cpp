@@ -90,10 +90,12 @@ std::string Logger::Line(const Log& line) {
 }
 
 ProfilePtr Logger::getOrCreateProfile(const std::string& uid) {
-  for (const ProfilePtr& profile : Data.Profiles) {
-    if (profile->Uid == uid) return profile;
+  // The asking request is almost always one of the latest.
+  for (auto it = Data.Profiles.rbegin(); it != Data.Profiles.rend(); ++it) {
+    if ((*it)->Uid == uid) return *it;
   }
   Data.Profiles.push_back(std::make_shared<Profile>(Profile{uid, {}}));
+  if (Data.Profiles.size() > LoggerData::kMaxProfiles) Data.Profiles.pop_front();
   return Data.Profiles.back();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,12 +11,15 @@
 namespace logger {
 
 // The logger's own state. Level and the flags are set before serving and only read after;
-// the profiles are shared by request tasks and guarded by Mu.
+// the profiles are shared by request tasks and guarded by Mu. Only the latest requests keep
+// their profile, so that a long development session does not grow without end.
 struct LoggerData {
+  static constexpr std::size_t kMaxProfiles = 1000;
+
   std::string Level;
   bool Profiling = false;
   bool Tracing = false;
-  std::vector<ProfilePtr> Profiles;
+  std::deque<ProfilePtr> Profiles;  // oldest first
   std::mutex Mu;
 };
 

@@ -26,7 +26,7 @@ std::map<std::string, std::string> firstValues(const engine::Values& values,
 std::map<std::string, std::string> headers(const engine::Context& c) {
   std::map<std::string, std::string> out;
   for (const auto& [name, value] : c.RequestHeaders().Entries()) {
-    out.try_emplace(name, IsSecretHeader(name) ? std::string(kRedacted) : value);
+    out.try_emplace(name, IsSecretHeader(name) ? std::string(kRedacted) : RedactedUrl(value));
   }
   return out;
 }

@@ -222,4 +222,41 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
       << err;
 }
 
+// Serves "web" with the given environment until "/ping" answers; false when it never does.
+bool servePing(StartupTest& test, Process& p, int port, std::vector<std::string> env) {
+  test.WriteDot("PORT=" + std::to_string(port) + "\n");
+  test.Start(p, {"web"}, std::move(env));
+  for (int i = 0; i < 400; ++i) {
+    if (engine::testing::Exchange(port, "GET", "/ping").status == 200) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
+
+TEST_F(StartupTest, TheDebugServerRunsInDevelopmentOnly) {
+  const int debugPort = freePort();
+  Process dev;
+  ASSERT_TRUE(servePing(*this, dev, freePort(), {"ENV=dev", "DEBUG_PORT=" + std::to_string(debugPort)}));
+  std::string stream;
+  for (int i = 0; i < 200 && stream.find("data: Debug server connected\n\n") == std::string::npos; ++i) {
+    engine::testing::LoopbackSocket socket(debugPort);
+    if (socket.Connected() && socket.Send("GET /sse HTTP/1.1\r\nHost: x\r\n\r\n")) {
+      stream = socket.ReadToClose(std::chrono::milliseconds(300));
+    }
+    if (stream.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  EXPECT_NE(stream.find("data: Debug server connected\n\n"), std::string::npos) << stream;
+
+  const int idlePort = freePort();
+  Process prod;
+  ASSERT_TRUE(servePing(*this, prod, freePort(), {"ENV=prod", "DEBUG_PORT=" + std::to_string(idlePort)}));
+  EXPECT_FALSE(engine::testing::LoopbackSocket(idlePort).Connected());
+
+  Process invalid;
+  WriteDot("PORT=" + std::to_string(freePort()) + "\n");
+  EXPECT_EQ(Run(invalid, {"web"}, {"ENV=dev", "DEBUG_PORT=abc"}), 1);
+  EXPECT_NE(invalid.Err().find("Invalid DEBUG_PORT env value"), std::string::npos) << invalid.Err();
+  EXPECT_NE(invalid.Err().find("- value:abc"), std::string::npos) << invalid.Err();
+}
+
 }  // namespace

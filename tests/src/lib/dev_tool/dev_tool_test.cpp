@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <regex>
-#include <thread>
 
-#include "src/lib/engine/engine.hpp"
+#include "src/lib/error/error.hpp"
+#include "tests/src/lib/dev_tool/stand_in_tool.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace dev_tool {
 namespace {
+
+using testing::StandInTool;
 
 // A request context that answers only "uid".
 struct UidContext : ctx::Context {
@@ -20,38 +22,11 @@ struct UidContext : ctx::Context {
   }
 };
 
-// A stand-in for the development tool on a local port, answering with a fixed status.
-class FakeTool {
- public:
-  explicit FakeTool(int status) {
-    server_.POST("/exchange/new-report", [this, status](engine::Context& c) {
-      projectId_ = c.Query("project_id");
-      body_ = c.Body();
-      c.Data(status, "application/json", R"({"id":"r1"})");
-    });
-    EXPECT_EQ(server_.Bind("127.0.0.1", 0), nullptr);
-    port_ = server_.BoundPort();
-    // The socket listens from the bind on, so posts queue until the loop runs.
-    thread_ = std::thread([this] { server_.ServeBound(); });
-  }
-  ~FakeTool() {
-    server_.Stop();
-    thread_.join();
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  const std::string& ProjectId() const { return projectId_; }
-  const std::string& Body() const { return body_; }
-
- private:
-  engine::Engine server_{engine::ServerOptions{.threads = 1}};
-  int port_ = 0;
-  std::thread thread_;
-  std::string projectId_, body_;
-};
-
 TEST(DevToolTest, RecordsAreKeptPerUidAndMadeOnce) {
   router::testing::Stack stack("dev");
   DevTool& tool = *stack.DevTool;
+  EXPECT_EQ(tool.FindCurrentRecord(ctx::Background()), std::make_pair(RecordPtr(), false));
+  EXPECT_TRUE(tool.Data.State->Records.empty());
   const RecordPtr shared = tool.GetCurrentRecord(ctx::Background());
   EXPECT_EQ(shared->Uid, "");
   EXPECT_EQ(tool.GetCurrentRecord(ctx::Background()), shared);
@@ -62,48 +37,81 @@ TEST(DevToolTest, RecordsAreKeptPerUidAndMadeOnce) {
   ::testing::internal::CaptureStdout();
   stack.Logger->Info(u1, "hello");
   ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(tool.GetCurrentRecord(u1), first);
+  EXPECT_EQ(tool.FindCurrentRecord(u1), std::make_pair(first, true));
   ASSERT_EQ(first->Logs.size(), 1u);
   EXPECT_EQ(first->Logs.front()->Text, "hello");
   EXPECT_EQ(tool.Data.State->Records.size(), 2u);
 }
 
+TEST(DevToolTest, OnlyTheLatestThousandRecordsAreKept) {
+  router::testing::Stack stack("dev");
+  DevTool& tool = *stack.DevTool;
+  const RecordPtr oldest = tool.GetRecordByUid(ctx::Background(), "u0");
+  for (std::size_t i = 1; i <= DevTool::kMaxRecords; ++i) {
+    tool.GetRecordByUid(ctx::Background(), "u" + std::to_string(i));
+  }
+  EXPECT_EQ(tool.Data.State->Records.size(), DevTool::kMaxRecords);
+  EXPECT_EQ(tool.Data.State->Records.front()->Uid, "u1");
+  // A forgotten uid starts afresh.
+  EXPECT_NE(tool.GetRecordByUid(ctx::Background(), "u0"), oldest);
+}
+
 TEST(DevToolTest, SendingPostsTheRecordInDevelopmentOnly) {
-  FakeTool ok(200);
+  StandInTool tool;
   for (const std::string env : {"prod", "test"}) {
     router::testing::Stack stack(env);
-    stack.Os->Env["DEVT_URL"] = ok.Url();
+    stack.Os->Env["DEVT_URL"] = tool.Url();
     EXPECT_EQ(stack.DevTool->SendRecord(UidContext("u1")), nullptr);
-    EXPECT_EQ(ok.Body(), "") << env;
+    EXPECT_TRUE(stack.DevTool->GetCurrentRecord(UidContext("u1"))->Timestamp.IsZero()) << env;
   }
+  EXPECT_TRUE(tool.Posts().empty());
   router::testing::Stack stack("dev");
-  stack.Os->Env["DEVT_URL"] = ok.Url();
+  stack.Os->Env["DEVT_URL"] = tool.Url();
   const UidContext u1("u1");
   stack.DevTool->GetCurrentRecord(u1)->RouteInfo.Params = {{"b", "2"}, {"a", "1"}};
   EXPECT_EQ(stack.DevTool->SendRecord(u1), nullptr);
-  EXPECT_EQ(ok.ProjectId(), "p7");
+  ASSERT_EQ(tool.Posts().size(), 1u);
+  const auto post = tool.Posts().front();
+  EXPECT_EQ(post.Path, "/exchange/new-report");
+  EXPECT_EQ(post.ProjectId, "p7");
   EXPECT_TRUE(std::regex_match(
-      ok.Body(),
+      post.Body,
       std::regex(R"(\{"uid":"u1","timestamp":"[0-9T:.Z-]+","parent_uid":"","logs":null,)"
                  R"("route_info":\{"Route":"","RouteUrl":"","RouteMethod":"","Mae":"","MaeIn":"",)"
                  R"("MaeOut":"","Duration":"","Params":\{"a":"1","b":"2"\}\},"form_bag":null\})")))
-      << ok.Body();
+      << post.Body;
 }
 
 TEST(DevToolTest, AnUnhappyToolOrAMissingProjectFileIsReturnedAsAnError) {
-  FakeTool failing(500);
+  StandInTool tool;
+  tool.AnswerWith(500);
   router::testing::Stack stack("dev");
-  stack.Os->Env["DEVT_URL"] = failing.Url();
+  stack.Os->Env["DEVT_URL"] = tool.Url();
   auto err = stack.DevTool->SendRecord(UidContext("u1"));
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(erro::As(err)->Text, "received non-200 response: 500");
-  stack.Os->Env["DEVT_URL"] = "http://127.0.0.1:1";
+  tool.GoDown();
   err = stack.DevTool->SendRecord(UidContext("u1"));
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(erro::As(err)->Text, "cannot send the report to new-report");
+  EXPECT_NE(erro::As(err)->Prev, nullptr);
   router::testing::Stack bare("dev");
   bare.Os->Files.clear();
   EXPECT_NE(bare.DevTool->SendRecord(UidContext("u1")), nullptr);
+}
+
+TEST(DevToolTest, LinksToTheToolCarryTheUidAndTheProjectId) {
+  router::testing::Stack stack("dev");
+  stack.Os->Env["DEVT_URL"] = "http://tool:1";
+  const DevTool& tool = *stack.DevTool;
+  EXPECT_EQ(tool.GetUrlForLogReport(UidContext("u1")),
+            "http://tool:1/app/display-log-report?form[uid]=u1");
+  EXPECT_EQ(tool.GetUrlForLogReport(ctx::Background()),
+            "http://tool:1/app/display-log-report?form[uid]=");
+  EXPECT_EQ(tool.GetUrlForTaskCreator(UidContext("u1")),
+            "http://tool:1/app/new-task?form[sync_id]=p7&form[uid]=u1");
+  EXPECT_TRUE(tool.IsAvailable(ctx::Background()));
+  EXPECT_FALSE(router::testing::Stack("prod").DevTool->IsAvailable(ctx::Background()));
 }
 
 }  // namespace

@@ -114,3 +114,15 @@ TEST(ContexterTest, ReadsRequestKeys) {
 }
 
 }  // namespace
+
+TEST(LoggerTest, OnlyTheLatestRequestsKeepTheirProfile) {
+  logger::Logger log;
+  log.SetProfiling(true);
+  const std::size_t n = logger::LoggerData::kMaxProfiles + 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    log.GetProfileByUid(ctx::Background(), "r" + std::to_string(i));
+  }
+  ASSERT_EQ(log.Data.Profiles.size(), logger::LoggerData::kMaxProfiles);
+  EXPECT_EQ(log.Data.Profiles.front()->Uid, "r1");
+  EXPECT_EQ(log.Data.Profiles.back()->Uid, "r" + std::to_string(n - 1));
+}

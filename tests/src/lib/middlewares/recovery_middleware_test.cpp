@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "base/fault/raised.hpp"
@@ -12,6 +14,8 @@
 #include "src/lib/middlewares/failure_report.hpp"
 #include "src/lib/middlewares/redaction.hpp"
 #include "src/lib/middlewares/stack_heuristics.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "tests/src/lib/router/stack.hpp"
 
 namespace middlewares {
 namespace {
@@ -135,6 +139,72 @@ TEST(RecoveryMiddlewareTest, TheBareLayerCatchesWhatTheInnerHandlerRaises) {
   EXPECT_EQ(response.status, 500);
   EXPECT_EQ(response.body, "");
   EXPECT_FALSE(response.headers.Has("X-Partial"));
+}
+
+// A route that fails the way an edit page does for an id that names nothing.
+struct RecoveryNoEntityRoute : router::Mountable {
+  void Act(const ctx::Context&, engine::Engine& engine) const override {
+    const auto fail = [](engine::Context&) { lib::Poe(erro::N("No entity")->KV("id", "999")); };
+    engine.GET("/test/no-entity", fail);
+    engine.POST("/test/no-entity", fail);
+  }
+};
+
+engine::Response recoveryFailedRequest(const std::string& env, engine::Request request) {
+  router::testing::Stack stack(env);
+  // Source files are read through the operating-system interface: this one is there.
+  std::ifstream source(__FILE__);
+  stack.Os->Files[__FILE__] = std::string(std::istreambuf_iterator<char>(source), {});
+  stack.MountEverywhere(std::make_shared<RecoveryNoEntityRoute>());
+  auto app = stack.Root.Setup(ctx::Background());
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  auto response = app->Handle(std::move(request));
+  ::testing::internal::GetCapturedStderr();
+  ::testing::internal::GetCapturedStdout();
+  return response;
+}
+
+engine::Request recoveryRequestWithTokens(const std::string& method, std::string body) {
+  auto request = engine::NewRequest(method, "/test/no-entity?form[id]=999&token=tok" "-query",
+                                    std::move(body));
+  request.headers.Add("Authorization", "Bearer tok" "-header");
+  request.headers.Add("Cookie", "jwt=tok" "-cookie");
+  request.headers.Add("Referer", "http://localhost/app/?token=tok" "-referer");
+  if (method == "POST") request.headers.Add("Content-Type", "application/x-www-form-urlencoded");
+  return request;
+}
+
+// The secrets are split in this source, whose lines the page shows around the failing calls.
+TEST(RecoveryMiddlewareTest, DevelopmentAnswersTheErrorPageWithoutSecrets) {
+  for (const std::string method : {"GET", "POST"}) {
+    const auto response = recoveryFailedRequest(
+        "dev", recoveryRequestWithTokens(method, "token=tok" "-form&form%5Bpassword%5D=pw" "-form"));
+    EXPECT_EQ(response.status, 500);
+    EXPECT_EQ(response.headers.Get("Content-Type"), "text/html; charset=utf-8");
+    const std::string& page = response.body;
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang='en'>", 0), 0u) << page.substr(0, 200);
+    EXPECT_NE(page.find("<div class='text-2xl font-bold text-white mb-3'>No entity</div>"),
+              std::string::npos);
+    for (const char* tab : {"Error", "Stack Trace", "Logs", "Record", "HTTP", "Routing"}) {
+      EXPECT_NE(page.find(std::string("<div class=''>") + tab + "</div></button>"), std::string::npos)
+          << tab;
+    }
+    EXPECT_NE(page.find("rounded px-2 py-1'>form[id]</div></td><td class='px-3 py-3 text-base "
+                        "text-neutral-100 font-mono'>999</td>"),
+              std::string::npos);
+    // The failing line of this file is found on the stack and shown with its code.
+    EXPECT_NE(page.find("lib::Poe(erro::N(&#34;No entity&#34;)"), std::string::npos);
+    for (const char* secret : {"tok" "-query", "tok" "-header", "tok" "-cookie", "tok" "-referer", "tok" "-form",
+                               "pw" "-form"}) {
+      EXPECT_EQ(page.find(secret), std::string::npos) << method << " " << secret;
+    }
+  }
+  for (const std::string env : {"prod", "test"}) {
+    const auto response = recoveryFailedRequest(env, recoveryRequestWithTokens("GET", ""));
+    EXPECT_EQ(response.status, 500) << env;
+    EXPECT_EQ(response.body, "") << env;
+  }
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ class RouterTest : public ::testing::Test {
     router.AddRoute(app, std::make_shared<FailingAppRoute>());
   }
 
-  const std::vector<dev_tool::RecordPtr>& records() const {
+  const auto& records() const {
     return stage_.DevTool->Data.State->Records;
   }
   const dev_tool::RouteInfo& routeInfo() const {

@@ -49,6 +49,8 @@ struct Stack {
     layout->Config = Config;
     return layout;
   }();
+  std::shared_ptr<special_views::ErrorView> ErrorView = std::make_shared<special_views::ErrorView>(
+      special_views::ErrorView{.Config = Config, .Logger = Logger, .DevTool = DevTool});
   std::shared_ptr<middlewares::JwtMiddleware> JwtMiddleware =
       std::make_shared<middlewares::JwtMiddleware>(
           middlewares::JwtMiddleware{.Config = Config, .Data = {}});
@@ -62,7 +64,7 @@ struct Stack {
       .DevtMiddleware = std::make_shared<middlewares::DevtMiddleware>(
           middlewares::DevtMiddleware{DevTool, Logger}),
       .RecoveryMiddleware = std::make_shared<middlewares::RecoveryMiddleware>(
-          middlewares::RecoveryMiddleware{EmptyLayout, std::make_shared<special_views::ErrorView>(),
+          middlewares::RecoveryMiddleware{EmptyLayout, ErrorView,
                                           std::make_shared<route::AppRoute>(route::AppRoute{
                                               .Layout = std::make_shared<page_frame::PageLayout>(),
                                               .DevTool = DevTool,

@@ -1,0 +1,106 @@
+#include "src/lib/searcher/searcher.hpp"
+
+#include <utility>
+
+#include "src/lib/searcher/lower_case.hpp"
+
+namespace searcher {
+namespace {
+
+// Clears the indexing flag however the build ends, a raised failure included: a flag left set
+// would answer every later search that indexing is under way.
+class IndexingFlag {
+ public:
+  explicit IndexingFlag(SearcherData& data) : data_(data) {}
+  IndexingFlag(const IndexingFlag&) = delete;
+  IndexingFlag& operator=(const IndexingFlag&) = delete;
+  ~IndexingFlag() {
+    std::lock_guard lock(data_.mu);
+    data_.indexing = false;
+  }
+
+ private:
+  SearcherData& data_;
+};
+
+}  // namespace
+
+bool Searcher::IsReady() const {
+  std::lock_guard lock(Data.mu);
+  return Data.ready;
+}
+
+bool Searcher::IsIndexing() const {
+  std::lock_guard lock(Data.mu);
+  return Data.indexing;
+}
+
+void Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
+  {
+    std::lock_guard lock(Data.mu);
+    if (Data.indexing) return;
+    Data.indexing = true;
+  }
+  IndexingFlag flag(Data);
+  auto rows = std::make_shared<const std::vector<SearchValue>>(build(c));
+  std::lock_guard lock(Data.mu);
+  Data.values = std::move(rows);
+}
+
+Mod Searcher::searchMod(std::string_view search) const {
+  Mod mod;
+  const std::string lower = LowerCase(search);
+  std::string_view rest = lower;
+  bool first = true;
+  while (true) {
+    const std::size_t blank = rest.find(' ');
+    const std::string_view word = rest.substr(0, blank);
+    if (!word.empty() && word.front() == ':') {
+      mod.ModelLimit = std::string(word.substr(1));
+      mod.HasModelLimit = true;
+    } else if (word.find(':') == std::string_view::npos) {
+      if (!first) mod.Text += ' ';
+      mod.Text += word;
+      first = false;
+    }
+    if (blank == std::string_view::npos) break;
+    rest.remove_prefix(blank + 1);
+  }
+  return mod;
+}
+
+bool Searcher::valueIncludedInScope(const std::vector<std::shared_ptr<ScopeItem>>& scope,
+                                    const ScopeItem& item) const {
+  for (const auto& entry : scope) {
+    if (entry && entry->Name == item.Name && entry->Value == item.Value) return true;
+  }
+  return false;
+}
+
+std::vector<SearchValue> Searcher::SearchValues(
+    const ctx::Context&, std::string_view kind, std::string_view search,
+    const std::vector<std::shared_ptr<ScopeItem>>& scope) const {
+  Mod mod = searchMod(search);
+  mod.Kind = std::string(kind);
+  if (!scope.empty()) {
+    mod.HasScope = true;
+    mod.Scope = scope.front();
+  }
+  const bool scoped = mod.Kind == "scoped" && mod.HasScope;
+  std::shared_ptr<const std::vector<SearchValue>> values;
+  {
+    std::lock_guard lock(Data.mu);
+    values = Data.values;
+  }
+  std::vector<SearchValue> hits;
+  for (const SearchValue& row : *values) {
+    if (mod.HasModelLimit && row.Model != mod.ModelLimit) continue;
+    if (row.Text.find(mod.Text) == std::string::npos) continue;
+    if (scoped && !(mod.Scope && valueIncludedInScope(row.Scope, *mod.Scope))) continue;
+    hits.push_back(row);
+    if (hits.size() == kMaxHits) break;
+  }
+  return hits;
+}
+
+}  // namespace searcher

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/indexing_function.hpp"
+#include "src/lib/searcher/mod.hpp"
+#include "src/lib/searcher/scope_item.hpp"
+#include "src/lib/searcher/search_value.hpp"
+#include "src/lib/searcher/searcher_data.hpp"
+
+namespace searcher {
+
+// The in-memory search index of the whole process, shared by every request. A query is blank-
+// separated words: plain words are looked for as one lower-case text inside the row texts,
+// ":kind" limits the hits to that kind, any other word holding ":" is dropped. There is no
+// ranking: hits are the first matching rows in index order.
+struct Searcher {
+  static constexpr std::size_t kMaxHits = 10;
+
+  SearcherData Data;
+
+  bool IsReady() const;
+  bool IsIndexing() const;
+  // Replaces the rows with what build gives, unless a build is already under way (then returns
+  // at once and the rows stay). A failure of build is raised to the caller; the index then
+  // keeps its previous rows and is free for the next build.
+  void Indexing(const ctx::Context& c, const IndexingFunction& build);
+  // At most kMaxHits copies of index rows, in index order.
+  std::vector<SearchValue> SearchValues(const ctx::Context& c, std::string_view kind,
+                                        std::string_view search,
+                                        const std::vector<std::shared_ptr<ScopeItem>>& scope) const;
+
+  // The parsed query, kind left empty.
+  Mod searchMod(std::string_view search) const;
+  // Whether one of the entries has the item's Name and Value.
+  bool valueIncludedInScope(const std::vector<std::shared_ptr<ScopeItem>>& scope,
+                            const ScopeItem& item) const;
+
+  TAVORO_FIELDS(Data)
+};
+
+}  // namespace searcher

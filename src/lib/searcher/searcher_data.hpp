@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "src/lib/searcher/search_value.hpp"
+
+namespace searcher {
+
+// The index's own state, guarded by mu. A stored list of rows is never changed, only replaced
+// whole, so a search may keep reading the list it took after letting go of the lock.
+struct SearcherData {
+  mutable std::mutex mu;
+  std::shared_ptr<const std::vector<SearchValue>> values =
+      std::make_shared<const std::vector<SearchValue>>();
+  bool ready = false;
+  bool indexing = false;
+};
+
+}  // namespace searcher

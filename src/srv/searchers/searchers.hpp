@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ornavo/goc/html.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/search_value.hpp"
+#include "src/lib/searcher/searcher.hpp"
+#include "src/srv/searchers/garden_searcher.hpp"
+#include "src/srv/searchers/garden_task_searcher.hpp"
+#include "src/srv/searchers/plant_searcher.hpp"
+#include "src/srv/searchers/plant_task_searcher.hpp"
+#include "src/srv/searchers/plantation_searcher.hpp"
+#include "src/srv/searchers/seed_program_searcher.hpp"
+#include "src/srv/searchers/user_searcher.hpp"
+
+namespace searchers {
+
+// The whole index and the drawing of any hit, over every kind's search source.
+struct Searchers {
+  std::shared_ptr<searchers::GardenSearcher> GardenSearcher;
+  std::shared_ptr<searchers::GardenTaskSearcher> GardenTaskSearcher;
+  std::shared_ptr<searchers::PlantSearcher> PlantSearcher;
+  std::shared_ptr<searchers::PlantTaskSearcher> PlantTaskSearcher;
+  std::shared_ptr<searchers::PlantationSearcher> PlantationSearcher;
+  std::shared_ptr<searcher::Searcher> Searcher;  // held, not used
+  std::shared_ptr<searchers::SeedProgramSearcher> SeedProgramSearcher;
+  std::shared_ptr<searchers::UserSearcher> UserSearcher;
+
+  // Every row: gardens, garden tasks, plants, plant tasks, plantations, seed programs, users.
+  // Bound to this record it is the index's build.
+  std::vector<searcher::SearchValue> Indexing(const ctx::Context& c) const;
+  // The hit drawn by its kind's source; an empty node for a kind no source has.
+  goc::HTML GetSearchItem(const ctx::Context& c, const searcher::SearchValue& value) const;
+  std::vector<goc::HTML> GetSearchItems(const ctx::Context& c,
+                                        const std::vector<searcher::SearchValue>& values) const;
+
+  TAVORO_FIELDS(GardenSearcher, GardenTaskSearcher, PlantSearcher, PlantTaskSearcher,
+                PlantationSearcher, Searcher, SeedProgramSearcher, UserSearcher)
+
+ private:
+  // Calls f with every kind's source, in index order.
+  template <class F>
+  void forEachSource(F&& f) const {
+    f(*GardenSearcher);
+    f(*GardenTaskSearcher);
+    f(*PlantSearcher);
+    f(*PlantTaskSearcher);
+    f(*PlantationSearcher);
+    f(*SeedProgramSearcher);
+    f(*UserSearcher);
+  }
+};
+
+}  // namespace searchers

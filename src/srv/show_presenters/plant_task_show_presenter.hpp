@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/srv/show_presenters/entity_show_presenter.hpp"
+#include "src/mdl/plant_task.hpp"
+
+namespace show_presenters {
+
+using PlantTaskShowPresenter = show_presenters::EntityShowPresenter<mdl::PlantTask>;
+
+}  // namespace show_presenters

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/srv/show_presenters/entity_show_presenter.hpp"
+#include "src/mdl/plantation.hpp"
+
+namespace show_presenters {
+
+using PlantationShowPresenter = show_presenters::EntityShowPresenter<mdl::Plantation>;
+
+}  // namespace show_presenters

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/srv/show_presenters/entity_show_presenter.hpp"
+#include "src/mdl/user.hpp"
+
+namespace show_presenters {
+
+using UserShowPresenter = show_presenters::EntityShowPresenter<mdl::User>;
+
+}  // namespace show_presenters

@@ -1,0 +1,170 @@
+#include "src/lib/searcher/searcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+searcher::SearchValue searcherTestRow(const std::string& model, const std::string& id,
+                                      const std::string& text) {
+  searcher::SearchValue v;
+  v.Id = model + "_" + id;
+  v.Text = text;
+  v.ModelId = id;
+  v.Model = model;
+  v.Url = "/app/show-" + model + "?id=" + id;
+  return v;
+}
+
+std::vector<std::string> searcherTestIds(const std::vector<searcher::SearchValue>& hits) {
+  std::vector<std::string> ids;
+  for (const auto& h : hits) ids.push_back(h.Id);
+  return ids;
+}
+
+class SearcherTest : public ::testing::Test {
+ protected:
+  void index(std::vector<searcher::SearchValue> rows) {
+    s.Indexing(ctx::Background(), [rows](const ctx::Context&) { return rows; });
+  }
+  std::vector<std::string> find(const std::string& text, const std::string& kind = "",
+                                std::vector<std::shared_ptr<searcher::ScopeItem>> scope = {}) {
+    return searcherTestIds(s.SearchValues(ctx::Background(), kind, text, scope));
+  }
+  searcher::Searcher s;
+};
+
+}  // namespace
+
+TEST_F(SearcherTest, ParsesWordsModelLimitsAndDroppedWords) {
+  const struct {
+    std::string in, text, limit;
+    bool limited;
+  } cases[] = {
+      {"", "", "", false},
+      {"Big TOM", "big tom", "", false},
+      {":Plant tom", "tom", "plant", true},
+      {"tom :plant", "tom", "plant", true},
+      {":garden :user", "", "user", true},
+      {"a:b tom", "tom", "", false},
+      {"tom  :plant", "tom ", "plant", true},
+      {":", "", "", true},
+      {"tom\tbig", "tom\tbig", "", false},
+      {" x ", " x ", "", false},
+  };
+  for (const auto& c : cases) {
+    const searcher::Mod m = s.searchMod(c.in);
+    EXPECT_EQ(m.Text, c.text) << c.in;
+    EXPECT_EQ(m.ModelLimit, c.limit) << c.in;
+    EXPECT_EQ(m.HasModelLimit, c.limited) << c.in;
+    EXPECT_TRUE(m.Kind.empty());
+  }
+}
+
+TEST_F(SearcherTest, FindsByLowerCaseSubstringWithinTheModelLimit) {
+  index({searcherTestRow("garden", "1", "big tomato"), searcherTestRow("plant", "2", "tomato"),
+         searcherTestRow("plant", "3", "basil"), searcherTestRow("user", "4", "érable"),
+         searcherTestRow("plant", "5", "")});
+  const struct {
+    std::string query;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"tom", {"garden_1", "plant_2"}},
+      {"Tom", {"garden_1", "plant_2"}},
+      {"g tom", {"garden_1"}},
+      {":plant tom", {"plant_2"}},
+      {"tom :plant", {"plant_2"}},
+      {":plant", {"plant_2", "plant_3", "plant_5"}},
+      {":x", {}},
+      {":", {}},
+      {"a:b tom", {"garden_1", "plant_2"}},
+      {"Érable", {"user_4"}},
+      {"érable", {"user_4"}},
+      {"ÉRABLE", {"user_4"}},
+      {"tom  :plant", {}},
+      {"", {"garden_1", "plant_2", "plant_3", "user_4", "plant_5"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(find(c.query), c.ids) << c.query;
+}
+
+TEST_F(SearcherTest, StopsAtTenHitsInIndexOrder) {
+  std::vector<searcher::SearchValue> rows;
+  for (int i = 0; i < 15; ++i) rows.push_back(searcherTestRow("garden", std::to_string(i), "rose"));
+  rows.push_back(searcherTestRow("plant", "99", "rose"));
+  index(rows);
+  const auto hits = find("ros");
+  ASSERT_EQ(hits.size(), 10u);
+  EXPECT_EQ(hits.front(), "garden_0");
+  EXPECT_EQ(hits.back(), "garden_9");
+  EXPECT_EQ(find("").size(), 10u);
+}
+
+TEST_F(SearcherTest, ScopedSearchesKeepRowsOfTheFirstScopeEntry) {
+  auto inScope = searcherTestRow("plant", "1", "tomato");
+  inScope.Scope = {
+      std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{"garden_id", "3", "x"})};
+  index({inScope, searcherTestRow("plant", "2", "tomato")});
+  auto item = [](std::string name, std::string value) {
+    return std::make_shared<searcher::ScopeItem>(searcher::ScopeItem{name, value, "other text"});
+  };
+  EXPECT_EQ(find("tom", "scoped", {item("garden_id", "3")}), std::vector<std::string>{"plant_1"});
+  EXPECT_EQ(find("tom", "scoped", {item("garden_id", "4"), item("garden_id", "3")}),
+            std::vector<std::string>{});
+  EXPECT_EQ(find("tom", "scoped", {item("Garden_id", "3")}), std::vector<std::string>{});
+  EXPECT_EQ(find("tom", "scoped", {nullptr}), std::vector<std::string>{});
+  EXPECT_EQ(find("tom", "scoped").size(), 2u);
+  EXPECT_EQ(find("tom", "other", {item("garden_id", "4")}).size(), 2u);
+}
+
+TEST_F(SearcherTest, IndexingReplacesTheRowsAndClearsItsFlagOnEveryExit) {
+  EXPECT_FALSE(s.IsReady());
+  EXPECT_FALSE(s.IsIndexing());
+  EXPECT_TRUE(find("").empty());
+  index({searcherTestRow("garden", "1", "old")});
+
+  bool sawFlag = false;
+  EXPECT_THROW(s.Indexing(ctx::Background(),
+                          [&](const ctx::Context&) -> std::vector<searcher::SearchValue> {
+                            sawFlag = s.IsIndexing();
+                            throw std::runtime_error("database gone");
+                          }),
+               std::runtime_error);
+  EXPECT_TRUE(sawFlag);
+  EXPECT_FALSE(s.IsIndexing());
+  EXPECT_EQ(find(""), std::vector<std::string>{"garden_1"});
+
+  index({searcherTestRow("plant", "2", "new")});
+  EXPECT_EQ(find(""), std::vector<std::string>{"plant_2"});
+  EXPECT_FALSE(s.IsIndexing());
+  EXPECT_FALSE(s.IsReady());
+}
+
+TEST_F(SearcherTest, ABuildUnderWayMakesOthersReturnAndSearchesReadThePreviousRows) {
+  index({searcherTestRow("garden", "1", "old")});
+  std::atomic<bool> started{false}, release{false};
+  std::thread builder([&] {
+    s.Indexing(ctx::Background(), [&](const ctx::Context&) {
+      started = true;
+      while (!release) std::this_thread::yield();
+      return std::vector<searcher::SearchValue>{searcherTestRow("plant", "2", "new")};
+    });
+  });
+  while (!started) std::this_thread::yield();
+  EXPECT_TRUE(s.IsIndexing());
+  bool secondRan = false;
+  s.Indexing(ctx::Background(), [&](const ctx::Context&) {
+    secondRan = true;
+    return std::vector<searcher::SearchValue>{};
+  });
+  EXPECT_FALSE(secondRan);
+  EXPECT_EQ(find(""), std::vector<std::string>{"garden_1"});
+  release = true;
+  builder.join();
+  EXPECT_FALSE(s.IsIndexing());
+  EXPECT_EQ(find(""), std::vector<std::string>{"plant_2"});
+}
