@@ -15,6 +15,8 @@ Add a kind or a role here, run it, and commit what it wrote.
 import pathlib
 import re
 
+import actions
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 # The kinds: type name, header of the record under src/mdl.
@@ -76,6 +78,10 @@ FORM_ROLES = [
     for op in ("Create", "Update")
 ]
 
+# Roles of the actions: records, action objects and steps, binders, form validators and molders.
+# Their names follow the operations rather than the kinds; tools/kinds/actions.py writes them.
+ACTION_ROLES = ["mae", "binders", "form_validators", "molders"]
+
 ROLES += RELATION_ROLES + SEARCH_ROLES + FORM_ROLES
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
@@ -111,6 +117,10 @@ def alias_header(role_dir, template, header, name, record, record_header):
     )
 
 
+def singular(role_dir):
+    return role_dir[:-1] if role_dir.endswith("s") else role_dir
+
+
 def namespace(role_dir):
     """The role's namespace: its directory under src/srv, without a per-kind subdirectory."""
     return role_dir.split("/")[0]
@@ -118,8 +128,8 @@ def namespace(role_dir):
 
 def part_name(role_dir):
     """The container list of a role: "tables" -> "TableServices", "form_presenters" ->
-    "FormPresenterServices"."""
-    return "".join(w.capitalize() for w in role_dir[:-1].split("_")) + "Services"
+    "FormPresenterServices", "mae" -> "MaeServices"."""
+    return "".join(w.capitalize() for w in singular(role_dir).split("_")) + "Services"
 
 
 def main():
@@ -148,6 +158,7 @@ def main():
               + f"namespace {role_dir} {{\n\n// Every kind's {suffix.lower()}, each under its own name.\nstruct {record} {{\n"
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
+    services += [s for s in actions.generate(ROOT, write, ENTITIES) if s[0] in ACTION_ROLES]
     # One container list per role, wired in its own translation unit.
     role_dirs = sorted({s[0] for s in services})
     for role_dir in role_dirs:
@@ -175,7 +186,7 @@ def write_role_services(parts):
 
 def write_list(role_dir, services):
     part = part_name(role_dir)
-    macro = "TAVORO_" + role_dir[:-1].upper() + "_SERVICES"
+    macro = "TAVORO_" + singular(role_dir).upper() + "_SERVICES"
     base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
     lines = ["#pragma once", "", HEADER.rstrip(), "",
              f"// The per-kind {role_dir} of the container."]

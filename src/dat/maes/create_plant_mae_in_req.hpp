@@ -1,0 +1,17 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/forms/create_plant_form.hpp"
+#include "src/lib/reflect/fields.hpp"
+
+namespace maes {
+
+// What a create_plant request asks for.
+struct CreatePlantMaeInReq {
+  forms::CreatePlantForm Form;
+
+  TAVORO_FIELDS(Form)
+};
+
+}  // namespace maes

@@ -1,0 +1,17 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/forms/update_user_form.hpp"
+#include "src/lib/reflect/fields.hpp"
+
+namespace maes {
+
+// What a edit_user request asks for.
+struct EditUserMaeInReq {
+  forms::UpdateUserForm Form;
+
+  TAVORO_FIELDS(Form)
+};
+
+}  // namespace maes

@@ -1,0 +1,24 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/list_plant_tasks_mae_in.hpp"
+#include "src/dat/maes/list_plant_tasks_mae_out_res.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/out_extra/out_extra.hpp"
+
+namespace maes {
+
+// The output of list_plant_tasks. Ctx is the context Act was called with; it lives as long as the
+// request.
+struct ListPlantTasksMaeOut {
+  std::shared_ptr<maes::ListPlantTasksMaeIn> In;
+  maes::ListPlantTasksMaeOutRes Response;
+  bool Success = false;
+  const ctx::Context* Ctx = nullptr;
+  out_extra::OutExtra Extra;
+};
+
+}  // namespace maes

@@ -1,0 +1,24 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/new_plant_task_mae_in.hpp"
+#include "src/dat/maes/new_plant_task_mae_out_res.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/out_extra/out_extra.hpp"
+
+namespace maes {
+
+// The output of new_plant_task. Ctx is the context Act was called with; it lives as long as the
+// request.
+struct NewPlantTaskMaeOut {
+  std::shared_ptr<maes::NewPlantTaskMaeIn> In;
+  maes::NewPlantTaskMaeOutRes Response;
+  bool Success = false;
+  const ctx::Context* Ctx = nullptr;
+  out_extra::OutExtra Extra;
+};
+
+}  // namespace maes

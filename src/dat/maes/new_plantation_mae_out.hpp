@@ -1,0 +1,24 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/new_plantation_mae_in.hpp"
+#include "src/dat/maes/new_plantation_mae_out_res.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/out_extra/out_extra.hpp"
+
+namespace maes {
+
+// The output of new_plantation. Ctx is the context Act was called with; it lives as long as the
+// request.
+struct NewPlantationMaeOut {
+  std::shared_ptr<maes::NewPlantationMaeIn> In;
+  maes::NewPlantationMaeOutRes Response;
+  bool Success = false;
+  const ctx::Context* Ctx = nullptr;
+  out_extra::OutExtra Extra;
+};
+
+}  // namespace maes

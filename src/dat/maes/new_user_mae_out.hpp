@@ -1,0 +1,23 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/new_user_mae_in.hpp"
+#include "src/dat/maes/new_user_mae_out_res.hpp"
+#include "src/lib/ctx/context.hpp"
+#include "src/lib/out_extra/out_extra.hpp"
+
+namespace maes {
+
+// The output of new_user. Ctx is the context Act was called with; it lives as long as the request.
+struct NewUserMaeOut {
+  std::shared_ptr<maes::NewUserMaeIn> In;
+  maes::NewUserMaeOutRes Response;
+  bool Success = false;
+  const ctx::Context* Ctx = nullptr;
+  out_extra::OutExtra Extra;
+};
+
+}  // namespace maes

@@ -1,0 +1,32 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+#include <vector>
+
+#include "src/dat/maes/entity_show.hpp"
+#include "src/lib/fetcher/fetcher_pagination.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/mdl/event.hpp"
+#include "src/mdl/garden.hpp"
+#include "src/mdl/garden_task.hpp"
+#include "src/mdl/plantation.hpp"
+
+namespace maes {
+
+// What the steps of show_garden produce.
+struct ShowGardenMaeOutRes {
+  std::shared_ptr<mdl::Garden> Garden;
+  std::vector<std::shared_ptr<mdl::Event>> Events;
+  maes::EntityShow<mdl::Garden> Show;
+  std::vector<std::shared_ptr<mdl::GardenTask>> GardenTasks;
+  std::shared_ptr<fetcher::FetcherPagination> GardenTasksPagination;
+  std::vector<std::shared_ptr<mdl::Plantation>> Plantations;
+  std::shared_ptr<fetcher::FetcherPagination> PlantationsPagination;
+
+  TAVORO_FIELDS(Garden, Events, Show, GardenTasks, GardenTasksPagination, Plantations,
+                PlantationsPagination)
+};
+
+}  // namespace maes

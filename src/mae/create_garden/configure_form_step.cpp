@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/create_garden/configure_form_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace create_garden {
+
+maestro::StepAnswer ConfigureFormStep::Act(const ctx::Context& c, maes::CreateGardenMaeIn& in,
+                                           maes::CreateGardenMaeOut& out) const {
+  return mae_kit::ConfigureForm(c, in, out, *CreateGardenFormPresenter, *Maestro);
+}
+
+}  // namespace create_garden

@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/create_plant_task/configure_form_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace create_plant_task {
+
+maestro::StepAnswer ConfigureFormStep::Act(const ctx::Context& c, maes::CreatePlantTaskMaeIn& in,
+                                           maes::CreatePlantTaskMaeOut& out) const {
+  return mae_kit::ConfigureForm(c, in, out, *CreatePlantTaskFormPresenter, *Maestro);
+}
+
+}  // namespace create_plant_task

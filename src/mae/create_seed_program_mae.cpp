@@ -1,0 +1,17 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/create_seed_program_mae.hpp"
+
+#include "src/srv/mae_kit/run.hpp"
+
+namespace mae {
+
+std::pair<std::shared_ptr<maes::CreateSeedProgramMaeOut>, fault::ErrorPtr>
+CreateSeedProgramMae::Act(const ctx::Context& c,
+                          std::shared_ptr<maes::CreateSeedProgramMaeIn> in) const {
+  return mae_kit::Run<maes::CreateSeedProgramMaeOut>(
+      c, std::move(in),
+      {maestro::Bind(AuthorizeStep), maestro::Bind(ConfigureFormStep),
+       maestro::Bind(ValidateFormStep), maestro::Bind(SaveEntityStep)});
+}
+
+}  // namespace mae

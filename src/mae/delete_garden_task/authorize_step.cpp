@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/delete_garden_task/authorize_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace delete_garden_task {
+
+maestro::StepAnswer AuthorizeStep::Act(const ctx::Context& c, maes::DeleteGardenTaskMaeIn& in,
+                                       maes::DeleteGardenTaskMaeOut& out) const {
+  return mae_kit::Authorize(c, in, out);
+}
+
+}  // namespace delete_garden_task

@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/new_plant/authorize_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace new_plant {
+
+maestro::StepAnswer AuthorizeStep::Act(const ctx::Context& c, maes::NewPlantMaeIn& in,
+                                       maes::NewPlantMaeOut& out) const {
+  return mae_kit::Authorize(c, in, out);
+}
+
+}  // namespace new_plant

@@ -1,0 +1,16 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/new_plant_task_mae.hpp"
+
+#include "src/srv/mae_kit/run.hpp"
+
+namespace mae {
+
+std::pair<std::shared_ptr<maes::NewPlantTaskMaeOut>, fault::ErrorPtr> NewPlantTaskMae::Act(
+    const ctx::Context& c, std::shared_ptr<maes::NewPlantTaskMaeIn> in) const {
+  return mae_kit::Run<maes::NewPlantTaskMaeOut>(
+      c, std::move(in),
+      {maestro::Bind(AuthorizeStep), maestro::Bind(ConfigureFormStep),
+       maestro::Bind(SetupBreadcrumbStep)});
+}
+
+}  // namespace mae

@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/new_seed_program/setup_breadcrumb_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace new_seed_program {
+
+maestro::StepAnswer SetupBreadcrumbStep::Act(const ctx::Context& c, maes::NewSeedProgramMaeIn& in,
+                                             maes::NewSeedProgramMaeOut& out) const {
+  return mae_kit::SetupBreadcrumb(c, in, out);
+}
+
+}  // namespace new_seed_program

@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/update_garden_task/validate_form_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace update_garden_task {
+
+maestro::StepAnswer ValidateFormStep::Act(const ctx::Context& c, maes::UpdateGardenTaskMaeIn& in,
+                                          maes::UpdateGardenTaskMaeOut& out) const {
+  return mae_kit::ValidateForm(c, in, out, *UpdateGardenTaskFormValidator, *Maestro);
+}
+
+}  // namespace update_garden_task

@@ -1,0 +1,33 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/update_plant_task_mae_in.hpp"
+#include "src/dat/maes/update_plant_task_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/fetchers/plant_task_fetcher.hpp"
+#include "src/srv/handlers/event_handler.hpp"
+#include "src/srv/handlers/plant_task_handler.hpp"
+#include "src/srv/molders/update_plant_task_form_molder.hpp"
+
+namespace update_plant_task {
+
+struct SaveEntityStep {
+  std::shared_ptr<handlers::EventHandler> EventHandler;
+  std::shared_ptr<maestro::Maestro> Maestro;
+  std::shared_ptr<fetchers::PlantTaskFetcher> PlantTaskFetcher;
+  std::shared_ptr<handlers::PlantTaskHandler> PlantTaskHandler;
+  std::shared_ptr<molders::UpdatePlantTaskFormMolder> UpdatePlantTaskFormMolder;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::UpdatePlantTaskMaeIn& in,
+                          maes::UpdatePlantTaskMaeOut& out) const;
+
+  TAVORO_FIELDS(EventHandler, Maestro, PlantTaskFetcher, PlantTaskHandler,
+                UpdatePlantTaskFormMolder)
+};
+
+}  // namespace update_plant_task

@@ -1,0 +1,26 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/update_plantation_mae_in.hpp"
+#include "src/dat/maes/update_plantation_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/form_validators/update_plantation_form_validator.hpp"
+
+namespace update_plantation {
+
+struct ValidateFormStep {
+  std::shared_ptr<form_validators::UpdatePlantationFormValidator> UpdatePlantationFormValidator;
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::UpdatePlantationMaeIn& in,
+                          maes::UpdatePlantationMaeOut& out) const;
+
+  TAVORO_FIELDS(UpdatePlantationFormValidator, Maestro)
+};
+
+}  // namespace update_plantation

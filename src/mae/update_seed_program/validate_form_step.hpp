@@ -1,0 +1,26 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/update_seed_program_mae_in.hpp"
+#include "src/dat/maes/update_seed_program_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/form_validators/update_seed_program_form_validator.hpp"
+
+namespace update_seed_program {
+
+struct ValidateFormStep {
+  std::shared_ptr<form_validators::UpdateSeedProgramFormValidator> UpdateSeedProgramFormValidator;
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::UpdateSeedProgramMaeIn& in,
+                          maes::UpdateSeedProgramMaeOut& out) const;
+
+  TAVORO_FIELDS(UpdateSeedProgramFormValidator, Maestro)
+};
+
+}  // namespace update_seed_program

@@ -1,0 +1,16 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/update_user_mae.hpp"
+
+#include "src/srv/mae_kit/run.hpp"
+
+namespace mae {
+
+std::pair<std::shared_ptr<maes::UpdateUserMaeOut>, fault::ErrorPtr> UpdateUserMae::Act(
+    const ctx::Context& c, std::shared_ptr<maes::UpdateUserMaeIn> in) const {
+  return mae_kit::Run<maes::UpdateUserMaeOut>(
+      c, std::move(in),
+      {maestro::Bind(AuthorizeStep), maestro::Bind(ValidateFormStep),
+       maestro::Bind(SaveEntityStep)});
+}
+
+}  // namespace mae

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/edit_plant_task_mae_in.hpp"
+#include "src/srv/binders/queried_form_binder.hpp"
+
+namespace binders {
+
+using EditPlantTaskAppBinder = binders::QueriedFormBinder<maes::EditPlantTaskMaeIn>;
+
+}  // namespace binders

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/list_users_mae_in.hpp"
+#include "src/srv/binders/list_binder.hpp"
+
+namespace binders {
+
+using ListUsersAppBinder = binders::ListBinder<maes::ListUsersMaeIn>;
+
+}  // namespace binders

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/forms/create_user_form.hpp"
+#include "src/lib/form_validator/form_validator.hpp"
+
+namespace form_validators {
+
+using CreateUserFormValidator = form_validator::FormValidator<forms::CreateUserForm>;
+
+}  // namespace form_validators

@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/forms/update_seed_program_form.hpp"
+#include "src/lib/form_validator/form_validator.hpp"
+
+namespace form_validators {
+
+using UpdateSeedProgramFormValidator = form_validator::FormValidator<forms::UpdateSeedProgramForm>;
+
+}  // namespace form_validators

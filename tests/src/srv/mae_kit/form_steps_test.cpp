@@ -1,0 +1,110 @@
+#include "src/srv/mae_kit/form_steps.hpp"
+
+#include <gtest/gtest.h>
+
+#include "src/lib/error/error.hpp"
+#include "src/lib/validator/validator.hpp"
+#include "src/srv/mae_kit/run.hpp"
+
+namespace {
+
+struct NoteForm {
+  std::string Name;
+};
+
+struct NoteIn {
+  struct {
+    NoteForm Form;
+  } Request;
+  in_context::InContext Context;
+};
+
+struct NoteField {
+  std::string Key;
+};
+
+struct NoteOut {
+  std::shared_ptr<NoteIn> In;
+  struct {
+    std::shared_ptr<form::FormBag> FormBag;
+    NoteForm Form;
+    std::vector<NoteField> FormFields;
+  } Response;
+  bool Success = false;
+  const ctx::Context* Ctx = nullptr;
+  out_extra::OutExtra Extra;
+};
+
+struct NotePresenter {
+  std::vector<NoteField> Setup(const NoteForm&) const { return {{"name"}}; }
+};
+
+// A validator with a real check: the name is required.
+struct RequiringValidator {
+  validator::Validator V;
+  std::pair<std::shared_ptr<form::FormBag>, fault::ErrorPtr> Validate(const ctx::Context& c,
+                                                                      const NoteForm& f) const {
+    auto bag = V.MakeFormBag();
+    V.ValidateStringRequired(*bag, f.Name, "name");
+    (void)c;
+    if (V.IsValid(*bag)) return {bag, nullptr};
+    return {bag, erro::NK("Invalid form", std::string(validator::kInvalidFormKind))};
+  }
+};
+
+struct NoteSteps {
+  maestro::Maestro M;
+  NotePresenter P;
+  RequiringValidator V;
+  int Saved = 0;
+
+  std::pair<std::shared_ptr<NoteOut>, fault::ErrorPtr> Act(const std::string& name) {
+    auto in = std::make_shared<NoteIn>();
+    in->Request.Form.Name = name;
+    using S = maestro::Step<NoteIn, NoteOut>;
+    return mae_kit::Run<NoteOut>(
+        ctx::Background(), in,
+        {S(mae_kit::Authorize<NoteIn, NoteOut>),
+         S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
+           return mae_kit::ConfigureForm(c, i, o, P, M);
+         }),
+         S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
+           return mae_kit::ValidateForm(c, i, o, V, M);
+         }),
+         S([this](const ctx::Context&, NoteIn&, NoteOut&) {
+           ++Saved;
+           return maestro::StepAnswer{true, nullptr};
+         })});
+  }
+};
+
+TEST(FormStepsTest, ARefusedFormKeepsTheFormItsFieldsAndTheValidatorsBag) {
+  NoteSteps steps;
+  auto [out, err] = steps.Act("");
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(erro::As(err)->Kind, "validator.invalid_form");
+  EXPECT_FALSE(out->Success);
+  EXPECT_EQ(steps.Saved, 0);
+  ASSERT_EQ(out->Response.FormFields.size(), 1u);
+  ASSERT_EQ(out->Response.FormBag->Invalidations.size(), 1u);
+  EXPECT_EQ(out->Response.FormBag->Invalidations[0]->Field, "name");
+  EXPECT_EQ(out->Response.FormBag->Invalidations[0]->Message, "This string field is required");
+  ASSERT_EQ(out->Extra.Messages.size(), 1u);
+  EXPECT_EQ(out->Extra.Messages[0]->Title, "Cannot submit form");
+  EXPECT_EQ(out->Extra.Messages[0]->Kind, "failure");
+  EXPECT_EQ(out->Extra.Messages[0]->Body, "");
+}
+
+TEST(FormStepsTest, AnAcceptedFormGoesOnWithAnEmptyBagAndNoMessage) {
+  NoteSteps steps;
+  auto [out, err] = steps.Act("Rose");
+  ASSERT_EQ(err, nullptr);
+  EXPECT_TRUE(out->Success);
+  EXPECT_EQ(out->Ctx, &ctx::Background());
+  EXPECT_EQ(out->Response.Form.Name, "Rose");
+  EXPECT_TRUE(out->Response.FormBag->Invalidations.empty());
+  EXPECT_TRUE(out->Extra.Messages.empty());
+  EXPECT_EQ(steps.Saved, 1);
+}
+
+}  // namespace
