@@ -1,7 +1,5 @@
 #include "src/lib/engine/media_type.hpp"
-
-#include <algorithm>
-#include <cctype>
+#include "src/lib/engine/ascii_lower.hpp"
 
 namespace engine {
 
@@ -9,10 +7,7 @@ std::string MediaType(std::string_view contentType) {
   std::string_view type = contentType.substr(0, contentType.find(';'));
   while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
   while (!type.empty() && (type.front() == ' ' || type.front() == '\t')) type.remove_prefix(1);
-  std::string out(type);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
+  return AsciiLower(type);
 }
 
 }  // namespace engine

@@ -4,26 +4,20 @@
 #include <cctype>
 
 #include "src/lib/engine/url_encoding.hpp"
+#include "src/lib/engine/ascii_lower.hpp"
 
 namespace engine {
 
 namespace {
 
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return out;
-}
-
 bool containsFolded(std::string_view text, std::string_view word) {
-  return lower(text).find(word) != std::string::npos;
+  return AsciiLower(text).find(word) != std::string::npos;
 }
 
 }  // namespace
 
 bool IsSecretKey(std::string_view key) {
-  const std::string folded = lower(key);
+  const std::string folded = AsciiLower(key);
   for (const std::string_view word : {"password", "passwd", "secret", "token", "jwt"}) {
     if (folded.find(word) != std::string::npos) return true;
   }

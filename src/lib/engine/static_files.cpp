@@ -13,6 +13,7 @@
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/http_date.hpp"
 #include "src/lib/engine/route_tree.hpp"
+#include "src/lib/engine/ascii_lower.hpp"
 
 namespace engine {
 
@@ -42,13 +43,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kContent
     {".pdf", "application/pdf"},
     {".wasm", "application/wasm"},
 }};
-
-std::string Lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 // Whether path, with every link resolved, still lies below dir: a link inside the mount may
 // not lead out of it.
@@ -89,7 +83,7 @@ std::string_view ContentTypeFor(std::string_view path) {
   if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
     return "application/octet-stream";
   }
-  const std::string extension = Lowered(path.substr(dot));
+  const std::string extension = AsciiLower(path.substr(dot));
   for (const auto& [known, type] : kContentTypes) {
     if (known == extension) return type;
   }

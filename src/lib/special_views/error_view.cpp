@@ -11,6 +11,7 @@
 
 #include "ornavo/goc_utils/goc_utils.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/engine/ascii_lower.hpp"
 
 namespace special_views {
 
@@ -57,12 +58,6 @@ std::string joinTags(const std::vector<std::string>& tags) {
 std::string upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  return text;
-}
-
-std::string lowerText(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   return text;
 }
 
@@ -145,9 +140,9 @@ void addRow(Nodes& rows, const char* label, const std::string& value) {
 // The value of a header, its name matched without regard to case.
 const std::string* headerValue(const std::map<std::string, std::string>& headers,
                                std::string_view name) {
-  const std::string wanted = lowerText(std::string(name));
+  const std::string wanted = engine::AsciiLower(name);
   for (const auto& [key, value] : headers) {
-    if (lowerText(key) == wanted) return &value;
+    if (engine::AsciiLower(key) == wanted) return &value;
   }
   return nullptr;
 }
