@@ -61,6 +61,7 @@ class HttpTransportTest : public ::testing::Test {
     e_.POST("/echo", [](Context& c) {
       c.String(200, std::to_string(c.Body().size()) + ":" + c.Body().substr(0, 16));
     });
+    if (kMeasuresMemory) residentAtStart_ = ResidentMiB();
     ASSERT_EQ(e_.Bind("127.0.0.1", 0), nullptr);
     serving_ = std::thread([this] { EXPECT_EQ(e_.ServeBound(), nullptr); });
   }
@@ -70,10 +71,11 @@ class HttpTransportTest : public ::testing::Test {
   }
   int Port() const { return e_.BoundPort(); }
 
-  // The server is still small and still answers.
+  // The server is still small and still answers. Growth is measured from the test's start:
+  // other tests in the same process leave their own memory behind.
   void ExpectHealthy() {
     if (kMeasuresMemory) {
-      EXPECT_LT(ResidentMiB(), 50);
+      EXPECT_LT(ResidentMiB() - residentAtStart_, 50);
     }
     EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
   }
@@ -97,6 +99,7 @@ class HttpTransportTest : public ::testing::Test {
 
   Engine e_{QuickOptions()};
   std::thread serving_;
+  long residentAtStart_ = 0;
 };
 
 TEST_F(HttpTransportTest, AFloodOfHeaderLinesIsRefusedOnceTheHeadLimitIsReached) {
