@@ -1,8 +1,9 @@
 // The list and show actions end to end through their action objects, wired by the container,
 // on a database file made from the shipped schema: 10,000 gardens, the first of which has 30
 // garden tasks (on 3 plantations) and 30 events, among 300 events of other gardens and kinds.
-// BM_ListGardens reads page 7 of the garden list (15 rows by name, with the "list"
-// relations and the columns); BM_ShowGarden shows the garden with 30 tasks. The counter
+// BM_ListGardens/<page> reads that page of the garden list (15 rows by name, with the "list"
+// relations and the columns; the database sorts the rows up to the page's end, so later pages
+// cost more); BM_ShowGarden shows the garden with 30 tasks. The counter
 // "statements" is the statements run per action.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -90,7 +91,7 @@ void runAction(benchmark::State& state, const Mae& mae, std::shared_ptr<typename
 
 void BM_ListGardens(benchmark::State& state) {
   auto in = std::make_shared<mae::ListGardensMae::In>();
-  in->Request.Page = 7;
+  in->Request.Page = state.range(0);
   runAction(state, *actionsStorage().c.ListGardensMae, in, [](const auto& out) {
     return out.Response.Gardens.size() == 15 && out.Response.GardensPagination->Total == 10000;
   });
@@ -106,7 +107,7 @@ void BM_ShowGarden(benchmark::State& state) {
   });
 }
 
-BENCHMARK(BM_ListGardens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListGardens)->Arg(1)->Arg(7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowGarden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
