@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/fault/raised.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "tests/src/srv/mae_kit/action_fixture.hpp"
 
@@ -18,16 +17,6 @@ std::shared_ptr<mae::ListGardensMae::In> listGardensInput(std::int64_t page = 0)
   auto in = std::make_shared<mae::ListGardensMae::In>();
   in->Request.Page = page;
   return in;
-}
-
-std::string listRaisedText(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const fault::Raised& r) {
-    if (auto e = erro::As(r.Err())) return e->Text;
-    return r.Text();
-  }
-  return "";
 }
 
 std::vector<std::string> listNames(const std::vector<std::shared_ptr<mdl::Garden>>& gardens) {
@@ -103,7 +92,7 @@ TEST(ListStepsTest, AFilterOutsideTheKindsListRaisesBeforeAnythingIsRead) {
                 "Cannot find a filter for the key"},
        }) {
     a.sql->Clear();
-    EXPECT_EQ(listRaisedText(k.act), k.raised);
+    EXPECT_EQ(action_test::RaisedText(k.act), k.raised);
     if (*k.raised != '\0') EXPECT_TRUE(a.sql->Texts().empty());
   }
 }
@@ -140,22 +129,16 @@ TEST(ListStepsTest, TheColumnChoiceHidesByKeyAndTheLaterEntryWins) {
   }
 }
 
-template <class Mae, class Handler>
-auto listCase(std::shared_ptr<Mae> container::MaeServices::*mae,
-              std::shared_ptr<Handler> container::HandlerServices::*handler) {
-  return std::pair{mae, handler};
-}
-
 TEST(ListStepsTest, EveryKindListsItsFilteredRowsWithTheirColumns) {
   action_test::Actions a;
   const auto cases = std::make_tuple(
-      listCase(&C::ListGardensMae, &C::GardenHandler),
-      listCase(&C::ListGardenTasksMae, &C::GardenTaskHandler),
-      listCase(&C::ListPlantsMae, &C::PlantHandler),
-      listCase(&C::ListPlantTasksMae, &C::PlantTaskHandler),
-      listCase(&C::ListPlantationsMae, &C::PlantationHandler),
-      listCase(&C::ListSeedProgramsMae, &C::SeedProgramHandler),
-      listCase(&C::ListUsersMae, &C::UserHandler));
+      action_test::MaeAndHandler(&C::ListGardensMae, &C::GardenHandler),
+      action_test::MaeAndHandler(&C::ListGardenTasksMae, &C::GardenTaskHandler),
+      action_test::MaeAndHandler(&C::ListPlantsMae, &C::PlantHandler),
+      action_test::MaeAndHandler(&C::ListPlantTasksMae, &C::PlantTaskHandler),
+      action_test::MaeAndHandler(&C::ListPlantationsMae, &C::PlantationHandler),
+      action_test::MaeAndHandler(&C::ListSeedProgramsMae, &C::SeedProgramHandler),
+      action_test::MaeAndHandler(&C::ListUsersMae, &C::UserHandler));
   action_test::ForEachCase(cases, [&](const auto& k) {
     const auto& mae = *(a.c.*k.first);
     using Mae = std::decay_t<decltype(mae)>;

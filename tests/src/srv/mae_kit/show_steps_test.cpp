@@ -81,22 +81,16 @@ TEST(ShowStepsTest, AGardenHoldsTheFirstTwentyFiveTasksAndAllItsEventsInStorageO
   EXPECT_EQ(out->Response.Show.Doc, nullptr);
 }
 
-template <class Mae, class Handler>
-auto showCase(std::shared_ptr<Mae> container::MaeServices::*mae,
-              std::shared_ptr<Handler> container::HandlerServices::*handler) {
-  return std::pair{mae, handler};
-}
-
 TEST(ShowStepsTest, EveryKindShowsItsEntityUnderItsScopeAndEndsWithNoEntityForAnUnknownId) {
   action_test::Actions a;
   const auto cases = std::make_tuple(
-      showCase(&C::ShowGardenMae, &C::GardenHandler),
-      showCase(&C::ShowGardenTaskMae, &C::GardenTaskHandler),
-      showCase(&C::ShowPlantMae, &C::PlantHandler),
-      showCase(&C::ShowPlantTaskMae, &C::PlantTaskHandler),
-      showCase(&C::ShowPlantationMae, &C::PlantationHandler),
-      showCase(&C::ShowSeedProgramMae, &C::SeedProgramHandler),
-      showCase(&C::ShowUserMae, &C::UserHandler));
+      action_test::MaeAndHandler(&C::ShowGardenMae, &C::GardenHandler),
+      action_test::MaeAndHandler(&C::ShowGardenTaskMae, &C::GardenTaskHandler),
+      action_test::MaeAndHandler(&C::ShowPlantMae, &C::PlantHandler),
+      action_test::MaeAndHandler(&C::ShowPlantTaskMae, &C::PlantTaskHandler),
+      action_test::MaeAndHandler(&C::ShowPlantationMae, &C::PlantationHandler),
+      action_test::MaeAndHandler(&C::ShowSeedProgramMae, &C::SeedProgramHandler),
+      action_test::MaeAndHandler(&C::ShowUserMae, &C::UserHandler));
   action_test::ForEachCase(cases, [&](const auto& k) {
     const auto& mae = *(a.c.*k.first);
     using Mae = std::decay_t<decltype(mae)>;
