@@ -10,6 +10,13 @@
 #include "src/app/routing/api_routes/create_plantation_api_route.hpp"
 #include "src/app/routing/api_routes/create_seed_program_api_route.hpp"
 #include "src/app/routing/api_routes/create_user_api_route.hpp"
+#include "src/app/routing/api_routes/list_garden_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_gardens_api_route.hpp"
+#include "src/app/routing/api_routes/list_plant_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_plantations_api_route.hpp"
+#include "src/app/routing/api_routes/list_plants_api_route.hpp"
+#include "src/app/routing/api_routes/list_seed_programs_api_route.hpp"
+#include "src/app/routing/api_routes/list_users_api_route.hpp"
 #include "src/app/routing/api_routes/update_garden_api_route.hpp"
 #include "src/app/routing/api_routes/update_garden_task_api_route.hpp"
 #include "src/app/routing/api_routes/update_plant_api_route.hpp"
@@ -28,6 +35,13 @@
   X(api_routes, CreatePlantationApiRoute) \
   X(api_routes, CreateSeedProgramApiRoute) \
   X(api_routes, CreateUserApiRoute) \
+  X(api_routes, ListGardenTasksApiRoute) \
+  X(api_routes, ListGardensApiRoute) \
+  X(api_routes, ListPlantTasksApiRoute) \
+  X(api_routes, ListPlantationsApiRoute) \
+  X(api_routes, ListPlantsApiRoute) \
+  X(api_routes, ListSeedProgramsApiRoute) \
+  X(api_routes, ListUsersApiRoute) \
   X(api_routes, UpdateGardenApiRoute) \
   X(api_routes, UpdateGardenTaskApiRoute) \
   X(api_routes, UpdatePlantApiRoute) \

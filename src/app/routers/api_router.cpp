@@ -22,6 +22,13 @@ void ApiRouter::configureRoutes(engine::RouterGroup& group) const {
   group.POST("create-plantation", RouteHandler(CreatePlantationApiRoute));
   group.POST("create-seed-program", RouteHandler(CreateSeedProgramApiRoute));
   group.POST("create-user", RouteHandler(CreateUserApiRoute));
+  group.POST("list-garden-tasks", RouteHandler(ListGardenTasksApiRoute));
+  group.POST("list-gardens", RouteHandler(ListGardensApiRoute));
+  group.POST("list-plant-tasks", RouteHandler(ListPlantTasksApiRoute));
+  group.POST("list-plantations", RouteHandler(ListPlantationsApiRoute));
+  group.POST("list-plants", RouteHandler(ListPlantsApiRoute));
+  group.POST("list-seed-programs", RouteHandler(ListSeedProgramsApiRoute));
+  group.POST("list-users", RouteHandler(ListUsersApiRoute));
   group.POST("update-garden", RouteHandler(UpdateGardenApiRoute));
   group.POST("update-garden-task", RouteHandler(UpdateGardenTaskApiRoute));
   group.POST("update-plant", RouteHandler(UpdatePlantApiRoute));

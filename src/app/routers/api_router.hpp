@@ -11,6 +11,13 @@
 #include "src/app/routing/api_routes/create_plantation_api_route.hpp"
 #include "src/app/routing/api_routes/create_seed_program_api_route.hpp"
 #include "src/app/routing/api_routes/create_user_api_route.hpp"
+#include "src/app/routing/api_routes/list_garden_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_gardens_api_route.hpp"
+#include "src/app/routing/api_routes/list_plant_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_plantations_api_route.hpp"
+#include "src/app/routing/api_routes/list_plants_api_route.hpp"
+#include "src/app/routing/api_routes/list_seed_programs_api_route.hpp"
+#include "src/app/routing/api_routes/list_users_api_route.hpp"
 #include "src/app/routing/api_routes/update_garden_api_route.hpp"
 #include "src/app/routing/api_routes/update_garden_task_api_route.hpp"
 #include "src/app/routing/api_routes/update_plant_api_route.hpp"
@@ -37,6 +44,13 @@ struct ApiRouter : router::Mountable {
   std::shared_ptr<api_routes::CreatePlantationApiRoute> CreatePlantationApiRoute;
   std::shared_ptr<api_routes::CreateSeedProgramApiRoute> CreateSeedProgramApiRoute;
   std::shared_ptr<api_routes::CreateUserApiRoute> CreateUserApiRoute;
+  std::shared_ptr<api_routes::ListGardenTasksApiRoute> ListGardenTasksApiRoute;
+  std::shared_ptr<api_routes::ListGardensApiRoute> ListGardensApiRoute;
+  std::shared_ptr<api_routes::ListPlantTasksApiRoute> ListPlantTasksApiRoute;
+  std::shared_ptr<api_routes::ListPlantationsApiRoute> ListPlantationsApiRoute;
+  std::shared_ptr<api_routes::ListPlantsApiRoute> ListPlantsApiRoute;
+  std::shared_ptr<api_routes::ListSeedProgramsApiRoute> ListSeedProgramsApiRoute;
+  std::shared_ptr<api_routes::ListUsersApiRoute> ListUsersApiRoute;
   std::shared_ptr<api_routes::UpdateGardenApiRoute> UpdateGardenApiRoute;
   std::shared_ptr<api_routes::UpdateGardenTaskApiRoute> UpdateGardenTaskApiRoute;
   std::shared_ptr<api_routes::UpdatePlantApiRoute> UpdatePlantApiRoute;
@@ -52,9 +66,11 @@ struct ApiRouter : router::Mountable {
 
   TAVORO_FIELDS(JwtMiddleware, CreateGardenApiRoute, CreateGardenTaskApiRoute, CreatePlantApiRoute,
                 CreatePlantTaskApiRoute, CreatePlantationApiRoute, CreateSeedProgramApiRoute,
-                CreateUserApiRoute, UpdateGardenApiRoute, UpdateGardenTaskApiRoute,
-                UpdatePlantApiRoute, UpdatePlantTaskApiRoute, UpdatePlantationApiRoute,
-                UpdateSeedProgramApiRoute, UpdateUserApiRoute)
+                CreateUserApiRoute, ListGardenTasksApiRoute, ListGardensApiRoute,
+                ListPlantTasksApiRoute, ListPlantationsApiRoute, ListPlantsApiRoute,
+                ListSeedProgramsApiRoute, ListUsersApiRoute, UpdateGardenApiRoute,
+                UpdateGardenTaskApiRoute, UpdatePlantApiRoute, UpdatePlantTaskApiRoute,
+                UpdatePlantationApiRoute, UpdateSeedProgramApiRoute, UpdateUserApiRoute)
 };
 
 }  // namespace routers

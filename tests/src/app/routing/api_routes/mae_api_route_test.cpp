@@ -53,6 +53,7 @@ TEST_F(MaeApiRouteTest, ABodyThatCannotBeReadIsRefusedAndWritesNothing) {
       {"/api/v1/update-user", R"({"id":7})"},
       {"/api/v1/create-plant", R"({"size":1.5})"},
       {"/api/v1/create-plant", R"({"perennial":"yes"})"},
+      {"/api/v1/create-plant", R"({"harvested":1e400})"},
       {"/api/v1/create-garden-task", R"({"start_date":"2025-03-01"})"},
       {"/api/v1/create-plantation", R"({"planted_at":"yesterday"})"},
   };
@@ -99,6 +100,51 @@ TEST_F(MaeApiRouteTest, AnUpdateAnswersTheChangedItemWithoutFormFields) {
   EXPECT_EQ(world_.Post("/api/v1/update-user", R"({"id":"99","name":"Cy"})").status, 500);
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(world_.Count("events"), 2);
+}
+
+TEST_F(MaeApiRouteTest, AListAnswersItemsListAndPageOfItsRead) {
+  const auto empty = world_.Post("/api/v1/list-gardens", "{}");
+  ASSERT_EQ(empty.status, 200) << empty.body;
+  EXPECT_TRUE(maeApiInOrder(empty.body, {R"({"items":[],"list":{"Docs":null,"Columns":[)",
+                                         R"("page":{"Total":0,)", R"("LastPage":1,)"}))
+      << empty.body;
+  for (int i = 0; i < 17; ++i) world_.Garden("Bed " + std::to_string(100 + i));
+  struct Case {
+    const char* body;
+    const char* firstName;
+    int count;
+  };
+  const Case cases[] = {
+      {"{}", "Bed 100", 15},
+      {R"({"page":0})", "Bed 100", 15},
+      {R"({"PAGE":2})", "Bed 115", 2},
+      {R"({"filters":[{"Type":"fields","Key":"name","Operation":"contains","Value":"116"}]})",
+       "Bed 116", 1},
+  };
+  for (const auto& [body, firstName, count] : cases) {
+    const auto r = world_.Post("/api/v1/list-gardens", body);
+    ASSERT_EQ(r.status, 200) << body;
+    EXPECT_NE(r.body.find(std::string(R"({"items":[{"id":)")), std::string::npos) << body;
+    EXPECT_NE(r.body.find(R"("name":")" + std::string(firstName) + R"(")"), std::string::npos)
+        << body;
+    std::size_t objects = 0;
+    for (std::size_t at = r.body.find(R"("picture":)"); at != std::string::npos;
+         at = r.body.find(R"("picture":)", at + 1)) {
+      ++objects;
+    }
+    EXPECT_EQ(objects, static_cast<std::size_t>(count)) << body;
+  }
+  // A column choice sets the hidden flag of that main column.
+  const auto hidden =
+      world_.Post("/api/v1/list-gardens", R"({"Columns":[{"Key":"name","Hidden":true}]})");
+  EXPECT_NE(hidden.body.find(R"({"Key":"name","Label":"Name","Kind":)"), std::string::npos);
+  EXPECT_NE(hidden.body.find(R"("Hidden":true)"), std::string::npos) << hidden.body;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(world_.Post("/api/v1/list-gardens",
+                        R"({"Filters":[{"Type":"fields","Key":"secret","Value":"x"}]})")
+                .status,
+            500);
+  ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(MaeApiRouteTest, WithoutATokenTheApiAnswers401InJson) {
