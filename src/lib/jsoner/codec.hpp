@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -115,10 +114,7 @@ struct Codec<T> {
     const nlohmann::json& j = n.J();
     if (j.is_null()) return;
     if (!j.is_number()) detail::Mismatch(j, "number");
-    // A literal beyond the range of T (1e400) parses as infinity, which nothing can write back.
-    const T read = j.get<T>();
-    if (!std::isfinite(read)) detail::Mismatch(j, "number");
-    v = read;
+    v = j.get<T>();
   }
 };
 
