@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "src/app/container/api_route_services.hpp"
+#include "src/app/container/app_route_services.hpp"
 #include "src/app/container/binder_services.hpp"
 #include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
@@ -27,12 +28,13 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : ApiRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, JsonViewServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : ApiRouteServices, AppRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, JsonViewServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<ApiRouteServices>(), static_cast<ApiRouteServices&>(s));
+  f(PartWiring<AppRouteServices>(), static_cast<AppRouteServices&>(s));
   f(PartWiring<BinderServices>(), static_cast<BinderServices&>(s));
   f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
@@ -56,6 +58,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
   if (!found.has_value()) found = PartWiring<ApiRouteServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<AppRouteServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<BinderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
