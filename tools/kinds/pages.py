@@ -126,6 +126,5 @@ def generate(root, write, kinds):
         for page_of, family in [(list_page, "List"), (show_page, "Show")]:
             page, sections = page_of(kind)
             write_sections(root, write, page, sections)
-            if (root / "src" / "srv" / "layouts" / "tiled_layout.hpp").exists():
-                services.append(view(root, write, kind, page, sections, family))
+            services.append(view(root, write, kind, page, sections, family))
     return services
