@@ -24,6 +24,14 @@
 #include "src/mae/edit_plantation_mae.hpp"
 #include "src/mae/edit_seed_program_mae.hpp"
 #include "src/mae/edit_user_mae.hpp"
+#include "src/mae/home_mae.hpp"
+#include "src/mae/list_garden_tasks_mae.hpp"
+#include "src/mae/list_gardens_mae.hpp"
+#include "src/mae/list_plant_tasks_mae.hpp"
+#include "src/mae/list_plantations_mae.hpp"
+#include "src/mae/list_plants_mae.hpp"
+#include "src/mae/list_seed_programs_mae.hpp"
+#include "src/mae/list_users_mae.hpp"
 #include "src/mae/new_garden_mae.hpp"
 #include "src/mae/new_garden_task_mae.hpp"
 #include "src/mae/new_plant_mae.hpp"
@@ -31,6 +39,13 @@
 #include "src/mae/new_plantation_mae.hpp"
 #include "src/mae/new_seed_program_mae.hpp"
 #include "src/mae/new_user_mae.hpp"
+#include "src/mae/show_garden_mae.hpp"
+#include "src/mae/show_garden_task_mae.hpp"
+#include "src/mae/show_plant_mae.hpp"
+#include "src/mae/show_plant_task_mae.hpp"
+#include "src/mae/show_plantation_mae.hpp"
+#include "src/mae/show_seed_program_mae.hpp"
+#include "src/mae/show_user_mae.hpp"
 #include "src/mae/update_garden_mae.hpp"
 #include "src/mae/update_garden_task_mae.hpp"
 #include "src/mae/update_plant_mae.hpp"
@@ -63,6 +78,14 @@
   X(mae, EditPlantationMae) \
   X(mae, EditSeedProgramMae) \
   X(mae, EditUserMae) \
+  X(mae, HomeMae) \
+  X(mae, ListGardenTasksMae) \
+  X(mae, ListGardensMae) \
+  X(mae, ListPlantTasksMae) \
+  X(mae, ListPlantationsMae) \
+  X(mae, ListPlantsMae) \
+  X(mae, ListSeedProgramsMae) \
+  X(mae, ListUsersMae) \
   X(mae, NewGardenMae) \
   X(mae, NewGardenTaskMae) \
   X(mae, NewPlantMae) \
@@ -70,6 +93,13 @@
   X(mae, NewPlantationMae) \
   X(mae, NewSeedProgramMae) \
   X(mae, NewUserMae) \
+  X(mae, ShowGardenMae) \
+  X(mae, ShowGardenTaskMae) \
+  X(mae, ShowPlantMae) \
+  X(mae, ShowPlantTaskMae) \
+  X(mae, ShowPlantationMae) \
+  X(mae, ShowSeedProgramMae) \
+  X(mae, ShowUserMae) \
   X(mae, UpdateGardenMae) \
   X(mae, UpdateGardenTaskMae) \
   X(mae, UpdatePlantMae) \
