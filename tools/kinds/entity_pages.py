@@ -128,3 +128,11 @@ def generate(root, write, kinds):
             write_sections(root, write, page, sections)
             services.append(view(root, write, kind, page, sections, family))
     return services
+
+
+def routes(kinds):
+    """The list and detail page routes of every kind (collected by tools/kinds/routes.py)."""
+    import routes as r  # the route families' own module, which collects this one
+
+    return [route for k in kinds for route in (r.page(f"List{k}s", reads="binder"),
+                                                 r.page(f"Show{k}", reads="id"))]
