@@ -17,6 +17,7 @@
 #include "src/mae/delete_plantation_mae.hpp"
 #include "src/mae/delete_seed_program_mae.hpp"
 #include "src/mae/delete_user_mae.hpp"
+#include "src/mae/display_weather_forecast_mae.hpp"
 #include "src/mae/edit_garden_mae.hpp"
 #include "src/mae/edit_garden_task_mae.hpp"
 #include "src/mae/edit_plant_mae.hpp"
@@ -25,6 +26,7 @@
 #include "src/mae/edit_seed_program_mae.hpp"
 #include "src/mae/edit_user_mae.hpp"
 #include "src/mae/home_mae.hpp"
+#include "src/mae/instruct_planner_mae.hpp"
 #include "src/mae/list_garden_tasks_mae.hpp"
 #include "src/mae/list_gardens_mae.hpp"
 #include "src/mae/list_plant_tasks_mae.hpp"
@@ -39,6 +41,13 @@
 #include "src/mae/new_plantation_mae.hpp"
 #include "src/mae/new_seed_program_mae.hpp"
 #include "src/mae/new_user_mae.hpp"
+#include "src/mae/overview_storage_mae.hpp"
+#include "src/mae/perform_analyse_mae.hpp"
+#include "src/mae/perform_images_routine_mae.hpp"
+#include "src/mae/perform_renew_orders_mae.hpp"
+#include "src/mae/see_events_mae.hpp"
+#include "src/mae/see_planner_mae.hpp"
+#include "src/mae/see_renew_orders_mae.hpp"
 #include "src/mae/show_garden_mae.hpp"
 #include "src/mae/show_garden_task_mae.hpp"
 #include "src/mae/show_plant_mae.hpp"
@@ -71,6 +80,7 @@
   X(mae, DeletePlantationMae) \
   X(mae, DeleteSeedProgramMae) \
   X(mae, DeleteUserMae) \
+  X(mae, DisplayWeatherForecastMae) \
   X(mae, EditGardenMae) \
   X(mae, EditGardenTaskMae) \
   X(mae, EditPlantMae) \
@@ -79,6 +89,7 @@
   X(mae, EditSeedProgramMae) \
   X(mae, EditUserMae) \
   X(mae, HomeMae) \
+  X(mae, InstructPlannerMae) \
   X(mae, ListGardenTasksMae) \
   X(mae, ListGardensMae) \
   X(mae, ListPlantTasksMae) \
@@ -93,6 +104,13 @@
   X(mae, NewPlantationMae) \
   X(mae, NewSeedProgramMae) \
   X(mae, NewUserMae) \
+  X(mae, OverviewStorageMae) \
+  X(mae, PerformAnalyseMae) \
+  X(mae, PerformImagesRoutineMae) \
+  X(mae, PerformRenewOrdersMae) \
+  X(mae, SeeEventsMae) \
+  X(mae, SeePlannerMae) \
+  X(mae, SeeRenewOrdersMae) \
   X(mae, ShowGardenMae) \
   X(mae, ShowGardenTaskMae) \
   X(mae, ShowPlantMae) \

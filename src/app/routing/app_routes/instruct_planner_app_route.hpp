@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/flash_route.hpp"
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/mae/instruct_planner_mae.hpp"
+
+namespace app_routes {
+
+struct InstructPlannerAppRoute final
+    : FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae, "InstructPlannerMae">> {};
+
+}  // namespace app_routes

@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/redirect_route.hpp"
+#include "src/app/routing/app_routes/targets.hpp"
+#include "src/mae/perform_analyse_mae.hpp"
+
+namespace app_routes {
+
+struct PerformAnalyseAppRoute final
+    : RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
+                    ToPage<&urlers::AppUrler::Home>> {};
+
+}  // namespace app_routes
