@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ornavo/goc/html.hpp"
+#include "src/lib/out_extra/out_extra.hpp"
 #include "src/srv/html_views/entity_page_view.hpp"
 
 namespace html_views {
