@@ -40,6 +40,7 @@ for _ in $(seq 1 100); do
 done
 
 jar="$root/cookies"
+curl -sf "http://127.0.0.1:$port/ping" >/dev/null || { cat "$root/server.log" >&2; exit 1; }
 curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
   "http://127.0.0.1:$port/auth/login"
 token=$(awk '$6 == "jwt" {print $7}' "$jar")
