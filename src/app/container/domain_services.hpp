@@ -12,6 +12,7 @@
 #include "src/srv/form_presenters/perform_images_routine_form_presenter.hpp"
 #include "src/srv/form_presenters/perform_planner_form_presenter.hpp"
 #include "src/srv/form_presenters/perform_renew_orders_form_presenter.hpp"
+#include "src/srv/html_views/home_view.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
@@ -25,6 +26,7 @@
   X(urlers, AppUrler)                                     \
   X(autocompleters, Autocompleter)                        \
   X(layouts, EmptyLayout)                                 \
+  X(html_views, HomeView)                                 \
   X(form_presenters, InstructPlannerFormPresenter)        \
   X(layouts, Layout)                                      \
   X(commands, LoadDictionaryCommand)                      \

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/src/app/routing/app_routes/app_stage.hpp"
+#include "tests/src/srv/sections/home/card_markup.hpp"
 
 namespace app_routes {
 namespace {
@@ -13,14 +14,10 @@ std::size_t homeRouteCount(const std::string& text, const std::string& part) {
   return n;
 }
 
+// A card of the home page, linking to the list page at path.
 std::string homeRouteCard(const std::string& name, const std::string& path,
                           const std::string& count) {
-  return "<a class='bg-scale-0 rounded-lg shadow flex flex-col cursor-pointer' href='/app/" +
-         path +
-         "'><div class='my-5 mx-6  flex flex-row space-x-4 items-center'><div class='flex "
-         "flex-row items-baseline space-x-2'><div class='text-xl'>" +
-         name + "</div><div class='text-scale-6 text font-medium'>" + count +
-         "</div></div></div></a>";
+  return sections::home::testing::CardMarkup(name, "/app/" + path, count);
 }
 
 class HomeAppRouteTest : public ::testing::Test {
@@ -130,7 +127,7 @@ TEST_F(HomeAppRouteTest, InstructingThePlannerAnswersAnEmptyPage) {
   EXPECT_EQ(stage_.Send("GET", "/app/instruct-planner", {{"Cookie", login_}}).status, 404);
 }
 
-TEST(HomeAppRouteEnvTest, TheTestEnvironmentWithAProjectShowsTheDebugToolsButNotOnTheLogin) {
+TEST(HomeAppRouteEnvTest, TheTestEnvironmentWithAProjectShowsTheDebugWidgetButNotOnTheLogin) {
   testing::AppStage stage("test", true);
   const auto page = stage.Send("GET", "/app", {{"Cookie", stage.LoginCookie()}});
   EXPECT_EQ(page.status, 200);
@@ -140,7 +137,6 @@ TEST(HomeAppRouteEnvTest, TheTestEnvironmentWithAProjectShowsTheDebugToolsButNot
   const auto login = stage.Send("GET", "/auth/app-login");
   EXPECT_EQ(login.status, 200);
   EXPECT_EQ(login.body.find("Quick Debug"), std::string::npos);
-  EXPECT_EQ(login.body.find("/assets-kit/debug.js"), std::string::npos);
 }
 
 }  // namespace

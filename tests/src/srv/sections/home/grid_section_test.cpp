@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ornavo/goc/render.hpp"
+#include "tests/src/srv/sections/home/card_markup.hpp"
 
 namespace sections::home {
 namespace {
 
-std::string gridSectionCard(const std::string& name, const std::string& url,
-                            const std::string& count) {
-  return "<a class='bg-scale-0 rounded-lg shadow flex flex-col cursor-pointer' href='" + url +
-         "'><div class='my-5 mx-6  flex flex-row space-x-4 items-center'><div class='flex "
-         "flex-row items-baseline space-x-2'><div class='text-xl'>" +
-         name + "</div><div class='text-scale-6 text font-medium'>" + count +
-         "</div></div></div></a>";
-}
+using testing::CardMarkup;
 
 TEST(GridSectionTest, SevenCardsEachALinkToItsListPageWithItsCount) {
   GridSection section{std::make_shared<urlers::AppUrler>(),
@@ -24,13 +18,13 @@ TEST(GridSectionTest, SevenCardsEachALinkToItsListPageWithItsCount) {
   out.Response.UserCount = 1;
   const std::string expected =
       "<section><div class='grid grid-cols-1 md:grid-cols-3 lg:grid-cols-4 gap-4'>" +
-      gridSectionCard("Gardens", "/app/list-gardens", "1234") +
-      gridSectionCard("Garden Tasks", "/app/list-garden-tasks", "0") +
-      gridSectionCard("Plants", "/app/list-plants", "0") +
-      gridSectionCard("Plant Tasks", "/app/list-plant-tasks", "0") +
-      gridSectionCard("Plantations", "/app/list-plantations", "0") +
-      gridSectionCard("Seed Programs", "/app/list-seed-programs", "0") +
-      gridSectionCard("Users", "/app/list-users", "1") + "</div></section>";
+      CardMarkup("Gardens", "/app/list-gardens", "1234") +
+      CardMarkup("Garden Tasks", "/app/list-garden-tasks", "0") +
+      CardMarkup("Plants", "/app/list-plants", "0") +
+      CardMarkup("Plant Tasks", "/app/list-plant-tasks", "0") +
+      CardMarkup("Plantations", "/app/list-plantations", "0") +
+      CardMarkup("Seed Programs", "/app/list-seed-programs", "0") +
+      CardMarkup("Users", "/app/list-users", "1") + "</div></section>";
   EXPECT_EQ(goc::Render(section.H(out)), expected);
 }
 
