@@ -13,6 +13,7 @@
 #include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/form_validator_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/html_view_services.hpp"
 #include "src/app/container/hydrator_services.hpp"
 #include "src/app/container/json_view_services.hpp"
 #include "src/app/container/mae_services.hpp"
@@ -28,7 +29,7 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : ApiRouteServices, AppRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, JsonViewServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : ApiRouteServices, AppRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HtmlViewServices, HydratorServices, JsonViewServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
@@ -41,6 +42,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<FormValidatorServices>(), static_cast<FormValidatorServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<HtmlViewServices>(), static_cast<HtmlViewServices&>(s));
   f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
   f(PartWiring<JsonViewServices>(), static_cast<JsonViewServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
@@ -65,6 +67,7 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FormValidatorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<HtmlViewServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<JsonViewServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);

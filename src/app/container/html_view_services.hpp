@@ -1,0 +1,59 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+// The per-kind html_views of the container.
+#include "src/srv/html_views/list_garden_tasks_view.hpp"
+#include "src/srv/html_views/list_gardens_view.hpp"
+#include "src/srv/html_views/list_plant_tasks_view.hpp"
+#include "src/srv/html_views/list_plantations_view.hpp"
+#include "src/srv/html_views/list_plants_view.hpp"
+#include "src/srv/html_views/list_seed_programs_view.hpp"
+#include "src/srv/html_views/list_users_view.hpp"
+#include "src/srv/html_views/show_garden_task_view.hpp"
+#include "src/srv/html_views/show_garden_view.hpp"
+#include "src/srv/html_views/show_plant_task_view.hpp"
+#include "src/srv/html_views/show_plant_view.hpp"
+#include "src/srv/html_views/show_plantation_view.hpp"
+#include "src/srv/html_views/show_seed_program_view.hpp"
+#include "src/srv/html_views/show_user_view.hpp"
+#include "src/app/container/service_part.hpp"
+
+// clang-format off
+#define TAVORO_HTML_VIEW_SERVICES(X) \
+  X(html_views, ListGardenTasksView) \
+  X(html_views, ListGardensView) \
+  X(html_views, ListPlantTasksView) \
+  X(html_views, ListPlantationsView) \
+  X(html_views, ListPlantsView) \
+  X(html_views, ListSeedProgramsView) \
+  X(html_views, ListUsersView) \
+  X(html_views, ShowGardenTaskView) \
+  X(html_views, ShowGardenView) \
+  X(html_views, ShowPlantTaskView) \
+  X(html_views, ShowPlantView) \
+  X(html_views, ShowPlantationView) \
+  X(html_views, ShowSeedProgramView) \
+  X(html_views, ShowUserView) \
+
+// clang-format on
+
+namespace container {
+
+struct HtmlViewServices {
+#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;
+  TAVORO_HTML_VIEW_SERVICES(TAVORO_SERVICE_FIELD_)
+#undef TAVORO_SERVICE_FIELD_
+
+  // Calls visit(name, field) for every service of the list, in its order.
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);
+    TAVORO_HTML_VIEW_SERVICES(TAVORO_VISIT_)
+#undef TAVORO_VISIT_
+  }
+};
+
+extern template struct PartWiring<HtmlViewServices>;
+
+}  // namespace container
