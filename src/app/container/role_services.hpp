@@ -11,6 +11,7 @@
 #include "src/app/container/form_presenter_services.hpp"
 #include "src/app/container/form_validator_services.hpp"
 #include "src/app/container/handler_services.hpp"
+#include "src/app/container/html_view_services.hpp"
 #include "src/app/container/hydrator_services.hpp"
 #include "src/app/container/mae_services.hpp"
 #include "src/app/container/molder_services.hpp"
@@ -25,7 +26,7 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HtmlViewServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
@@ -36,6 +37,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<FormPresenterServices>(), static_cast<FormPresenterServices&>(s));
   f(PartWiring<FormValidatorServices>(), static_cast<FormValidatorServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
+  f(PartWiring<HtmlViewServices>(), static_cast<HtmlViewServices&>(s));
   f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
   f(PartWiring<MolderServices>(), static_cast<MolderServices&>(s));
@@ -57,6 +59,7 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   if (!found.has_value()) found = PartWiring<FormPresenterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FormValidatorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<HtmlViewServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MolderServices>::ServiceByName(s, name);

@@ -1,0 +1,69 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+// The per-kind html_views of the container.
+#include "src/srv/html_views/display_weather_forecast_view.hpp"
+#include "src/srv/html_views/edit_garden_task_view.hpp"
+#include "src/srv/html_views/edit_garden_view.hpp"
+#include "src/srv/html_views/edit_plant_task_view.hpp"
+#include "src/srv/html_views/edit_plant_view.hpp"
+#include "src/srv/html_views/edit_plantation_view.hpp"
+#include "src/srv/html_views/edit_seed_program_view.hpp"
+#include "src/srv/html_views/edit_user_view.hpp"
+#include "src/srv/html_views/new_garden_task_view.hpp"
+#include "src/srv/html_views/new_garden_view.hpp"
+#include "src/srv/html_views/new_plant_task_view.hpp"
+#include "src/srv/html_views/new_plant_view.hpp"
+#include "src/srv/html_views/new_plantation_view.hpp"
+#include "src/srv/html_views/new_seed_program_view.hpp"
+#include "src/srv/html_views/new_user_view.hpp"
+#include "src/srv/html_views/overview_storage_view.hpp"
+#include "src/srv/html_views/see_events_view.hpp"
+#include "src/srv/html_views/see_planner_view.hpp"
+#include "src/srv/html_views/see_renew_orders_view.hpp"
+#include "src/app/container/service_part.hpp"
+
+// clang-format off
+#define TAVORO_HTML_VIEW_SERVICES(X) \
+  X(html_views, DisplayWeatherForecastView) \
+  X(html_views, EditGardenTaskView) \
+  X(html_views, EditGardenView) \
+  X(html_views, EditPlantTaskView) \
+  X(html_views, EditPlantView) \
+  X(html_views, EditPlantationView) \
+  X(html_views, EditSeedProgramView) \
+  X(html_views, EditUserView) \
+  X(html_views, NewGardenTaskView) \
+  X(html_views, NewGardenView) \
+  X(html_views, NewPlantTaskView) \
+  X(html_views, NewPlantView) \
+  X(html_views, NewPlantationView) \
+  X(html_views, NewSeedProgramView) \
+  X(html_views, NewUserView) \
+  X(html_views, OverviewStorageView) \
+  X(html_views, SeeEventsView) \
+  X(html_views, SeePlannerView) \
+  X(html_views, SeeRenewOrdersView) \
+
+// clang-format on
+
+namespace container {
+
+struct HtmlViewServices {
+#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;
+  TAVORO_HTML_VIEW_SERVICES(TAVORO_SERVICE_FIELD_)
+#undef TAVORO_SERVICE_FIELD_
+
+  // Calls visit(name, field) for every service of the list, in its order.
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);
+    TAVORO_HTML_VIEW_SERVICES(TAVORO_VISIT_)
+#undef TAVORO_VISIT_
+  }
+};
+
+extern template struct PartWiring<HtmlViewServices>;
+
+}  // namespace container

@@ -1,0 +1,98 @@
+"""The per-page declarations of the form and tool pages, written by tools/kinds/generate.py.
+
+Each page has a package of sections (src/srv/sections/<page>/, namespace sections::<page>):
+the sections of the fourteen creation and edit pages are the templates of src/srv/sections
+(HeadingSection, EntityFormSection) named once per page here; the tool pages name the same
+templates, ToolFormSection and EmptySection, except the events list, which is written by hand.
+"""
+
+from actions import camel, header_file, snake, formatted
+
+# The tool pages: page, heading, and their other sections in page order (name, alias target or
+# None for a section written by hand).
+TOOL_PAGES = [
+    ("display_weather_forecast", "Weather Forecast", [("DisplaySection", "sections::EmptySection")]),
+    ("overview_storage", "Storage", [("OverviewSection", "sections::EmptySection")]),
+    ("see_events", "Events", [("SeeSection", None), ("FormSection", "PerformEventsFormPresenter")]),
+    ("see_planner", "Planner", [("SeeSection", "sections::EmptySection"),
+                                ("FormSection", "PerformPlannerFormPresenter")]),
+    ("see_renew_orders", "Renew Orders", [("SeeSection", "sections::EmptySection"),
+                                          ("FormSection", "PerformRenewOrdersFormPresenter"),
+                                          ("PreviousOrdersSection", "sections::EmptySection")]),
+]
+# The tool forms that post somewhere: the AppUrler operation of their target.
+TOOL_TARGETS = {"see_renew_orders": "PerformRenewOrders"}
+
+
+def section_alias(root, write, page, name, target, includes):
+    ns = f"sections::{page}"
+    path = root / "src" / "srv" / "sections" / page / f"{snake(name)}.hpp"
+    write(path, header_file(set(includes), ns, f"using {name} = {target};\n"))
+
+
+def title_alias(root, write, page, title):
+    section_alias(root, write, page, "TitleSection", f'sections::HeadingSection<"{title}">',
+                  {"src/srv/sections/heading_section.hpp"})
+
+
+def view_alias(root, write, page, target, includes):
+    """The page's view, a container service."""
+    name = f"{camel(page)}View"
+    path = root / "src" / "srv" / "html_views" / f"{page}_view.hpp"
+    write(path, header_file(set(includes), "html_views", f"using {name} = {target};\n"))
+    return ("html_views", name, path.relative_to(root).as_posix())
+
+
+def form_pages(root, write, kind, kind_file):
+    words = kind_file.replace("_", " ")
+    plural = kind + "s"
+    label = " ".join(w.capitalize() for w in words.split()) + "s"
+    views = []
+    for page_verb, form_verb, title in [("new", "Create", "New"), ("edit", "Update", "Edit")]:
+        page = f"{page_verb}_{kind_file}"
+        out = f"maes::{camel(page)}MaeOut"
+        presenter = f"{form_verb}{kind}FormPresenter"
+        title_alias(root, write, page, f"{title} {words}")
+        section_alias(root, write, page, "FormSection",
+                      f'sections::EntityFormSection<{out}, form_presenters::{presenter}, "{presenter}", '
+                      f"&urlers::AppUrler::{form_verb}{kind}>",
+                      {"src/srv/sections/entity_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+                       f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
+        views.append(view_alias(
+            root, write, page,
+            f"html_views::FormPageView<{out}, sections::{page}::TitleSection, sections::{page}::FormSection, "
+            f'"{label}", &urlers::AppUrler::List{plural}, "{title}">',
+            {"src/srv/html_views/form_page_view.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+             f"src/srv/sections/{page}/title_section.hpp", f"src/srv/sections/{page}/form_section.hpp",
+             "src/srv/urlers/app_urler.hpp"}))
+    return views
+
+
+def tool_pages(root, write):
+    for page, title, sections in TOOL_PAGES:
+        title_alias(root, write, page, title)
+        for name, target in sections:
+            if target is None:
+                continue
+            if target.endswith("FormPresenter"):
+                out = f"maes::{camel(page)}MaeOut"
+                url = f", &urlers::AppUrler::{TOOL_TARGETS[page]}" if page in TOOL_TARGETS else ""
+                section_alias(root, write, page, name,
+                              f'sections::ToolFormSection<{out}, form_presenters::{target}, "{target}"{url}>',
+                              {"src/srv/sections/tool_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+                               f"src/srv/form_presenters/{snake(target)}.hpp", "src/srv/urlers/app_urler.hpp"})
+            else:
+                section_alias(root, write, page, name, target, {"src/srv/sections/empty_section.hpp"})
+
+
+def generate(root, write, kinds):
+    """Writes every page declaration; answers the container services (namespace, name, header)."""
+    write = formatted(write)
+    services = []
+    for kind, kind_file in kinds:
+        services += form_pages(root, write, kind, kind_file)
+    tool_pages(root, write)
+    # The tool views are written by hand.
+    services += [("html_views", f"{camel(page)}View", f"src/srv/html_views/{page}_view.hpp")
+                 for page, _, _ in TOOL_PAGES]
+    return services
