@@ -14,6 +14,8 @@
 #include "src/srv/form_presenters/perform_renew_orders_form_presenter.hpp"
 #include "src/srv/layouts/empty_layout.hpp"
 #include "src/srv/layouts/layout.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/menus/top_menu.hpp"
 #include "src/srv/searchers/searchers.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 #include "src/app/container/service_part.hpp"
@@ -32,6 +34,8 @@
   X(form_presenters, PerformPlannerFormPresenter)         \
   X(form_presenters, PerformRenewOrdersFormPresenter)     \
   X(searchers, Searchers)                                 \
+  X(layouts, TiledLayout)                                 \
+  X(menus, TopMenu)                                       \
   X(commands, WebCommand)
 // clang-format on
 

@@ -12,9 +12,12 @@
 
 #include "base/fault/raised.hpp"
 #include "src/lib/lib/lib.hpp"
+#include "src/lib/page_frame/bare_frame.hpp"
+#include "src/lib/page_frame/page_layout.hpp"
 #include "src/lib/reflect/demangle.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/type_name.hpp"
+#include "src/lib/router/root_router.hpp"
 
 namespace container {
 
@@ -28,6 +31,48 @@ template <typename T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {
   using Element = T;
 };
+
+// Framework interfaces that application services implement. A service that implements one is
+// handed out through it, so the framework never names an application type; a field of the
+// service's own type still gets it back (see Assign).
+template <typename... I>
+struct InterfaceList {};
+using HandedInterfaces =
+    InterfaceList<router::Mountable, page_frame::BareFrame, page_frame::PageLayout>;
+
+// The service as the container hands it out: through its first framework interface, if any.
+template <typename S, typename I, typename... Rest>
+std::any HandedThrough(const std::shared_ptr<S>& service, InterfaceList<I, Rest...>) {
+  if constexpr (std::is_base_of_v<I, S>) {
+    return std::shared_ptr<I>(service);
+  } else {
+    return HandedThrough(service, InterfaceList<Rest...>{});
+  }
+}
+template <typename S>
+std::any HandedThrough(const std::shared_ptr<S>& service, InterfaceList<>) {
+  return service;
+}
+template <typename S>
+std::any HandedOut(const std::shared_ptr<S>& service) {
+  return HandedThrough(service, HandedInterfaces{});
+}
+
+// A service handed out through an interface, back as its own type E; none when found holds
+// no such service.
+template <typename E, typename... I>
+std::shared_ptr<E> HandedBack(const std::any& found, InterfaceList<I...>) {
+  std::shared_ptr<E> back;
+  auto attempt = [&]<typename J>() {
+    if constexpr (std::is_base_of_v<J, E>) {
+      if (const auto* through = std::any_cast<std::shared_ptr<J>>(&found); through && !back) {
+        back = std::dynamic_pointer_cast<E>(*through);
+      }
+    }
+  };
+  (attempt.template operator()<I>(), ...);
+  return back;
+}
 
 // A reference to a concrete record that names its fields (an interface reference names no
 // record to make; a handle without a field list, such as the kit's, is only ever found).
@@ -66,6 +111,14 @@ template <typename F>
 void Assign(F& field, const std::any& found, std::string_view owner, std::string_view name) {
   const F* value = nullptr;
   if constexpr (std::is_copy_assignable_v<F>) value = std::any_cast<F>(&found);
+  if constexpr (IsShared<F>::value) {
+    if (value == nullptr) {
+      if (auto back = HandedBack<typename IsShared<F>::Element>(found, HandedInterfaces{})) {
+        field = std::move(back);
+        return;
+      }
+    }
+  }
   if (value == nullptr) {
     lib::Panic("Cannot assign a value of type " + reflect::DemangledName(found.type()) + " to " +
                std::string(owner) + "." + std::string(name) + " of type " +

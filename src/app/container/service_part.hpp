@@ -9,30 +9,12 @@
 #include <vector>
 
 #include "src/app/container/injection.hpp"
-#include "src/lib/page_frame/bare_frame.hpp"
-#include "src/lib/page_frame/page_layout.hpp"
-#include "src/lib/router/root_router.hpp"
 
 // The container's services come in lists, one per layer or subsystem (framework_services.hpp,
 // domain_services.hpp, app_services.hpp). Each list is a record with one field per service and
 // a ForEachService visitor; PartWiring below is its allocation, wiring, lookup and release,
 // instantiated in the list's own .cpp so that a change to one list recompiles only its wiring.
 namespace container {
-
-// Framework interfaces that application services implement; a service that implements one is
-// handed to other services through it, so the framework never names an application type.
-template <typename S>
-std::any HandedOut(const std::shared_ptr<S>& service) {
-  if constexpr (std::is_base_of_v<router::Mountable, S>) {
-    return std::shared_ptr<router::Mountable>(service);
-  } else if constexpr (std::is_base_of_v<page_frame::BareFrame, S>) {
-    return std::shared_ptr<page_frame::BareFrame>(service);
-  } else if constexpr (std::is_base_of_v<page_frame::PageLayout, S>) {
-    return std::shared_ptr<page_frame::PageLayout>(service);
-  } else {
-    return service;
-  }
-}
 
 // The allocation, wiring, lookup and release of one list. Each list's header declares its
 // instantiation extern and its .cpp instantiates it, so the per-service work of a list is

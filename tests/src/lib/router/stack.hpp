@@ -45,8 +45,14 @@ struct Stack {
   std::shared_ptr<dev_tool::DevTool> DevTool = std::make_shared<dev_tool::DevTool>(
       dev_tool::DevTool{.Config = Config, .Logger = Logger, .Contexter = Contexter, .Data = {}});
   std::shared_ptr<layouts::EmptyLayout> EmptyLayout = [this] {
+    auto kit = std::make_shared<kit::Kit>(kit::Make());
+    auto page = std::make_shared<layouts::Layout>();
+    page->Kit = kit;
+    page->Config = Config;
+    page->DevTool = DevTool;
     auto layout = std::make_shared<layouts::EmptyLayout>();
-    layout->Config = Config;
+    layout->Kit = kit;
+    layout->Layout = page;
     return layout;
   }();
   std::shared_ptr<special_views::ErrorView> ErrorView = std::make_shared<special_views::ErrorView>(

@@ -1,0 +1,12 @@
+#include "src/srv/layouts/tiled_layout.hpp"
+
+#include <utility>
+
+namespace layouts {
+
+goc::HTML TiledLayout::H(goc::HTML tiling, LayoutMod mod) const {
+  mod.Content = std::move(tiling);
+  return Layout->H(mod);
+}
+
+}  // namespace layouts
