@@ -6,7 +6,8 @@ the sections of the fourteen creation and edit pages are the templates of src/sr
 templates, ToolFormSection and EmptySection, except the events list, which is written by hand.
 """
 
-from actions import camel, header_file, snake, formatted
+from actions import camel, formatted, header_file, snake
+from pages import view as page_view
 
 # The tool pages: page, heading, and their other sections in page order (name, alias target or
 # None for a section written by hand).
@@ -35,18 +36,8 @@ def title_alias(root, write, page, title):
                   {"src/srv/sections/heading_section.hpp"})
 
 
-def view_alias(root, write, page, target, includes):
-    """The page's view, a container service."""
-    name = f"{camel(page)}View"
-    path = root / "src" / "srv" / "html_views" / f"{page}_view.hpp"
-    write(path, header_file(set(includes), "html_views", f"using {name} = {target};\n"))
-    return ("html_views", name, path.relative_to(root).as_posix())
-
-
 def form_pages(root, write, kind, kind_file):
     words = kind_file.replace("_", " ")
-    plural = kind + "s"
-    label = " ".join(w.capitalize() for w in words.split()) + "s"
     views = []
     for page_verb, form_verb, title in [("new", "Create", "New"), ("edit", "Update", "Edit")]:
         page = f"{page_verb}_{kind_file}"
@@ -58,13 +49,8 @@ def form_pages(root, write, kind, kind_file):
                       f"&urlers::AppUrler::{form_verb}{kind}>",
                       {"src/srv/sections/entity_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
                        f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
-        views.append(view_alias(
-            root, write, page,
-            f"html_views::FormPageView<{out}, sections::{page}::TitleSection, sections::{page}::FormSection, "
-            f'"{label}", &urlers::AppUrler::List{plural}, "{title}">',
-            {"src/srv/html_views/form_page_view.hpp", f"src/dat/maes/{page}_mae_out.hpp",
-             f"src/srv/sections/{page}/title_section.hpp", f"src/srv/sections/{page}/form_section.hpp",
-             "src/srv/urlers/app_urler.hpp"}))
+        views.append(page_view(root, write, kind, page, [("TitleSection", None, None), ("FormSection", None, None)],
+                               title))
     return views
 
 

@@ -11,6 +11,13 @@
 #include "src/srv/html_views/edit_plantation_view.hpp"
 #include "src/srv/html_views/edit_seed_program_view.hpp"
 #include "src/srv/html_views/edit_user_view.hpp"
+#include "src/srv/html_views/list_garden_tasks_view.hpp"
+#include "src/srv/html_views/list_gardens_view.hpp"
+#include "src/srv/html_views/list_plant_tasks_view.hpp"
+#include "src/srv/html_views/list_plantations_view.hpp"
+#include "src/srv/html_views/list_plants_view.hpp"
+#include "src/srv/html_views/list_seed_programs_view.hpp"
+#include "src/srv/html_views/list_users_view.hpp"
 #include "src/srv/html_views/new_garden_task_view.hpp"
 #include "src/srv/html_views/new_garden_view.hpp"
 #include "src/srv/html_views/new_plant_task_view.hpp"
@@ -22,6 +29,13 @@
 #include "src/srv/html_views/see_events_view.hpp"
 #include "src/srv/html_views/see_planner_view.hpp"
 #include "src/srv/html_views/see_renew_orders_view.hpp"
+#include "src/srv/html_views/show_garden_task_view.hpp"
+#include "src/srv/html_views/show_garden_view.hpp"
+#include "src/srv/html_views/show_plant_task_view.hpp"
+#include "src/srv/html_views/show_plant_view.hpp"
+#include "src/srv/html_views/show_plantation_view.hpp"
+#include "src/srv/html_views/show_seed_program_view.hpp"
+#include "src/srv/html_views/show_user_view.hpp"
 #include "src/app/container/service_part.hpp"
 
 // clang-format off
@@ -34,6 +48,13 @@
   X(html_views, EditPlantationView) \
   X(html_views, EditSeedProgramView) \
   X(html_views, EditUserView) \
+  X(html_views, ListGardenTasksView) \
+  X(html_views, ListGardensView) \
+  X(html_views, ListPlantTasksView) \
+  X(html_views, ListPlantationsView) \
+  X(html_views, ListPlantsView) \
+  X(html_views, ListSeedProgramsView) \
+  X(html_views, ListUsersView) \
   X(html_views, NewGardenTaskView) \
   X(html_views, NewGardenView) \
   X(html_views, NewPlantTaskView) \
@@ -45,6 +66,13 @@
   X(html_views, SeeEventsView) \
   X(html_views, SeePlannerView) \
   X(html_views, SeeRenewOrdersView) \
+  X(html_views, ShowGardenTaskView) \
+  X(html_views, ShowGardenView) \
+  X(html_views, ShowPlantTaskView) \
+  X(html_views, ShowPlantView) \
+  X(html_views, ShowPlantationView) \
+  X(html_views, ShowSeedProgramView) \
+  X(html_views, ShowUserView) \
 
 // clang-format on
 

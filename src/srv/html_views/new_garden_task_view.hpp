@@ -2,17 +2,33 @@
 
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
 #include "src/dat/maes/new_garden_task_mae_out.hpp"
-#include "src/srv/html_views/form_page_view.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_garden_task/form_section.hpp"
 #include "src/srv/sections/new_garden_task/title_section.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 
 namespace html_views {
 
-using NewGardenTaskView =
-    html_views::FormPageView<maes::NewGardenTaskMaeOut, sections::new_garden_task::TitleSection,
-                             sections::new_garden_task::FormSection, "Garden Tasks",
-                             &urlers::AppUrler::ListGardenTasks, "New">;
+// The new garden task page.
+struct NewGardenTaskView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::new_garden_task::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::new_garden_task::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::NewGardenTaskMaeOut& out) const {
+    return EntityNewView<mdl::GardenTask>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
 
 }  // namespace html_views

@@ -1,17 +1,15 @@
 #include "src/srv/html_views/see_renew_orders_view.hpp"
 
-#include "src/srv/html_views/page_mod.hpp"
+#include "src/srv/html_views/entity_page_view.hpp"
 
 namespace html_views {
 
 goc::HTML SeeRenewOrdersView::H(const maes::SeeRenewOrdersMaeOut& out) const {
-  return TiledLayout->H(tiling(out), PageMod(out.Extra, out.Ctx));
+  return TiledLayout->H(tiling(out), PageMod(out));
 }
 
 goc::HTML SeeRenewOrdersView::tiling(const maes::SeeRenewOrdersMaeOut& out) const {
-  return Kit->Component->Dcs("flex flex-col space-y-4",
-                             {TitleSection->H(out), SeeSection->H(out), FormSection->H(out),
-                              PreviousOrdersSection->H(out)});
+  return Tiling(*Kit, out, *TitleSection, *SeeSection, *FormSection, *PreviousOrdersSection);
 }
 
 }  // namespace html_views

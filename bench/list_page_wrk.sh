@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The list page of gardens (the first 15 rows of 10,000, logged in, through the whole chain:
+# token check, session, list action, view, layout, render) against GET /ping on the same server,
+# one after the other in one run at 64 connections: the rate and p99 of each and their ratio.
+# Usage: bench/list_page_wrk.sh [BUILD_DIR] [SECONDS]   (BUILD_DIR defaults to build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+seconds=${2:-10}
+port=${LIST_PAGE_PORT:-18741}
+rows=${ROWS:-10000}
+[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
+for tool in wrk curl sqlite3; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install.sh)" >&2; exit 1; }
+done
+
+root=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+mkdir -p "$root/config/envs" "$root/data"
+: >"$root/config/envs/env.dot"
+{
+  cat data/schema.sql
+  echo "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $rows)"
+  echo "INSERT INTO gardens(name, picture) SELECT printf('Garden %05d', i), '' FROM n;"
+} | sqlite3 "$root/data/db.db"
+
+env -i PATH="$PATH" ENV=prod ROOT_DIR="$root" PORT="$port" ADMIN_PASSWORD=bench-password \
+  JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
+  "$build/tavoro" web >"$root/server.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+  curl -sf "http://127.0.0.1:$port/ping" >/dev/null && break
+  sleep 0.1
+done
+
+jar="$root/cookies"
+curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
+  "http://127.0.0.1:$port/auth/login"
+token=$(awk '$6 == "jwt" {print $7}' "$jar")
+[[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+page="http://127.0.0.1:$port/app/list-gardens"
+rows_shown=$(curl -sf -H "Cookie: jwt=$token" "$page" | grep -o "href='/app/show-garden?id=[0-9]*'" | wc -l)
+echo "list page: $rows_shown rows of $rows"
+
+# measure PATH [HEADER]: "RATE req/s, p99 LATENCY"
+measure() {
+  local args=(-t4 -c64 -d"${seconds}s" --latency)
+  [[ $# -gt 1 ]] && args+=(-H "$2")
+  wrk "${args[@]}" "http://127.0.0.1:$port$1" |
+    awk '/Requests\/sec/ {rate = $2} $1 == "99%" {p99 = $2} / Non-2xx/ {bad = $NF}
+         END {printf "%s req/s, p99 %s%s", rate, p99, bad ? ", non-2xx " bad : ""}'
+}
+
+ping=$(measure /ping)
+list=$(measure /app/list-gardens "Cookie: jwt=$token")
+echo "64 connections, ${seconds}s each:"
+echo "  /ping:            $ping"
+echo "  /app/list-gardens: $list"
+awk -v l="${list%% *}" -v p="${ping%% *}" 'BEGIN { printf "  ratio list/ping: %.3f\n", l / p }'

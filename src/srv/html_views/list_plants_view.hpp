@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/list_plants_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/list_plants/list_section.hpp"
+#include "src/srv/sections/list_plants/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The list plants page.
+struct ListPlantsView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<sections::list_plants::ListSection> ListSection;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::list_plants::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::ListPlantsMaeOut& out) const {
+    return EntityListView<mdl::Plant>(*this, out, *TitleSection, *ListSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/list_users_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/list_users/list_section.hpp"
+#include "src/srv/sections/list_users/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The list users page.
+struct ListUsersView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<sections::list_users::ListSection> ListSection;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::list_users::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::ListUsersMaeOut& out) const {
+    return EntityListView<mdl::User>(*this, out, *TitleSection, *ListSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "ornavo/goc/html.hpp"
+#include "src/lib/html_bridge/html_bridge.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/lib/table/role_name.hpp"
+#include "src/srv/presenters/entity_presenter.hpp"
+#include "src/srv/sections/entity_table.hpp"
+#include "src/srv/sections/member_types.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace sections {
+
+// The table of a list page: one page of the list action's rows (the member Rows of its
+// response) with the filters in force and on offer, the column choice and the page links,
+// which keep the request's own query (its URI is the base of every link).
+template <auto Rows, auto Pagination>
+struct ListSection {
+  using E = RowType<Rows>;
+
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<presenters::EntityPresenter<E>> Presenter;
+  std::shared_ptr<kit::Kit> Kit;
+
+  template <class Out>
+  goc::HTML H(const Out& out) const {
+    return Kit->Component->H("section", goc::Attr{{"class", ""}}, table(out));
+  }
+
+  template <class Out>
+  goc::HTML table(const Out& out) const {
+    const EntityTable<E> rows{*AppUrler, *Kit, *Presenter};
+    const auto& pagination = *(out.Response.*Pagination);
+    auto mod = rows.Mod(out.Response.*Rows, out.Response.List.Columns, pagination);
+    mod.BaseUrl = out.In->Context.Location;
+    mod.AllowedFilters = html_bridge::AllowedFilters(pagination.Modulation);
+    return Kit->Organisms.Tables.Table->H(mod);
+  }
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"AppUrler", &Self::AppUrler},
+                      reflect::Field{table::RoleName<E, "Presenter">::Value, &Self::Presenter},
+                      reflect::Field{"Kit", &Self::Kit}};
+  }
+};
+
+}  // namespace sections

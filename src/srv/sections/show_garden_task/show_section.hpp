@@ -1,0 +1,12 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/show_garden_task_mae_out_res.hpp"
+#include "src/srv/sections/show_section.hpp"
+
+namespace sections::show_garden_task {
+
+using ShowSection = sections::ShowSection<&maes::ShowGardenTaskMaeOutRes::GardenTask>;
+
+}  // namespace sections::show_garden_task
