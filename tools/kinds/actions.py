@@ -35,6 +35,10 @@ EMPTY_BINDERS = ["Home", "DisplayWeatherForecast", "InstructPlanner", "OverviewS
 # Tool forms that have a validator.
 TOOL_VALIDATED = ["PerformAnalyseForm", "PerformImagesRoutineForm", "InstructPlannerForm", "PerformEventsForm",
                   "PerformPlannerForm"]
+# The renew-orders wizard's binders and validator have real work and are written by hand; they
+# stand in the lists of their roles all the same.
+WRITTEN_BY_HAND = [("binders", "PerformRenewOrdersAppBinder"), ("binders", "SeeRenewOrdersAppBinder"),
+                   ("form_validators", "PerformRenewOrdersFormValidator")]
 # The related lists of the detail pages.
 SHOW_RELATED = {"Garden": ["GardenTask", "Plantation"], "Plant": ["PlantTask", "Plantation", "SeedProgram"],
                 "Plantation": ["GardenTask"]}
@@ -207,6 +211,42 @@ def add_steps(op):
              f"DeleteEntity(c, in, out, *{t}Fetcher, *{t}Handler, *Maestro)"),
         ]
         op.mae_services = [f"{t}Fetcher", f"{t}Handler", "Maestro"]
+    elif op.family in ("perform", "see", "instruct", "display", "overview"):
+        add_tool_steps(op)
+
+
+# The tools whose form is the renew-orders wizard; the other tool forms have no fields.
+WIZARD_TOOLS = ["perform_renew_orders", "see_renew_orders"]
+# The presenter of each tool form.
+TOOL_PRESENTERS = {"PerformAnalyseForm": "PerformAnalyseFormPresenter",
+                   "PerformImagesRoutineForm": "PerformImagesRoutineFormPresenter",
+                   "PerformRenewOrdersForm": "PerformRenewOrdersFormPresenter",
+                   "PerformEventsForm": "PerformEventsFormPresenter",
+                   "PerformPlannerForm": "PerformPlannerFormPresenter"}
+
+
+def add_tool_steps(op):
+    """The tool pages: perform and see configure their form (perform also validates it and says
+    it performed), instruct, display and overview do nothing."""
+    nothing = "Nothing(c, in, out)"
+    if op.family in ("perform", "see"):
+        presenter = TOOL_PRESENTERS[op.form]
+        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.name in WIZARD_TOOLS
+                     else "ConfigureEmptyForm(c, in, out, *Maestro)")
+        configure_step = ("ConfigureFormStep", ["Maestro", presenter], configure)
+    if op.family == "perform":
+        validator = op.form + "Validator"
+        title = " ".join(w.capitalize() for w in op.name.split("_")[1:]) + " performed"
+        op.steps = [configure_step,
+                    ("ValidateFormStep", ["Maestro", validator],
+                     f"ValidateToolForm(c, in, out, *{validator}, *Maestro)"),
+                    ("PerformStep", ["Maestro"], f'Perform(c, in, out, *Maestro, "{title}")')]
+    elif op.family == "see":
+        op.steps = [("SeeStep", ["Maestro"], nothing), configure_step]
+    else:
+        step = {"instruct": "PerformStep", "display": "DisplayStep", "overview": "OverviewStep"}[op.family]
+        op.steps = [(step, ["Maestro"], nothing)]
+    op.mae_services = ["Maestro"]
 
 
 def include_lines(paths):
@@ -314,7 +354,8 @@ def write_steps(root, write, op):
                                                              "src/lib/reflect/fields.hpp"}
         write(base.with_suffix(".hpp"), header_file(incs, op.name, body))
         kit = {"SaveCreated": "create_steps", "SaveUpdated": "update_steps",
-               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps"}.get(call.split("(")[0], "form_steps")
+               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps"}.get(
+            call.split("(")[0], "tool_steps" if op.name in TOOL_OPERATIONS else "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
               f'#include "src/srv/mae_kit/{kit}.hpp"\n\nnamespace {op.name} {{\n\n'
@@ -402,4 +443,5 @@ def generate(root, write, kinds):
             services.append(write_mae(root, write, op))
     services += write_binders(root, write, ops)
     services += write_forms_services(root, write, kinds)
+    services += [(ns, name, f"src/srv/{ns}/{snake(name)}.hpp") for ns, name in WRITTEN_BY_HAND]
     return services

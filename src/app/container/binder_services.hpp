@@ -37,8 +37,10 @@
 #include "src/srv/binders/overview_storage_app_binder.hpp"
 #include "src/srv/binders/perform_analyse_app_binder.hpp"
 #include "src/srv/binders/perform_images_routine_app_binder.hpp"
+#include "src/srv/binders/perform_renew_orders_app_binder.hpp"
 #include "src/srv/binders/see_events_app_binder.hpp"
 #include "src/srv/binders/see_planner_app_binder.hpp"
+#include "src/srv/binders/see_renew_orders_app_binder.hpp"
 #include "src/srv/binders/update_garden_app_binder.hpp"
 #include "src/srv/binders/update_garden_task_app_binder.hpp"
 #include "src/srv/binders/update_plant_app_binder.hpp"
@@ -84,8 +86,10 @@
   X(binders, OverviewStorageAppBinder) \
   X(binders, PerformAnalyseAppBinder) \
   X(binders, PerformImagesRoutineAppBinder) \
+  X(binders, PerformRenewOrdersAppBinder) \
   X(binders, SeeEventsAppBinder) \
   X(binders, SeePlannerAppBinder) \
+  X(binders, SeeRenewOrdersAppBinder) \
   X(binders, UpdateGardenAppBinder) \
   X(binders, UpdateGardenTaskAppBinder) \
   X(binders, UpdatePlantAppBinder) \

@@ -15,6 +15,7 @@
 #include "src/srv/form_validators/perform_events_form_validator.hpp"
 #include "src/srv/form_validators/perform_images_routine_form_validator.hpp"
 #include "src/srv/form_validators/perform_planner_form_validator.hpp"
+#include "src/srv/form_validators/perform_renew_orders_form_validator.hpp"
 #include "src/srv/form_validators/update_garden_form_validator.hpp"
 #include "src/srv/form_validators/update_garden_task_form_validator.hpp"
 #include "src/srv/form_validators/update_plant_form_validator.hpp"
@@ -38,6 +39,7 @@
   X(form_validators, PerformEventsFormValidator) \
   X(form_validators, PerformImagesRoutineFormValidator) \
   X(form_validators, PerformPlannerFormValidator) \
+  X(form_validators, PerformRenewOrdersFormValidator) \
   X(form_validators, UpdateGardenFormValidator) \
   X(form_validators, UpdateGardenTaskFormValidator) \
   X(form_validators, UpdatePlantFormValidator) \

@@ -17,6 +17,7 @@
 #include "src/mae/delete_plantation_mae.hpp"
 #include "src/mae/delete_seed_program_mae.hpp"
 #include "src/mae/delete_user_mae.hpp"
+#include "src/mae/display_weather_forecast_mae.hpp"
 #include "src/mae/edit_garden_mae.hpp"
 #include "src/mae/edit_garden_task_mae.hpp"
 #include "src/mae/edit_plant_mae.hpp"
@@ -24,6 +25,7 @@
 #include "src/mae/edit_plantation_mae.hpp"
 #include "src/mae/edit_seed_program_mae.hpp"
 #include "src/mae/edit_user_mae.hpp"
+#include "src/mae/instruct_planner_mae.hpp"
 #include "src/mae/new_garden_mae.hpp"
 #include "src/mae/new_garden_task_mae.hpp"
 #include "src/mae/new_plant_mae.hpp"
@@ -31,6 +33,13 @@
 #include "src/mae/new_plantation_mae.hpp"
 #include "src/mae/new_seed_program_mae.hpp"
 #include "src/mae/new_user_mae.hpp"
+#include "src/mae/overview_storage_mae.hpp"
+#include "src/mae/perform_analyse_mae.hpp"
+#include "src/mae/perform_images_routine_mae.hpp"
+#include "src/mae/perform_renew_orders_mae.hpp"
+#include "src/mae/see_events_mae.hpp"
+#include "src/mae/see_planner_mae.hpp"
+#include "src/mae/see_renew_orders_mae.hpp"
 #include "src/mae/update_garden_mae.hpp"
 #include "src/mae/update_garden_task_mae.hpp"
 #include "src/mae/update_plant_mae.hpp"
@@ -56,6 +65,7 @@
   X(mae, DeletePlantationMae) \
   X(mae, DeleteSeedProgramMae) \
   X(mae, DeleteUserMae) \
+  X(mae, DisplayWeatherForecastMae) \
   X(mae, EditGardenMae) \
   X(mae, EditGardenTaskMae) \
   X(mae, EditPlantMae) \
@@ -63,6 +73,7 @@
   X(mae, EditPlantationMae) \
   X(mae, EditSeedProgramMae) \
   X(mae, EditUserMae) \
+  X(mae, InstructPlannerMae) \
   X(mae, NewGardenMae) \
   X(mae, NewGardenTaskMae) \
   X(mae, NewPlantMae) \
@@ -70,6 +81,13 @@
   X(mae, NewPlantationMae) \
   X(mae, NewSeedProgramMae) \
   X(mae, NewUserMae) \
+  X(mae, OverviewStorageMae) \
+  X(mae, PerformAnalyseMae) \
+  X(mae, PerformImagesRoutineMae) \
+  X(mae, PerformRenewOrdersMae) \
+  X(mae, SeeEventsMae) \
+  X(mae, SeePlannerMae) \
+  X(mae, SeeRenewOrdersMae) \
   X(mae, UpdateGardenMae) \
   X(mae, UpdateGardenTaskMae) \
   X(mae, UpdatePlantMae) \

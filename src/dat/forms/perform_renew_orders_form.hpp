@@ -29,4 +29,11 @@ struct PerformRenewOrdersForm {
   }
 };
 
+// A step record, or an empty one for a form that no binder filled (absent step records).
+template <class Step>
+const Step& StepOrEmpty(const std::shared_ptr<Step>& step) {
+  static const Step none;
+  return step ? *step : none;
+}
+
 }  // namespace forms

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/binder/field_reading.hpp"
 #include "src/lib/engine/url_encoding.hpp"
+#include "src/lib/lib/lib.hpp"
 
 namespace binder {
 
@@ -58,6 +58,24 @@ auto paramsUnder(const engine::Context& r, std::string_view prefix, Make make) {
     if (made) out.push_back(std::move(*made));
   }
   return out;
+}
+
+// The texts that the keys of values carry where name has its "%s", each once, sorted as texts.
+std::vector<std::string> nestedIndexes(const engine::Values& values, std::string_view name) {
+  std::string_view prefix = name;
+  if (prefix.ends_with("%s]")) prefix.remove_suffix(3);
+  std::vector<std::string> indexes;
+  for (const auto& [key, value] : values.Entries()) {
+    std::string_view rest(key);
+    if (!rest.starts_with(prefix)) continue;
+    rest.remove_prefix(prefix.size());
+    std::size_t close = rest.find(']');
+    if (close == std::string_view::npos || close == 0) continue;
+    indexes.emplace_back(rest.substr(0, close));
+  }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  return indexes;
 }
 
 }  // namespace
@@ -135,20 +153,12 @@ std::string Binder::DynamicKey(std::string_view name, std::string_view index) {
 
 std::vector<std::string> Binder::PostFormNestedField(const engine::Context& r,
                                                      std::string_view name) const {
-  std::string_view prefix = name;
-  if (prefix.ends_with("%s]")) prefix.remove_suffix(3);
-  std::vector<std::string> indexes;
-  for (const auto& [key, value] : r.PostFormValues().Entries()) {
-    std::string_view rest(key);
-    if (!rest.starts_with(prefix)) continue;
-    rest.remove_prefix(prefix.size());
-    std::size_t close = rest.find(']');
-    if (close == std::string_view::npos || close == 0) continue;
-    indexes.emplace_back(rest.substr(0, close));
-  }
-  std::sort(indexes.begin(), indexes.end());
-  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-  return indexes;
+  return nestedIndexes(r.PostFormValues(), name);
+}
+
+std::vector<std::string> Binder::QueryNestedField(const engine::Context& r,
+                                                  std::string_view name) const {
+  return nestedIndexes(r.QueryValues(), name);
 }
 
 std::vector<presenter::Column> Binder::ExtractColumnsFromUrl(const engine::Context& r) const {

@@ -62,6 +62,8 @@ struct Binder {
   // that posted keys carry at the "%s" place, each once, sorted as texts ("0", "10", "2").
   std::vector<std::string> PostFormNestedField(const engine::Context& r,
                                                std::string_view name) const;
+  // The same over the query string's keys.
+  std::vector<std::string> QueryNestedField(const engine::Context& r, std::string_view name) const;
 
   // The column choice of a list page, from "columns[visibility][<key>]=true|false" query
   // parameters: a column is shown only for "true".

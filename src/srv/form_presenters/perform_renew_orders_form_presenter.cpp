@@ -27,13 +27,6 @@ const Item& itemAt(const std::vector<std::shared_ptr<Item>>& items, const FormFi
   return *items[i];
 }
 
-// Absent steps (a record no binder has filled) are drawn as empty ones.
-template <typename Step>
-const Step& stepOf(const std::shared_ptr<Step>& step) {
-  static const Step none;
-  return step ? *step : none;
-}
-
 goc::HTML labelled(const Self& self, std::string_view label, goc::HTML input) {
   return self.Kit->Atoms.Fields.Field->Field(std::string(label), std::move(input));
 }
@@ -67,15 +60,15 @@ goc::HTML stepField(const Self& self, const PerformRenewOrdersForm& form, const 
 goc::HTML groupedField(const Self& self, const PerformRenewOrdersForm& form, const FormField&,
                        std::string_view label) {
   return labelled(self, label,
-                  self.Kit->Atoms.Inputs.BooleanInput->BooleanInput("form[step1][grouped]",
-                                                                    stepOf(form.Step1).Grouped));
+                  self.Kit->Atoms.Inputs.BooleanInput->BooleanInput(
+                      "form[step1][grouped]", forms::StepOrEmpty(form.Step1).Grouped));
 }
 
 goc::HTML plantIdField(const Self& self, const PerformRenewOrdersForm& form, const FormField& field,
                        std::string_view label) {
   return text(self, label,
               self.Presenter->NameViaIndexes("form[step1][crops][%d][plant_id]", field),
-              itemAt(stepOf(form.Step1).Crops, field).PlantId);
+              itemAt(forms::StepOrEmpty(form.Step1).Crops, field).PlantId);
 }
 
 goc::HTML quantityField(const Self& self, const PerformRenewOrdersForm& form,
@@ -83,23 +76,23 @@ goc::HTML quantityField(const Self& self, const PerformRenewOrdersForm& form,
   return labelled(self, label,
                   self.Kit->Atoms.Inputs.IntegerInput->IntegerInput(
                       self.Presenter->NameViaIndexes("form[step1][crops][%d][quantity]", field),
-                      itemAt(stepOf(form.Step1).Crops, field).Quantity));
+                      itemAt(forms::StepOrEmpty(form.Step1).Crops, field).Quantity));
 }
 
 goc::HTML addressField(const Self& self, const PerformRenewOrdersForm& form, const FormField&,
                        std::string_view label) {
-  return text(self, label, "form[step2][address]", stepOf(form.Step2).Address);
+  return text(self, label, "form[step2][address]", forms::StepOrEmpty(form.Step2).Address);
 }
 
 goc::HTML countryField(const Self& self, const PerformRenewOrdersForm& form, const FormField&,
                        std::string_view label) {
-  return text(self, label, "form[step2][country]", stepOf(form.Step2).Country);
+  return text(self, label, "form[step2][country]", forms::StepOrEmpty(form.Step2).Country);
 }
 
 goc::HTML emailField(const Self& self, const PerformRenewOrdersForm& form, const FormField& field,
                      std::string_view label) {
   return text(self, label, self.Presenter->NameViaIndexes("form[step3][emails][%d][email]", field),
-              itemAt(stepOf(form.Step3).Emails, field).Email);
+              itemAt(forms::StepOrEmpty(form.Step3).Emails, field).Email);
 }
 
 struct WizardKey {
@@ -153,12 +146,14 @@ presenter::FormFields PerformRenewOrdersFormPresenter::GetFields() const {
 
 presenter::FormFields PerformRenewOrdersFormPresenter::AddCropsFields(
     const PerformRenewOrdersForm& form, presenter::FormFields fields) const {
-  return addCopies(*Presenter, "step1.crops", stepOf(form.Step1).Crops.size(), std::move(fields));
+  return addCopies(*Presenter, "step1.crops", forms::StepOrEmpty(form.Step1).Crops.size(),
+                   std::move(fields));
 }
 
 presenter::FormFields PerformRenewOrdersFormPresenter::AddEmailsFields(
     const PerformRenewOrdersForm& form, presenter::FormFields fields) const {
-  return addCopies(*Presenter, "step3.emails", stepOf(form.Step3).Emails.size(), std::move(fields));
+  return addCopies(*Presenter, "step3.emails", forms::StepOrEmpty(form.Step3).Emails.size(),
+                   std::move(fields));
 }
 
 presenter::FormFields PerformRenewOrdersFormPresenter::Setup(

@@ -23,27 +23,43 @@ maestro::StepAnswer SetupBreadcrumb(const ctx::Context&, In&, Out&) {
   return {true, nullptr};
 }
 
-// What the form page needs when it is shown again: the posted form, an empty bag and the
-// form's fields.
+// What a form page needs when it is shown again: the posted form, an empty bag and the form's
+// fields. The scope is whatever holds Form, FormBag and FormFields: the response of an entity
+// form, the form scope of a tool page.
+template <class Scope, class Form, class FormPresenter>
+void FillFormScope(Scope& scope, const Form& form, const FormPresenter& presenter,
+                   const maestro::Maestro& m) {
+  scope.Form = form;
+  scope.FormBag = m.EmptyFormBag();
+  scope.FormFields = presenter.Setup(scope.Form);
+}
+
+// The same for an entity form.
 template <class In, class Out, class FormPresenter>
 maestro::StepAnswer ConfigureForm(const ctx::Context&, In& in, Out& out,
                                   const FormPresenter& presenter, const maestro::Maestro& m) {
-  out.Response.Form = in.Request.Form;
-  out.Response.FormBag = m.EmptyFormBag();
-  out.Response.FormFields = presenter.Setup(in.Request.Form);
+  FillFormScope(out.Response, in.Request.Form, presenter, m);
   return {true, nullptr};
 }
 
-// The validator's bag goes into the response whatever it says; a refused form ends the action
-// with the validator's error and one failure message.
+// The validator's bag goes into the slot whatever it says; a refused form ends the action with
+// the validator's error and one failure message.
+template <class Form, class FormValidator>
+maestro::StepAnswer ValidateInto(const ctx::Context& c, const Form& form,
+                                 std::shared_ptr<form::FormBag>& slot, out_extra::OutExtra& extra,
+                                 const FormValidator& validator, const maestro::Maestro& m) {
+  auto [bag, err] = validator.Validate(c, form);
+  slot = std::move(bag);
+  if (!err) return {true, nullptr};
+  m.AddFailureMessage(extra, "Cannot submit form");
+  return {false, std::move(err)};
+}
+
+// The same for an entity form, whose bag is the response's.
 template <class In, class Out, class FormValidator>
 maestro::StepAnswer ValidateForm(const ctx::Context& c, In& in, Out& out,
                                  const FormValidator& validator, const maestro::Maestro& m) {
-  auto [bag, err] = validator.Validate(c, in.Request.Form);
-  out.Response.FormBag = std::move(bag);
-  if (!err) return {true, nullptr};
-  m.AddFailureMessage(out.Extra, "Cannot submit form");
-  return {false, std::move(err)};
+  return ValidateInto(c, in.Request.Form, out.Response.FormBag, out.Extra, validator, m);
 }
 
 }  // namespace mae_kit

@@ -153,6 +153,12 @@ TEST(BinderTest, NestedFieldIndexesAndDynamicKeys) {
   EXPECT_EQ(b.PostFormNestedField(c, "form[step1][crops][%s]"),
             (std::vector<std::string>{"0", "10", "2"}));
   EXPECT_TRUE(b.PostFormNestedField(Posted(""), "form[step1][crops][%s]").empty());
+  // The query reader takes the query's keys alone, by the same rule.
+  EXPECT_EQ(b.QueryNestedField(c, "form[step1][crops][%s]"), (std::vector<std::string>{"9"}));
+  EXPECT_EQ(b.QueryNestedField(Get("/p?form[step3][emails][1][email]=a&form[step3][emails][0][email]=b"
+                                   "&form[step3][emails][1][x]=c"),
+                               "form[step3][emails][%s]"),
+            (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(Binder::DynamicKey("form[step1][crops][%s][plant_id]", "2"),
             "form[step1][crops][2][plant_id]");
 }

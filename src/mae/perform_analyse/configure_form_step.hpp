@@ -1,0 +1,26 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/perform_analyse_mae_in.hpp"
+#include "src/dat/maes/perform_analyse_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/form_presenters/perform_analyse_form_presenter.hpp"
+
+namespace perform_analyse {
+
+struct ConfigureFormStep {
+  std::shared_ptr<maestro::Maestro> Maestro;
+  std::shared_ptr<form_presenters::PerformAnalyseFormPresenter> PerformAnalyseFormPresenter;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::PerformAnalyseMaeIn& in,
+                          maes::PerformAnalyseMaeOut& out) const;
+
+  TAVORO_FIELDS(Maestro, PerformAnalyseFormPresenter)
+};
+
+}  // namespace perform_analyse

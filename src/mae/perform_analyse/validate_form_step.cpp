@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/perform_analyse/validate_form_step.hpp"
+
+#include "src/srv/mae_kit/tool_steps.hpp"
+
+namespace perform_analyse {
+
+maestro::StepAnswer ValidateFormStep::Act(const ctx::Context& c, maes::PerformAnalyseMaeIn& in,
+                                          maes::PerformAnalyseMaeOut& out) const {
+  return mae_kit::ValidateToolForm(c, in, out, *PerformAnalyseFormValidator, *Maestro);
+}
+
+}  // namespace perform_analyse

@@ -1,0 +1,24 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/perform_images_routine_mae_in.hpp"
+#include "src/dat/maes/perform_images_routine_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+
+namespace perform_images_routine {
+
+struct PerformStep {
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::PerformImagesRoutineMaeIn& in,
+                          maes::PerformImagesRoutineMaeOut& out) const;
+
+  TAVORO_FIELDS(Maestro)
+};
+
+}  // namespace perform_images_routine

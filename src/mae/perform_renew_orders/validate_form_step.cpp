@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/perform_renew_orders/validate_form_step.hpp"
+
+#include "src/srv/mae_kit/tool_steps.hpp"
+
+namespace perform_renew_orders {
+
+maestro::StepAnswer ValidateFormStep::Act(const ctx::Context& c, maes::PerformRenewOrdersMaeIn& in,
+                                          maes::PerformRenewOrdersMaeOut& out) const {
+  return mae_kit::ValidateToolForm(c, in, out, *PerformRenewOrdersFormValidator, *Maestro);
+}
+
+}  // namespace perform_renew_orders
