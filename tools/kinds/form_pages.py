@@ -82,3 +82,21 @@ def generate(root, write, kinds):
     services += [("html_views", f"{camel(page)}View", f"src/srv/html_views/{page}_view.hpp")
                  for page, _, _ in TOOL_PAGES]
     return services
+
+
+def routes(kinds):
+    """The routes of the creation, edit, write and tool pages (collected by routes.py)."""
+    from routes import form, page, redirect, to_page, to_saved
+    found = []
+    for k in kinds:
+        found += [
+            page(f"New{k}", reads="binder"),
+            page(f"Edit{k}", reads="binder"),
+            form(f"Create{k}", f"New{k}View", f"New{k}MaeOut", to_saved(f"Show{k}", f"Create{k}MaeOutRes", k)),
+            form(f"Update{k}", f"Edit{k}View", f"Edit{k}MaeOut", to_saved(f"Show{k}", f"Update{k}MaeOutRes", k)),
+            redirect(f"Delete{k}", to_page(f"List{k}s"), reads="id"),
+        ]
+    found += [page(camel(p)) for p in ("display_weather_forecast", "overview_storage", "see_events", "see_planner")]
+    found += [page("SeeRenewOrders", reads="binder"),
+              form("PerformRenewOrders", "SeeRenewOrdersView", "SeeRenewOrdersMaeOut", to_page("Home"))]
+    return found

@@ -5,6 +5,7 @@
 #include <any>
 #include <string_view>
 
+#include "src/app/container/app_route_services.hpp"
 #include "src/app/container/binder_services.hpp"
 #include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
@@ -26,11 +27,12 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HtmlViewServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : AppRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HtmlViewServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
+  f(PartWiring<AppRouteServices>(), static_cast<AppRouteServices&>(s));
   f(PartWiring<BinderServices>(), static_cast<BinderServices&>(s));
   f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
@@ -53,6 +55,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 // What a per-role list holds under a service name; empty for none.
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
+  if (!found.has_value()) found = PartWiring<AppRouteServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<BinderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);

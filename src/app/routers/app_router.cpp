@@ -13,6 +13,11 @@ engine::RouterGroup AppRouter::group(engine::Engine& engine) const {
   return ProtectedGroup(engine, kPath, *JwtMiddleware);
 }
 
-void AppRouter::configureRoutes(engine::RouterGroup&) const {}
+void AppRouter::configureRoutes(engine::RouterGroup& group) const {
+  reflect::ForEachField<PageRoutes>([&](auto field) {
+    // A router assembled by hand may leave routes out; the container fills every one.
+    if (const auto& route = this->*(field.Member)) Router->AddRoute(group, route);
+  });
+}
 
 }  // namespace routers

@@ -43,7 +43,7 @@ struct EntityFormSection {
 
   goc::HTML H(const Out& out) const {
     return PageForm{.Data = out.Response.Form,
-                    .Fields = out.Response.FormFields,
+                    .Fields = fields(out),
                     .State = kEdit ? "edit" : "new",
                     .Target = target(out),
                     .Bag = out.Response.FormBag,
@@ -53,6 +53,14 @@ struct EntityFormSection {
                       return field(data, f);
                     }}
         .Section(*Kit);
+  }
+
+  // The action's fields. An edit page shown again after a refused update carries none (the
+  // update action lists no fields): it gets the presenter's fields for the posted form, as the
+  // creation page gets them from the create action.
+  presenter::FormFields fields(const Out& out) const {
+    if (kEdit && out.Response.FormFields.empty()) return FormPresenter->Setup(out.Response.Form);
+    return out.Response.FormFields;
   }
 
   std::string target(const Out& out) const {

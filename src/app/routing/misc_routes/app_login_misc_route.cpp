@@ -1,37 +1,41 @@
 #include "src/app/routing/misc_routes/app_login_misc_route.hpp"
 
-#include "ornavo/goc/render.hpp"
+#include "src/app/routing/misc_routes/bare_page.hpp"
 
 namespace misc_routes {
 
 namespace {
 
-goc::HTML input(const char* name, const char* type) {
-  return goc::H("input", goc::Attr{{"class", "border border-scale-3 px-3 py-2 rounded-md"},
-                                   {"name", name},
-                                   {"role", "textbox"},
-                                   {"type", type},
-                                   {"value", ""}});
+// The kit's text input with another type: the password input looks like the others.
+goc::HTML ofType(const goc::HTML& input, const char* type) {
+  goc::HTML typed{input.El, {}};
+  for (const goc::Item& item : input.Attrs) {
+    if (const auto* attributes = item.get_if<goc::Attr>()) {
+      goc::Attr changed = *attributes;
+      changed.Set("type", type);
+      typed.Attrs.emplace_back(std::move(changed));
+    } else {
+      typed.Attrs.emplace_back(item);
+    }
+  }
+  return typed;
 }
 
 }  // namespace
 
 void AppLoginMiscRoute::Act(engine::Context& c) const {
-  const goc::HTML form = goc::H(
+  const auto& inputs = *Kit->Atoms.Inputs.TextInput;
+  goc::HTML form = goc::H(
       "form",
       goc::Attr{
-          {"action", "/auth/login"}, {"class", "flex flex-col space-y-2"}, {"method", "post"}},
-      input("username", "text"), input("password", "password"),
+          {"method", "post"}, {"action", "/auth/login"}, {"class", "flex flex-col space-y-2"}},
+      inputs.TextInput("username", ""), ofType(inputs.TextInput("password", ""), "password"),
       goc::H("button",
-             goc::Attr{{"class", "bg-primary-1 text-scale-0 py-2 rounded"}, {"type", "submit"}},
+             goc::Attr{{"type", "submit"}, {"class", "bg-primary-1 text-scale-0 py-2 rounded"}},
              "Login"));
-  const goc::HTML content = goc::H(
-      "div",
-      goc::Attr{{"class", "flex flex-col items-center justify-center py-12 px-4 sm:px-6 lg:px-8"}},
-      goc::H("div", goc::Attr{{"class", "mb-4 mt-8 xl:mt-56"}}, goc::H("h1", "Login")), form);
-  const goc::HTML page =
-      EmptyLayout->H(goc::H("body", goc::Attr{{"class", "theme-light bg-gray-50"}}, content));
-  c.Data(200, "text/html; charset=utf-8", "<!DOCTYPE html>\n" + goc::RenderRoot(page));
+  goc::HTML heading = goc::H("div", goc::Attr{{"class", "mb-4 mt-8 xl:mt-56"}},
+                             Kit->Atoms.Headers.Header->H1("Login"));
+  RenderBarePage(*AppRoute, *EmptyLayout, c, goc::Nodes{std::move(heading), std::move(form)});
 }
 
 }  // namespace misc_routes

@@ -128,6 +128,10 @@ TEST_F(ContainerTest, TheEngineServicesAreWiredAndRoutersReachedThroughTheirRole
   EXPECT_EQ(root.SessionMiddleware, c.SessionMiddleware);
   EXPECT_EQ(root.OperatingSystemInterface, c.OperatingSystemIpl);
   EXPECT_EQ(c.RecoveryMiddleware->EmptyLayout, c.EmptyLayout);
+  // Handed out through a framework interface, a service still reaches fields of its own type.
+  EXPECT_EQ(c.EmptyLayout->Layout, c.Layout);
+  EXPECT_EQ(c.TiledLayout->Layout, c.Layout);
+  EXPECT_EQ(c.AppRoute->Layout, c.Layout);
   EXPECT_EQ(c.RecoveryMiddleware->ErrorView, c.ErrorView);
   EXPECT_EQ(c.UidMiddleware->Uuider, c.Uuider);
   EXPECT_EQ(c.AuthRouter->JwtMiddleware, c.JwtMiddleware);

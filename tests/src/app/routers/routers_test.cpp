@@ -49,12 +49,19 @@ class RoutersTest : public ::testing::Test {
     misc->RootMiscRoute = std::make_shared<misc_routes::RootMiscRoute>();
     misc->PingMiscRoute = std::make_shared<misc_routes::PingMiscRoute>();
     misc->OpenapiMiscRoute = std::make_shared<misc_routes::OpenapiMiscRoute>();
-    misc->FollowOpMiscRoute = std::make_shared<misc_routes::FollowOpMiscRoute>();
-    misc->DisplayOpMiscRoute = std::make_shared<misc_routes::DisplayOpMiscRoute>();
+    auto app = std::make_shared<route::AppRoute>(route::AppRoute{
+        .Layout = std::make_shared<page_frame::PageLayout>(), .DevTool = stack_.DevTool,
+        .Config = stack_.Config});
+    auto kit = std::make_shared<kit::Kit>(kit::Make());
+    auto ops = std::make_shared<op::OpStore>();
+    misc->FollowOpMiscRoute =
+        std::make_shared<misc_routes::FollowOpMiscRoute>(misc_routes::FollowOpMiscRoute{app, ops});
+    misc->DisplayOpMiscRoute = std::make_shared<misc_routes::DisplayOpMiscRoute>(
+        misc_routes::DisplayOpMiscRoute{app, stack_.EmptyLayout, kit, ops});
     stack_.Root.MiscRouter = misc;
     auto auth = authRouter(stack_);
     auth->AppLoginMiscRoute = std::make_shared<misc_routes::AppLoginMiscRoute>(
-        misc_routes::AppLoginMiscRoute{stack_.EmptyLayout});
+        misc_routes::AppLoginMiscRoute{app, stack_.EmptyLayout, kit});
     stack_.Root.AuthRouter = auth;
     stack_.Root.AppRouter = app_;
     stack_.Root.AjxRouter = protectedRouter<AjxRouter>(stack_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/lib/error/error.hpp"
+#include "src/lib/in_context/in_context.hpp"
 #include "src/lib/validator/validator.hpp"
 #include "src/srv/mae_kit/run.hpp"
 

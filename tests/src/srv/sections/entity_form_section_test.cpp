@@ -130,6 +130,19 @@ TEST(EntityFormSectionTest, EmptyFieldListLeavesTheRedirectAndButtons) {
   EXPECT_EQ(html.find("form[name]"), std::string::npos);
 }
 
+TEST(EntityFormSectionTest, EditPageShownAgainWithoutFieldsDrawsThePostedForm) {
+  const auto s = entityFormSection<sections::edit_garden::FormSection>();
+  auto out = entityFormOut<maes::EditGardenMaeOut>(s, "/app/update-garden?form[id]=3");
+  out.Response.FormFields.clear();
+  out.In->Request.Form.Id = "3";
+  out.Response.Form.Id = "3";
+  out.Response.Form.Name = "Tulips";
+  const std::string html = goc::Render(s.H(out));
+  EXPECT_NE(html.find("name='form[id]'"), std::string::npos) << html;
+  EXPECT_NE(html.find("value='Tulips'"), std::string::npos);
+  EXPECT_NE(html.find("name='form[picture]'"), std::string::npos);
+}
+
 TEST(EntityFormSectionTest, FormDataOfAnotherTypeRaises) {
   const auto s = entityFormSection<sections::new_garden::FormSection>();
   EXPECT_THROW(s.field(std::any(42), {.Key = "name"}), fault::Raised);
