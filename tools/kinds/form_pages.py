@@ -7,7 +7,7 @@ templates, ToolFormSection and EmptySection, except the events list, which is wr
 """
 
 from actions import camel, formatted, header_file, snake
-from pages import view as page_view
+from entity_pages import view as page_view
 
 # The tool pages: page, heading, and their other sections in page order (name, alias target or
 # None for a section written by hand).

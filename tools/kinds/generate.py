@@ -16,8 +16,8 @@ import pathlib
 import re
 
 import actions
+import entity_pages
 import form_pages
-import pages
 import routes
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -162,7 +162,7 @@ def main():
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
     services += [s for s in actions.generate(ROOT, write, ENTITIES) if s[0] in ACTION_ROLES]
-    services += pages.generate(ROOT, write, ENTITIES)
+    services += entity_pages.generate(ROOT, write, ENTITIES)
     services += form_pages.generate(ROOT, write, [(k, f) for k, f in KINDS if k in ENTITIES])
     services += routes.generate(ROOT, actions.formatted(write), ENTITIES)
     # One container list per role, wired in its own translation unit.

@@ -25,6 +25,13 @@
 #include "src/app/routing/app_routes/edit_plantation_app_route.hpp"
 #include "src/app/routing/app_routes/edit_seed_program_app_route.hpp"
 #include "src/app/routing/app_routes/edit_user_app_route.hpp"
+#include "src/app/routing/app_routes/list_garden_tasks_app_route.hpp"
+#include "src/app/routing/app_routes/list_gardens_app_route.hpp"
+#include "src/app/routing/app_routes/list_plant_tasks_app_route.hpp"
+#include "src/app/routing/app_routes/list_plantations_app_route.hpp"
+#include "src/app/routing/app_routes/list_plants_app_route.hpp"
+#include "src/app/routing/app_routes/list_seed_programs_app_route.hpp"
+#include "src/app/routing/app_routes/list_users_app_route.hpp"
 #include "src/app/routing/app_routes/new_garden_app_route.hpp"
 #include "src/app/routing/app_routes/new_garden_task_app_route.hpp"
 #include "src/app/routing/app_routes/new_plant_app_route.hpp"
@@ -37,6 +44,13 @@
 #include "src/app/routing/app_routes/see_events_app_route.hpp"
 #include "src/app/routing/app_routes/see_planner_app_route.hpp"
 #include "src/app/routing/app_routes/see_renew_orders_app_route.hpp"
+#include "src/app/routing/app_routes/show_garden_app_route.hpp"
+#include "src/app/routing/app_routes/show_garden_task_app_route.hpp"
+#include "src/app/routing/app_routes/show_plant_app_route.hpp"
+#include "src/app/routing/app_routes/show_plant_task_app_route.hpp"
+#include "src/app/routing/app_routes/show_plantation_app_route.hpp"
+#include "src/app/routing/app_routes/show_seed_program_app_route.hpp"
+#include "src/app/routing/app_routes/show_user_app_route.hpp"
 #include "src/app/routing/app_routes/update_garden_app_route.hpp"
 #include "src/app/routing/app_routes/update_garden_task_app_route.hpp"
 #include "src/app/routing/app_routes/update_plant_app_route.hpp"
@@ -70,6 +84,13 @@
   X(app_routes, EditPlantationAppRoute) \
   X(app_routes, EditSeedProgramAppRoute) \
   X(app_routes, EditUserAppRoute) \
+  X(app_routes, ListGardenTasksAppRoute) \
+  X(app_routes, ListGardensAppRoute) \
+  X(app_routes, ListPlantTasksAppRoute) \
+  X(app_routes, ListPlantationsAppRoute) \
+  X(app_routes, ListPlantsAppRoute) \
+  X(app_routes, ListSeedProgramsAppRoute) \
+  X(app_routes, ListUsersAppRoute) \
   X(app_routes, NewGardenAppRoute) \
   X(app_routes, NewGardenTaskAppRoute) \
   X(app_routes, NewPlantAppRoute) \
@@ -82,6 +103,13 @@
   X(app_routes, SeeEventsAppRoute) \
   X(app_routes, SeePlannerAppRoute) \
   X(app_routes, SeeRenewOrdersAppRoute) \
+  X(app_routes, ShowGardenAppRoute) \
+  X(app_routes, ShowGardenTaskAppRoute) \
+  X(app_routes, ShowPlantAppRoute) \
+  X(app_routes, ShowPlantTaskAppRoute) \
+  X(app_routes, ShowPlantationAppRoute) \
+  X(app_routes, ShowSeedProgramAppRoute) \
+  X(app_routes, ShowUserAppRoute) \
   X(app_routes, UpdateGardenAppRoute) \
   X(app_routes, UpdateGardenTaskAppRoute) \
   X(app_routes, UpdatePlantAppRoute) \

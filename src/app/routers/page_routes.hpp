@@ -26,6 +26,13 @@
 #include "src/app/routing/app_routes/edit_plantation_app_route.hpp"
 #include "src/app/routing/app_routes/edit_seed_program_app_route.hpp"
 #include "src/app/routing/app_routes/edit_user_app_route.hpp"
+#include "src/app/routing/app_routes/list_garden_tasks_app_route.hpp"
+#include "src/app/routing/app_routes/list_gardens_app_route.hpp"
+#include "src/app/routing/app_routes/list_plant_tasks_app_route.hpp"
+#include "src/app/routing/app_routes/list_plantations_app_route.hpp"
+#include "src/app/routing/app_routes/list_plants_app_route.hpp"
+#include "src/app/routing/app_routes/list_seed_programs_app_route.hpp"
+#include "src/app/routing/app_routes/list_users_app_route.hpp"
 #include "src/app/routing/app_routes/new_garden_app_route.hpp"
 #include "src/app/routing/app_routes/new_garden_task_app_route.hpp"
 #include "src/app/routing/app_routes/new_plant_app_route.hpp"
@@ -38,6 +45,13 @@
 #include "src/app/routing/app_routes/see_events_app_route.hpp"
 #include "src/app/routing/app_routes/see_planner_app_route.hpp"
 #include "src/app/routing/app_routes/see_renew_orders_app_route.hpp"
+#include "src/app/routing/app_routes/show_garden_app_route.hpp"
+#include "src/app/routing/app_routes/show_garden_task_app_route.hpp"
+#include "src/app/routing/app_routes/show_plant_app_route.hpp"
+#include "src/app/routing/app_routes/show_plant_task_app_route.hpp"
+#include "src/app/routing/app_routes/show_plantation_app_route.hpp"
+#include "src/app/routing/app_routes/show_seed_program_app_route.hpp"
+#include "src/app/routing/app_routes/show_user_app_route.hpp"
 #include "src/app/routing/app_routes/update_garden_app_route.hpp"
 #include "src/app/routing/app_routes/update_garden_task_app_route.hpp"
 #include "src/app/routing/app_routes/update_plant_app_route.hpp"
@@ -74,6 +88,13 @@ struct PageRoutes {
   std::shared_ptr<app_routes::EditPlantationAppRoute> EditPlantationAppRoute;
   std::shared_ptr<app_routes::EditSeedProgramAppRoute> EditSeedProgramAppRoute;
   std::shared_ptr<app_routes::EditUserAppRoute> EditUserAppRoute;
+  std::shared_ptr<app_routes::ListGardenTasksAppRoute> ListGardenTasksAppRoute;
+  std::shared_ptr<app_routes::ListGardensAppRoute> ListGardensAppRoute;
+  std::shared_ptr<app_routes::ListPlantTasksAppRoute> ListPlantTasksAppRoute;
+  std::shared_ptr<app_routes::ListPlantationsAppRoute> ListPlantationsAppRoute;
+  std::shared_ptr<app_routes::ListPlantsAppRoute> ListPlantsAppRoute;
+  std::shared_ptr<app_routes::ListSeedProgramsAppRoute> ListSeedProgramsAppRoute;
+  std::shared_ptr<app_routes::ListUsersAppRoute> ListUsersAppRoute;
   std::shared_ptr<app_routes::NewGardenAppRoute> NewGardenAppRoute;
   std::shared_ptr<app_routes::NewGardenTaskAppRoute> NewGardenTaskAppRoute;
   std::shared_ptr<app_routes::NewPlantAppRoute> NewPlantAppRoute;
@@ -86,6 +107,13 @@ struct PageRoutes {
   std::shared_ptr<app_routes::SeeEventsAppRoute> SeeEventsAppRoute;
   std::shared_ptr<app_routes::SeePlannerAppRoute> SeePlannerAppRoute;
   std::shared_ptr<app_routes::SeeRenewOrdersAppRoute> SeeRenewOrdersAppRoute;
+  std::shared_ptr<app_routes::ShowGardenAppRoute> ShowGardenAppRoute;
+  std::shared_ptr<app_routes::ShowGardenTaskAppRoute> ShowGardenTaskAppRoute;
+  std::shared_ptr<app_routes::ShowPlantAppRoute> ShowPlantAppRoute;
+  std::shared_ptr<app_routes::ShowPlantTaskAppRoute> ShowPlantTaskAppRoute;
+  std::shared_ptr<app_routes::ShowPlantationAppRoute> ShowPlantationAppRoute;
+  std::shared_ptr<app_routes::ShowSeedProgramAppRoute> ShowSeedProgramAppRoute;
+  std::shared_ptr<app_routes::ShowUserAppRoute> ShowUserAppRoute;
   std::shared_ptr<app_routes::UpdateGardenAppRoute> UpdateGardenAppRoute;
   std::shared_ptr<app_routes::UpdateGardenTaskAppRoute> UpdateGardenTaskAppRoute;
   std::shared_ptr<app_routes::UpdatePlantAppRoute> UpdatePlantAppRoute;
@@ -94,19 +122,22 @@ struct PageRoutes {
   std::shared_ptr<app_routes::UpdateSeedProgramAppRoute> UpdateSeedProgramAppRoute;
   std::shared_ptr<app_routes::UpdateUserAppRoute> UpdateUserAppRoute;
 
-  TAVORO_FIELDS(CreateGardenAppRoute, CreateGardenTaskAppRoute, CreatePlantAppRoute,
-                CreatePlantTaskAppRoute, CreatePlantationAppRoute, CreateSeedProgramAppRoute,
-                CreateUserAppRoute, DeleteGardenAppRoute, DeleteGardenTaskAppRoute,
-                DeletePlantAppRoute, DeletePlantTaskAppRoute, DeletePlantationAppRoute,
-                DeleteSeedProgramAppRoute, DeleteUserAppRoute, DisplayWeatherForecastAppRoute,
-                EditGardenAppRoute, EditGardenTaskAppRoute, EditPlantAppRoute,
-                EditPlantTaskAppRoute, EditPlantationAppRoute, EditSeedProgramAppRoute,
-                EditUserAppRoute, NewGardenAppRoute, NewGardenTaskAppRoute, NewPlantAppRoute,
-                NewPlantTaskAppRoute, NewPlantationAppRoute, NewSeedProgramAppRoute,
-                NewUserAppRoute, OverviewStorageAppRoute, PerformRenewOrdersAppRoute,
-                SeeEventsAppRoute, SeePlannerAppRoute, SeeRenewOrdersAppRoute, UpdateGardenAppRoute,
-                UpdateGardenTaskAppRoute, UpdatePlantAppRoute, UpdatePlantTaskAppRoute,
-                UpdatePlantationAppRoute, UpdateSeedProgramAppRoute, UpdateUserAppRoute)
+  TAVORO_FIELDS(
+      CreateGardenAppRoute, CreateGardenTaskAppRoute, CreatePlantAppRoute, CreatePlantTaskAppRoute,
+      CreatePlantationAppRoute, CreateSeedProgramAppRoute, CreateUserAppRoute, DeleteGardenAppRoute,
+      DeleteGardenTaskAppRoute, DeletePlantAppRoute, DeletePlantTaskAppRoute,
+      DeletePlantationAppRoute, DeleteSeedProgramAppRoute, DeleteUserAppRoute,
+      DisplayWeatherForecastAppRoute, EditGardenAppRoute, EditGardenTaskAppRoute, EditPlantAppRoute,
+      EditPlantTaskAppRoute, EditPlantationAppRoute, EditSeedProgramAppRoute, EditUserAppRoute,
+      ListGardenTasksAppRoute, ListGardensAppRoute, ListPlantTasksAppRoute, ListPlantationsAppRoute,
+      ListPlantsAppRoute, ListSeedProgramsAppRoute, ListUsersAppRoute, NewGardenAppRoute,
+      NewGardenTaskAppRoute, NewPlantAppRoute, NewPlantTaskAppRoute, NewPlantationAppRoute,
+      NewSeedProgramAppRoute, NewUserAppRoute, OverviewStorageAppRoute, PerformRenewOrdersAppRoute,
+      SeeEventsAppRoute, SeePlannerAppRoute, SeeRenewOrdersAppRoute, ShowGardenAppRoute,
+      ShowGardenTaskAppRoute, ShowPlantAppRoute, ShowPlantTaskAppRoute, ShowPlantationAppRoute,
+      ShowSeedProgramAppRoute, ShowUserAppRoute, UpdateGardenAppRoute, UpdateGardenTaskAppRoute,
+      UpdatePlantAppRoute, UpdatePlantTaskAppRoute, UpdatePlantationAppRoute,
+      UpdateSeedProgramAppRoute, UpdateUserAppRoute)
 };
 
 }  // namespace routers

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "ornavo/goc/html.hpp"
 #include "src/lib/html_bridge/html_bridge.hpp"
@@ -35,10 +36,19 @@ struct ListSection {
   goc::HTML table(const Out& out) const {
     const EntityTable<E> rows{*AppUrler, *Kit, *Presenter};
     const auto& pagination = *(out.Response.*Pagination);
-    auto mod = rows.Mod(out.Response.*Rows, out.Response.List.Columns, pagination);
+    auto mod = rows.Mod(out.Response.*Rows, columns(out.Response.List.Columns), pagination);
     mod.BaseUrl = out.In->Context.Location;
     mod.AllowedFilters = html_bridge::AllowedFilters(pagination.Modulation);
     return Kit->Organisms.Tables.Table->H(mod);
+  }
+
+  static std::vector<presenter::Column> columns(
+      const std::vector<std::shared_ptr<presenter::Column>>& listed) {
+    std::vector<presenter::Column> out;
+    out.reserve(listed.size());
+    for (const auto& column : listed)
+      if (column) out.push_back(*column);
+    return out;
   }
 
   template <typename Self>

@@ -20,8 +20,9 @@ TEST(ListSectionTest, ColumnWidthsCountHiddenColumns) {
   auto section = s.Wire<sections::list_gardens::ListSection>();
   gardens.Response.Gardens = sections_test::Rows<mdl::Garden>(1, "Rose bed");
   gardens.Response.GardensPagination = sections_test::Page(1, 1, 15);
-  gardens.Response.List.Columns = section->Presenter->Columns("main");
-  gardens.Response.List.Columns.front().Hidden = true;
+  auto columns = section->Presenter->Columns("main");
+  columns.front().Hidden = true;
+  gardens.Response.List.Columns = sections_test::Listed(columns);
   const std::string html = goc::Render(section->H(gardens));
   EXPECT_TRUE(html.rfind("<section class=''>", 0) == 0) << html.substr(0, 40);
   EXPECT_TRUE(Has(html, "w-1/4")) << "_id, name (hidden), picture, _actions";
@@ -34,7 +35,7 @@ TEST(ListSectionTest, ColumnWidthsCountHiddenColumns) {
   plants.In = std::make_shared<maes::ListPlantsMaeIn>();
   auto plantSection = s.Wire<sections::list_plants::ListSection>();
   plants.Response.PlantsPagination = sections_test::Page(0, 1, 15);
-  plants.Response.List.Columns = plantSection->Presenter->Columns("main");
+  plants.Response.List.Columns = sections_test::Listed(plantSection->Presenter->Columns("main"));
   const std::string plantHtml = goc::Render(plantSection->H(plants));
   EXPECT_FALSE(Has(plantHtml, "w-1/")) << "nine columns";
   EXPECT_TRUE(Has(plantHtml, "No items to show"));

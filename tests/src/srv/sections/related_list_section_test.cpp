@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "src/dat/maes/show_garden_mae_out.hpp"
+#include "src/dat/maes/show_plantation_mae_out.hpp"
 #include "src/srv/sections/show_garden/garden_tasks_list_section.hpp"
 #include "src/srv/sections/show_plantation/garden_tasks_list_section.hpp"
 #include "tests/src/srv/sections/section_services.hpp"
@@ -33,11 +36,10 @@ TEST(RelatedListSectionTest, LinksNarrowToTheShownEntity) {
        {Case{relatedListHtml<sections::show_garden::GardenTasksListSection>(garden, 0, 0), "garden_id"},
         Case{relatedListHtml<sections::show_plantation::GardenTasksListSection>(plantation, 0, 0),
              "plantation_id"}}) {
-    for (const std::string part :
-         {"href='/app/new-garden-task?form[" + c.key + "]=7'",
+    for (const std::string& part : std::vector<std::string>         {"href='/app/new-garden-task?form[" + c.key + "]=7'",
           "href='/app/list-garden-tasks?filters[fields][" + c.key + "][eq]=7'", ">Garden Task</h2>",
           "No items to show", "0 of 0 results", "table(&#39;garden_tasks&#39;)"}) {
-      EXPECT_TRUE(sections_test::Has(c.html, part)) << part << "\n" << c.html;
+      EXPECT_TRUE(sections_test::Has(c.html, part)) << part;
     }
     EXPECT_FALSE(sections_test::Has(c.html, "filters[fields]['")) << "no filter controls";
   }
@@ -49,9 +51,10 @@ TEST(RelatedListSectionTest, PageLinksLeadToTheNarrowedList) {
   maes::ShowGardenMaeOut garden;
   const std::string html =
       relatedListHtml<sections::show_garden::GardenTasksListSection>(garden, 25, 30);
-  EXPECT_TRUE(sections_test::Has(html, "25 of 30 results")) << html;
-  EXPECT_TRUE(
-      sections_test::Has(html, "href='/app/list-garden-tasks?filters[fields][garden_id][eq]=7&page=2'"))
-      << html;
-  EXPECT_FALSE(sections_test::Has(html, "show-x?id=7&page")) << html;
+  EXPECT_TRUE(sections_test::Has(html, "25 of 30 results"));
+  // The kit writes the query of its page links escaped.
+  EXPECT_TRUE(sections_test::Has(
+      html, "href='/app/list-garden-tasks?filters%5Bfields%5D%5Bgarden_id%5D%5Beq%5D=7&amp;page=2'"))
+      << html.substr(html.find("<nav"));
+  EXPECT_FALSE(sections_test::Has(html, "show-x"));
 }

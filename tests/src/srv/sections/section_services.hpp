@@ -48,6 +48,14 @@ std::vector<std::shared_ptr<E>> Rows(int n, const std::string& name = "Rose") {
   return rows;
 }
 
+// The columns as a list action hands them over.
+inline std::vector<std::shared_ptr<presenter::Column>> Listed(
+    const std::vector<presenter::Column>& columns) {
+  std::vector<std::shared_ptr<presenter::Column>> out;
+  for (const auto& c : columns) out.push_back(std::make_shared<presenter::Column>(c));
+  return out;
+}
+
 inline bool Has(const std::string& html, const std::string& part) {
   return html.find(part) != std::string::npos;
 }

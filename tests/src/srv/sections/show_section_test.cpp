@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "src/dat/maes/show_garden_mae_out.hpp"
+#include "src/dat/maes/show_garden_task_mae_out.hpp"
 #include "src/srv/sections/show_garden/show_section.hpp"
 #include "src/srv/sections/show_garden/title_section.hpp"
 #include "src/srv/sections/show_garden_task/show_section.hpp"

@@ -126,6 +126,13 @@ def generate(root, write, kinds):
         for page_of, family in [(list_page, "List"), (show_page, "Show")]:
             page, sections = page_of(kind)
             write_sections(root, write, page, sections)
-            if (root / "src" / "srv" / "layouts" / "tiled_layout.hpp").exists():
-                services.append(view(root, write, kind, page, sections, family))
+            services.append(view(root, write, kind, page, sections, family))
     return services
+
+
+def routes(kinds):
+    """The list and detail page routes of every kind (collected by tools/kinds/routes.py)."""
+    import routes as r  # the route families' own module, which collects this one
+
+    return [route for k in kinds for route in (r.page(f"List{k}s", reads="binder"),
+                                                 r.page(f"Show{k}", reads="id"))]

@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/list_garden_tasks_mae.hpp"
+#include "src/srv/binders/list_garden_tasks_app_binder.hpp"
+#include "src/srv/html_views/list_garden_tasks_view.hpp"
+
+namespace app_routes {
+
+struct ListGardenTasksAppRoute final
+    : PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
+                Named<html_views::ListGardenTasksView, "ListGardenTasksView">,
+                Binds<Named<binders::ListGardenTasksAppBinder, "ListGardenTasksAppBinder">>> {};
+
+}  // namespace app_routes

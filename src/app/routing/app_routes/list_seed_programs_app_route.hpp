@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/list_seed_programs_mae.hpp"
+#include "src/srv/binders/list_seed_programs_app_binder.hpp"
+#include "src/srv/html_views/list_seed_programs_view.hpp"
+
+namespace app_routes {
+
+struct ListSeedProgramsAppRoute final
+    : PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
+                Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,
+                Binds<Named<binders::ListSeedProgramsAppBinder, "ListSeedProgramsAppBinder">>> {};
+
+}  // namespace app_routes

@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/list_users_mae.hpp"
+#include "src/srv/binders/list_users_app_binder.hpp"
+#include "src/srv/html_views/list_users_view.hpp"
+
+namespace app_routes {
+
+struct ListUsersAppRoute final
+    : PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
+                Named<html_views::ListUsersView, "ListUsersView">,
+                Binds<Named<binders::ListUsersAppBinder, "ListUsersAppBinder">>> {};
+
+}  // namespace app_routes
