@@ -11,10 +11,10 @@ namespace layouts {
 
 namespace {
 
+using components::organisms::navbars::BreadcrumbItem;
 using goc::Attr;
 using goc::HTML;
 using goc::Nodes;
-using components::organisms::navbars::BreadcrumbItem;
 
 // The page icon, the sparkler, as an SVG data URL: blanks and angle brackets percent-encoded,
 // attribute values single-quoted so the URL needs no other escape.
@@ -104,8 +104,8 @@ HTML Layout::head(const LayoutMod& mod) const {
   items.push_back(script("/assets-kit/common.js"));
 
   items.push_back(c.Ca("link", Attr{{"rel", "preconnect"}, {"href", kFontStylesOrigin}}));
-  items.push_back(c.Ca(
-      "link", Attr{{"rel", "preconnect"}, {"href", kFontFilesOrigin}, {"crossorigin", ""}}));
+  items.push_back(
+      c.Ca("link", Attr{{"rel", "preconnect"}, {"href", kFontFilesOrigin}, {"crossorigin", ""}}));
   items.push_back(stylesheet(kFontStyleSheet));
 
   if (!mod.ImportMap.empty()) {
@@ -120,8 +120,8 @@ HTML Layout::head(const LayoutMod& mod) const {
   }
   if (devOrTest) items.push_back(script("/assets-kit/debug.js"));
   for (const JsScript& js : mod.JsScripts) {
-    items.push_back(c.Ca("script", Attr{{"src", js.Source},
-                                        {"type", js.Module ? "module" : "text/javascript"}}));
+    items.push_back(c.Ca(
+        "script", Attr{{"src", js.Source}, {"type", js.Module ? "module" : "text/javascript"}}));
   }
   return c.Cs("head", std::move(items));
 }
@@ -132,8 +132,7 @@ HTML Layout::body(const LayoutMod& mod) const {
 }
 
 HTML Layout::main(const LayoutMod& mod) const {
-  return Kit->Component->Cas("main", Attr{{"class", "mx-auto container mb-8 mt-6"}},
-                             {mod.Content});
+  return Kit->Component->Cas("main", Attr{{"class", "mx-auto container mb-8 mt-6"}}, {mod.Content});
 }
 
 // --- top bar -------------------------------------------------------------------------------
@@ -192,10 +191,10 @@ HTML Layout::topBarCenterContent(const LayoutMod& mod) const {
   Nodes items{c.Dcs("shrink-0 " + look.IconColor, {Kit->Atoms.Icons.Icon->Icon(look.Icon)}),
               c.Dcv(kMessageText, top->Title)};
   if (const std::size_t count = layoutMessages(mod).size(); count > 1) {
-    items.push_back(c.Dcv(
-        "inline-flex items-center rounded-full text-bold bg-gray-200 px-3 py-0.5 text-sm "
-        "text-gray-700 ms-3",
-        " + " + std::to_string(count - 1)));
+    items.push_back(
+        c.Dcv("inline-flex items-center rounded-full text-bold bg-gray-200 px-3 py-0.5 text-sm "
+              "text-gray-700 ms-3",
+              " + " + std::to_string(count - 1)));
   }
   return c.Das(Attr{{"x-data", "{ show: true }"},
                     {"x-init", "setTimeout(() => show = false, 5000)"},
@@ -211,8 +210,7 @@ HTML Layout::topBarCenterContent(const LayoutMod& mod) const {
 HTML Layout::topBarRightContent(const LayoutMod& mod) const {
   Nodes items{messageButton(mod)};
   if (Config->IsDevOrTestEnv()) items.push_back(debugComponent(layoutContext(mod)));
-  items.push_back(
-      Kit->Molecules.Popovers.Popover->GhostlyIconPopover("user", logoutLink()));
+  items.push_back(Kit->Molecules.Popovers.Popover->GhostlyIconPopover("user", logoutLink()));
   return Kit->Component->Dcs("flex flex-row space-x-2 items-center", std::move(items));
 }
 
@@ -280,18 +278,12 @@ HTML Layout::lostConnectionIndicator() const {
 }
 
 HTML Layout::debugHoverMenu(const ctx::Context& c) const {
-  return Kit->Component->Das(
-      Attr{{"x-show", "showMenu"},
-           {"x-transition:enter", "transition ease-out duration-200"},
-           {"x-transition:enter-start", "opacity-0 transform scale-95"},
-           {"x-transition:enter-end", "opacity-100 transform scale-100"},
-           {"x-transition:leave", "transition ease-in duration-150"},
-           {"x-transition:leave-start", "opacity-100 transform scale-100"},
-           {"x-transition:leave-end", "opacity-0 transform scale-95"},
-           {"class",
-            "absolute top-0 right-0 mt-8 bg-white border border-gray-200 rounded-lg shadow-lg "
-            "z-50 min-w-48"}},
-      {debugMenuContent(c)});
+  Attr menu = components::molecules::popovers::PopoverCmp::PanelTransitions();
+  menu.Set("x-show", "showMenu");
+  menu.Set("class",
+           "absolute top-0 right-0 mt-8 bg-white border border-gray-200 rounded-lg shadow-lg z-50 "
+           "min-w-48");
+  return Kit->Component->Das(std::move(menu), {debugMenuContent(c)});
 }
 
 HTML Layout::debugMenuContent(const ctx::Context& c) const {
@@ -394,7 +386,8 @@ HTML Layout::results() const {
 HTML Layout::result() const {
   return Kit->Component->Cas(
       "a",
-      Attr{{"class", "hover:bg-gray-100 m-1 px-3 py-1 flex flex-row space-x-1 rounded cursor-pointer"},
+      Attr{{"class",
+            "hover:bg-gray-100 m-1 px-3 py-1 flex flex-row space-x-1 rounded cursor-pointer"},
            {":class", "result.Selected ? 'bg-gray-100' : ''"},
            {"@click", "chooseCurrent()"}},
       {text()});

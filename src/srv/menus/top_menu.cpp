@@ -12,8 +12,7 @@ std::shared_ptr<components::organisms::menus::MenuItem> topMenuItem(std::string 
 
 }  // namespace
 
-std::vector<std::shared_ptr<components::organisms::menus::MenuItem>> TopMenu::GetMenuItems()
-    const {
+std::vector<std::shared_ptr<components::organisms::menus::MenuItem>> TopMenu::GetMenuItems() const {
   // There is no settings page yet: its entry leads to the plant-task list meanwhile.
   return {topMenuItem("Gardens", AppUrler->ListGardens()),
           topMenuItem("Plant Tasks", AppUrler->ListPlantTasks()),

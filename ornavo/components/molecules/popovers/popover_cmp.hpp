@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ornavo/components/component.hpp"
 #include "ornavo/components/atoms/buttons/button_alp_cmp.hpp"
+#include "ornavo/components/component.hpp"
 #include "ornavo/components/molecules/popovers/popover_mod.hpp"
 
 namespace components::molecules::popovers {
@@ -18,6 +18,10 @@ struct PopoverCmp {
   goc::HTML GhostlyIconPopover(std::string icon, goc::HTML content) const;
   // A trigger and a floating panel; the open flag lives in the browser only.
   goc::HTML H(const PopoverMod& mod) const;
+
+  // The enter and leave transitions of a floating panel; panels drawn outside the kit that
+  // open like a popover take them too.
+  static goc::Attr PanelTransitions();
 
   goc::HTML iconButton(std::string icon) const;
   goc::HTML ghostlyIconButton(std::string icon) const;

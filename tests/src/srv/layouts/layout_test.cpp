@@ -67,8 +67,7 @@ TEST(LayoutTest, HeadDiffersByEnvironment) {
            kDebugScript},
       // The bare frame's zero input has no request, so no request uid either.
       {"dev", false,
-       kMetaItems + kCompilerScripts + kSheets + kInterceptor + kLibraries + kFonts +
-           kDebugScript},
+       kMetaItems + kCompilerScripts + kSheets + kInterceptor + kLibraries + kFonts + kDebugScript},
   };
   for (const Case& c : cases) {
     LayoutBench bench(c.env);
@@ -118,10 +117,10 @@ TEST(LayoutTest, DocumentHoldsHeadThenTopBarMainAndPalette) {
             std::string::npos);
   const goc::HTML body = bench.Layout->body(mod);
   EXPECT_EQ(testing::ChildElements(body), 3u);
-  EXPECT_EQ(goc::Render(body),
-            "<body class='theme-light bg-gray-50'>" + goc::Render(bench.Layout->topBar(mod)) +
-                goc::Render(bench.Layout->main(mod)) + goc::Render(bench.Layout->search(mod)) +
-                "</body>");
+  EXPECT_EQ(goc::Render(body), "<body class='theme-light bg-gray-50'>" +
+                                   goc::Render(bench.Layout->topBar(mod)) +
+                                   goc::Render(bench.Layout->main(mod)) +
+                                   goc::Render(bench.Layout->search(mod)) + "</body>");
   // An empty content leaves the main element empty.
   EXPECT_EQ(goc::Render(bench.Layout->main(LayoutMod{})),
             "<main class='mx-auto container mb-8 mt-6'></main>");
@@ -180,7 +179,8 @@ TEST(LayoutTest, CentreShowsTheTopMessageAndCountsTheOthers) {
 TEST(LayoutTest, MessagePopoverListsEveryMessageInOrder) {
   LayoutBench bench("prod");
   LayoutMod mod;
-  EXPECT_EQ(goc::Render(bench.Layout->messageButtonBody(mod)), "<div class='w-72'>No message</div>");
+  EXPECT_EQ(goc::Render(bench.Layout->messageButtonBody(mod)),
+            "<div class='w-72'>No message</div>");
   mod.Messages = {layoutMessage("success", "Saved"), layoutMessage("failure", "<Broken>")};
   EXPECT_EQ(goc::Render(bench.Layout->messageButtonBody(mod)),
             "<div class='flex flex-col space-y-2 w-72'>"
@@ -267,7 +267,8 @@ TEST(LayoutTest, DevelopmentWidgetLinksToTheToolAndItsDebugServer) {
   };
   const std::string widget = goc::Render(bench.Layout->debugComponent(request));
   const std::string connection =
-      "<div class='flex flex-row space-x-1 items-center testy' x-cloak='' x-data='debug(&#39;&#39;)' "
+      "<div class='flex flex-row space-x-1 items-center testy' x-cloak='' "
+      "x-data='debug(&#39;&#39;)' "
       "x-init='connect'>" +
       goc::Render(bench.Kit->Atoms.Buttons.Button->TertiaryIconLink("code", report)) +
       "<template x-if='showIndicator'><div class='relative flex h-3 w-3'><div class='animate-ping "
@@ -280,19 +281,20 @@ TEST(LayoutTest, DevelopmentWidgetLinksToTheToolAndItsDebugServer) {
       item("Task from Here", "http://tool:1/app/new-task?form[sync_id]=p7&amp;form[uid]=u1",
            "circle") +
       "</div>";
-  EXPECT_EQ(widget,
-            "<div @mouseenter='showMenu = true' @mouseleave='showMenu = false' class='relative' "
-            "x-data='{ showMenu: false }'>" +
-                connection +
-                "<div class='absolute top-0 right-0 mt-8 bg-white border border-gray-200 rounded-lg "
-                "shadow-lg z-50 min-w-48' x-show='showMenu' "
-                "x-transition:enter='transition ease-out duration-200' "
-                "x-transition:enter-end='opacity-100 transform scale-100' "
-                "x-transition:enter-start='opacity-0 transform scale-95' "
-                "x-transition:leave='transition ease-in duration-150' "
-                "x-transition:leave-end='opacity-0 transform scale-95' "
-                "x-transition:leave-start='opacity-100 transform scale-100'>" +
-                menu + "</div></div>");
+  EXPECT_EQ(
+      widget,
+      "<div @mouseenter='showMenu = true' @mouseleave='showMenu = false' class='relative' "
+      "x-data='{ showMenu: false }'>" +
+          connection +
+          "<div class='absolute top-0 right-0 mt-8 bg-white border border-gray-200 rounded-lg "
+          "shadow-lg z-50 min-w-48' x-show='showMenu' "
+          "x-transition:enter='transition ease-out duration-200' "
+          "x-transition:enter-end='opacity-100 transform scale-100' "
+          "x-transition:enter-start='opacity-0 transform scale-95' "
+          "x-transition:leave='transition ease-in duration-150' "
+          "x-transition:leave-end='opacity-0 transform scale-95' "
+          "x-transition:leave-start='opacity-100 transform scale-100'>" +
+          menu + "</div></div>");
 }
 
 TEST(LayoutTest, DevelopmentWidgetNeedsTheProjectFile) {
