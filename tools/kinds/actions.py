@@ -162,8 +162,44 @@ def other_operations(kinds):
     return ops
 
 
+# The tools whose form is the renew-orders wizard; the other tool forms have no fields.
+WIZARD_TOOLS = ["perform_renew_orders", "see_renew_orders"]
+# The presenter of each tool form.
+TOOL_PRESENTERS = {"PerformAnalyseForm": "PerformAnalyseFormPresenter",
+                   "PerformImagesRoutineForm": "PerformImagesRoutineFormPresenter",
+                   "PerformRenewOrdersForm": "PerformRenewOrdersFormPresenter",
+                   "PerformEventsForm": "PerformEventsFormPresenter",
+                   "PerformPlannerForm": "PerformPlannerFormPresenter"}
+
+
+def add_tool_steps(op):
+    """The tool pages: perform and see configure their form (perform also validates it and says
+    it performed), instruct, display and overview do nothing."""
+    nothing = "Nothing(c, in, out)"
+    if op.family in ("perform", "see"):
+        presenter = TOOL_PRESENTERS[op.form]
+        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.name in WIZARD_TOOLS
+                     else "ConfigureEmptyForm(c, in, out, *Maestro)")
+        configure_step = ("ConfigureFormStep", ["Maestro", presenter], configure)
+    if op.family == "perform":
+        validator = op.form + "Validator"
+        title = " ".join(w.capitalize() for w in op.name.split("_")[1:]) + " performed"
+        op.steps = [configure_step,
+                    ("ValidateFormStep", ["Maestro", validator],
+                     f"ValidateToolForm(c, in, out, *{validator}, *Maestro)"),
+                    ("PerformStep", ["Maestro"], f'Perform(c, in, out, *Maestro, "{title}")')]
+    elif op.family == "see":
+        op.steps = [("SeeStep", ["Maestro"], nothing), configure_step]
+    else:
+        step = {"instruct": "PerformStep", "display": "DisplayStep", "overview": "OverviewStep"}[op.family]
+        op.steps = [(step, ["Maestro"], nothing)]
+    op.mae_services = ["Maestro"]
+
+
 def add_steps(op):
     """The steps of the families whose steps are written; the others keep none."""
+    if op.name in TOOL_OPERATIONS:
+        return add_tool_steps(op)
     t = op.kind
     if op.family == "create":
         presenter, validator, molder = f"Create{t}FormPresenter", f"Create{t}FormValidator", f"Create{t}FormMolder"
@@ -244,42 +280,6 @@ def add_steps(op):
         slots = ", ".join(f"mae_kit::CountInto(out.Response.{k}Count, *{k}Fetcher)" for k in kinds)
         op.steps = [("FetchCounts", sorted(fetchers + ["Maestro"]), f"FetchCounts(c, in, out, {slots})")]
         op.mae_services = ["Maestro"]
-    elif op.family in ("perform", "see", "instruct", "display", "overview"):
-        add_tool_steps(op)
-
-
-# The tools whose form is the renew-orders wizard; the other tool forms have no fields.
-WIZARD_TOOLS = ["perform_renew_orders", "see_renew_orders"]
-# The presenter of each tool form.
-TOOL_PRESENTERS = {"PerformAnalyseForm": "PerformAnalyseFormPresenter",
-                   "PerformImagesRoutineForm": "PerformImagesRoutineFormPresenter",
-                   "PerformRenewOrdersForm": "PerformRenewOrdersFormPresenter",
-                   "PerformEventsForm": "PerformEventsFormPresenter",
-                   "PerformPlannerForm": "PerformPlannerFormPresenter"}
-
-
-def add_tool_steps(op):
-    """The tool pages: perform and see configure their form (perform also validates it and says
-    it performed), instruct, display and overview do nothing."""
-    nothing = "Nothing(c, in, out)"
-    if op.family in ("perform", "see"):
-        presenter = TOOL_PRESENTERS[op.form]
-        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.name in WIZARD_TOOLS
-                     else "ConfigureEmptyForm(c, in, out, *Maestro)")
-        configure_step = ("ConfigureFormStep", ["Maestro", presenter], configure)
-    if op.family == "perform":
-        validator = op.form + "Validator"
-        title = " ".join(w.capitalize() for w in op.name.split("_")[1:]) + " performed"
-        op.steps = [configure_step,
-                    ("ValidateFormStep", ["Maestro", validator],
-                     f"ValidateToolForm(c, in, out, *{validator}, *Maestro)"),
-                    ("PerformStep", ["Maestro"], f'Perform(c, in, out, *Maestro, "{title}")')]
-    elif op.family == "see":
-        op.steps = [("SeeStep", ["Maestro"], nothing), configure_step]
-    else:
-        step = {"instruct": "PerformStep", "display": "DisplayStep", "overview": "OverviewStep"}[op.family]
-        op.steps = [(step, ["Maestro"], nothing)]
-    op.mae_services = ["Maestro"]
 
 
 def include_lines(paths):
@@ -390,11 +390,11 @@ def write_steps(root, write, op):
                "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps",
                "AddSetToResponse": "list_steps", "FetchEntity": "show_steps",
                "AddRelatedToResponse": "show_steps", "SetupShowBreadcrumb": "show_steps",
-               "FetchEvents": "show_steps", "FetchCounts": "home_steps"}.get(
-            re.split(r"[(<]", call)[0], "tool_steps" if op.name in TOOL_OPERATIONS else "form_steps")
+               "FetchEvents": "show_steps", "FetchCounts": "home_steps"}.get(re.split(r"[(<]", call)[0],
+                                                                             "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
-              f'#include "src/srv/mae_kit/{kit}.hpp"\n\nnamespace {op.name} {{\n\n'
+              f'#include "src/srv/mae_kit/{"tool_steps" if op.name in TOOL_OPERATIONS else kit}.hpp"\n\nnamespace {op.name} {{\n\n'
               f"maestro::StepAnswer {step}::Act{signature} {{\n  return mae_kit::{call};\n}}\n\n"
               f"}}  // namespace {op.name}\n")
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,11 +56,22 @@ struct RenewOrdersBinder {
     }
   }
 
-  std::vector<std::string> indexes(const engine::Context& r, std::string_view pattern) const {
+  // One new item per index of the group (pattern), in index order; fill reads the item's members,
+  // each member's pattern ("form[step1][crops][%s][plant_id]") taking the item's index.
+  template <class Item, class Fill>
+  void bindItems(std::vector<std::shared_ptr<Item>>& items, const engine::Context& r,
+                 std::string_view pattern, Fill fill) const {
+    std::vector<std::string> indexes;
     if constexpr (Source == WizardSource::Posted) {
-      return Binder->PostFormNestedField(r, pattern);
+      indexes = Binder->PostFormNestedField(r, pattern);
     } else {
-      return Binder->QueryNestedField(r, pattern);
+      indexes = Binder->QueryNestedField(r, pattern);
+    }
+    for (const std::string& index : indexes) {
+      auto item = std::make_shared<Item>();
+      fill(*item,
+           [&](std::string_view member) { return binder::Binder::DynamicKey(member, index); });
+      items.push_back(std::move(item));
     }
   }
 
@@ -75,14 +87,10 @@ struct RenewOrdersBinder {
   }
 
   void bindRequestFormStep1Crops(In& in, const engine::Context& r) const {
-    for (const std::string& index : indexes(r, kCrops)) {
-      auto crop = std::make_shared<forms::CropStep1PerformRenewOrdersForm>();
-      crop->PlantId = read<std::string>(
-          binder::Binder::DynamicKey("form[step1][crops][%s][plant_id]", index), r, in.Context);
-      crop->Quantity = read<std::int64_t>(
-          binder::Binder::DynamicKey("form[step1][crops][%s][quantity]", index), r, in.Context);
-      in.Request.Form.Step1->Crops.push_back(std::move(crop));
-    }
+    bindItems(in.Request.Form.Step1->Crops, r, kCrops, [&](auto& crop, auto key) {
+      crop.PlantId = read<std::string>(key("form[step1][crops][%s][plant_id]"), r, in.Context);
+      crop.Quantity = read<std::int64_t>(key("form[step1][crops][%s][quantity]"), r, in.Context);
+    });
   }
 
   void bindRequestFormStep2(In& in, const engine::Context& r) const {
@@ -93,12 +101,9 @@ struct RenewOrdersBinder {
   }
 
   void bindRequestFormStep3Emails(In& in, const engine::Context& r) const {
-    for (const std::string& index : indexes(r, kEmails)) {
-      auto email = std::make_shared<forms::EmailStep3PerformRenewOrdersForm>();
-      email->Email = read<std::string>(
-          binder::Binder::DynamicKey("form[step3][emails][%s][email]", index), r, in.Context);
-      in.Request.Form.Step3->Emails.push_back(std::move(email));
-    }
+    bindItems(in.Request.Form.Step3->Emails, r, kEmails, [&](auto& email, auto key) {
+      email.Email = read<std::string>(key("form[step3][emails][%s][email]"), r, in.Context);
+    });
   }
 };
 

@@ -47,7 +47,8 @@ TEST(PerformRenewOrdersFormValidatorTest, ChecksTheRequiredTextsInOrder) {
       {"no crop", renewOrdersForm("1", {}, "a", "c", {"e"}), {"PlantId"}},
       {"no e-mail", renewOrdersForm("1", {"p"}, "a", "c", {}), {"Email"}},
       {"step 2 empty", renewOrdersForm("1", {"p"}, "", "", {"e"}), {"Address", "Country"}},
-      {"no step records", forms::PerformRenewOrdersForm{},
+      {"no step records",
+       forms::PerformRenewOrdersForm{},
        {"Step", "PlantId", "Address", "Country", "Email"}},
   };
   action_test::Actions a;

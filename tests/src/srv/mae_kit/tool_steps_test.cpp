@@ -34,7 +34,8 @@ MessageCase<Mae> messageCase(std::shared_ptr<Mae> container::MaeServices::*mae,
 TEST(ToolStepsTest, EveryToolSucceedsWithItsOneMessageOrNone) {
   const auto cases = std::make_tuple(
       messageCase(&C::PerformAnalyseMae, "perform_analyse", "Analyse performed"),
-      messageCase(&C::PerformImagesRoutineMae, "perform_images_routine", "Images Routine performed"),
+      messageCase(&C::PerformImagesRoutineMae, "perform_images_routine",
+                  "Images Routine performed"),
       messageCase(&C::InstructPlannerMae, "instruct_planner"),
       messageCase(&C::DisplayWeatherForecastMae, "display_weather_forecast"),
       messageCase(&C::OverviewStorageMae, "overview_storage"),
@@ -75,9 +76,10 @@ const char* const kFilledRenewOrders =
 
 TEST(ToolStepsTest, AnInvalidWizardStopsWithTheBagAndOneFailureMessage) {
   action_test::Actions a;
-  auto in = postedRenewOrders(a,
-                              "form[step]=&form[step1][crops][0][plant_id]=&form[step2][address]=Elm"
-                              "&form[step2][country]=FR&form[step3][emails][0][email]=x@x");
+  auto in =
+      postedRenewOrders(a,
+                        "form[step]=&form[step1][crops][0][plant_id]=&form[step2][address]=Elm"
+                        "&form[step2][country]=FR&form[step3][emails][0][email]=x@x");
   auto [out, err] = a.c.PerformRenewOrdersMae->Act(ctx::Background(), in);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(erro::As(err)->Kind, "validator.invalid_form");
