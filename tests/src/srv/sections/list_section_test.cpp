@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "src/dat/maes/list_gardens_mae_out.hpp"
+#include "src/dat/maes/list_plants_mae_out.hpp"
 #include "src/srv/sections/list_gardens/list_section.hpp"
 #include "src/srv/sections/list_gardens/title_section.hpp"
 #include "src/srv/sections/list_plants/list_section.hpp"

@@ -35,6 +35,11 @@ TEST(CreateGardenAppRouteTest, CreateRedirectsToTheNewGardenWithItsEventAndFlash
                         id + "'"),
               "qorlu");
     EXPECT_EQ(app.FlashesAfter(done), "[New garden created]");
+    const auto shown = app.Call("GET", done.headers.Get("Location"), "", "", &done);
+    ASSERT_EQ(shown.status, 200) << shown.body;
+    EXPECT_NE(shown.body.find("New garden created"), std::string::npos);
+    EXPECT_EQ(app.Call("GET", "/app/new-garden", "", "", &shown).body.find("New garden created"),
+              std::string::npos);
   }
 }
 

@@ -14,6 +14,7 @@ TEST(PerformRenewOrdersAppRouteTest, InvalidWizardIsShownAgainWithWhatWasPosted)
                                       {{"form[step]", ""}, {"form[step2][address]", "Elm road"}});
   ASSERT_EQ(page.status, 200) << page.body;
   EXPECT_NE(page.body.find("There are errors in the form"), std::string::npos);
+  EXPECT_NE(page.body.find("Cannot submit form"), std::string::npos);
   EXPECT_NE(page.body.find("value='Elm road'"), std::string::npos);
   EXPECT_NE(page.body.find("action='/app/perform-renew-orders'"), std::string::npos);
   // Shown, not kept for the next page.

@@ -13,12 +13,17 @@ namespace misc_routes::testing {
 
 // The route base's stage with what the login and operation pages hold.
 struct MiscStage : route::testing::Stage {
+  std::shared_ptr<kit::Kit> Kit = std::make_shared<kit::Kit>(kit::Make());
   std::shared_ptr<layouts::EmptyLayout> EmptyLayout = [this] {
+    auto page = std::make_shared<layouts::Layout>();
+    page->Kit = Kit;
+    page->Config = Env.Config;
+    page->DevTool = DevTool;
     auto layout = std::make_shared<layouts::EmptyLayout>();
-    layout->Config = Env.Config;
+    layout->Kit = Kit;
+    layout->Layout = page;
     return layout;
   }();
-  std::shared_ptr<kit::Kit> Kit = std::make_shared<kit::Kit>(kit::Make());
   std::shared_ptr<op::OpStore> OpStore = std::make_shared<op::OpStore>();
 
   std::shared_ptr<op::Op> StoreOp(const std::string& id) {
