@@ -18,6 +18,7 @@ import re
 import actions
 import api
 import entity_pages
+import form_pages
 import routes
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -164,6 +165,7 @@ def main():
     services += [s for s in actions.generate(ROOT, write, ENTITIES) if s[0] in ACTION_ROLES]
     services += api.generate(ROOT, write, ENTITIES)
     services += entity_pages.generate(ROOT, write, ENTITIES)
+    services += form_pages.generate(ROOT, write, [(k, f) for k, f in KINDS if k in ENTITIES])
     services += routes.generate(ROOT, actions.formatted(write), ENTITIES)
     # One container list per role, wired in its own translation unit.
     role_dirs = sorted({s[0] for s in services})

@@ -3,6 +3,14 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 // The per-kind html_views of the container.
+#include "src/srv/html_views/display_weather_forecast_view.hpp"
+#include "src/srv/html_views/edit_garden_task_view.hpp"
+#include "src/srv/html_views/edit_garden_view.hpp"
+#include "src/srv/html_views/edit_plant_task_view.hpp"
+#include "src/srv/html_views/edit_plant_view.hpp"
+#include "src/srv/html_views/edit_plantation_view.hpp"
+#include "src/srv/html_views/edit_seed_program_view.hpp"
+#include "src/srv/html_views/edit_user_view.hpp"
 #include "src/srv/html_views/list_garden_tasks_view.hpp"
 #include "src/srv/html_views/list_gardens_view.hpp"
 #include "src/srv/html_views/list_plant_tasks_view.hpp"
@@ -10,6 +18,17 @@
 #include "src/srv/html_views/list_plants_view.hpp"
 #include "src/srv/html_views/list_seed_programs_view.hpp"
 #include "src/srv/html_views/list_users_view.hpp"
+#include "src/srv/html_views/new_garden_task_view.hpp"
+#include "src/srv/html_views/new_garden_view.hpp"
+#include "src/srv/html_views/new_plant_task_view.hpp"
+#include "src/srv/html_views/new_plant_view.hpp"
+#include "src/srv/html_views/new_plantation_view.hpp"
+#include "src/srv/html_views/new_seed_program_view.hpp"
+#include "src/srv/html_views/new_user_view.hpp"
+#include "src/srv/html_views/overview_storage_view.hpp"
+#include "src/srv/html_views/see_events_view.hpp"
+#include "src/srv/html_views/see_planner_view.hpp"
+#include "src/srv/html_views/see_renew_orders_view.hpp"
 #include "src/srv/html_views/show_garden_task_view.hpp"
 #include "src/srv/html_views/show_garden_view.hpp"
 #include "src/srv/html_views/show_plant_task_view.hpp"
@@ -21,6 +40,14 @@
 
 // clang-format off
 #define TAVORO_HTML_VIEW_SERVICES(X) \
+  X(html_views, DisplayWeatherForecastView) \
+  X(html_views, EditGardenTaskView) \
+  X(html_views, EditGardenView) \
+  X(html_views, EditPlantTaskView) \
+  X(html_views, EditPlantView) \
+  X(html_views, EditPlantationView) \
+  X(html_views, EditSeedProgramView) \
+  X(html_views, EditUserView) \
   X(html_views, ListGardenTasksView) \
   X(html_views, ListGardensView) \
   X(html_views, ListPlantTasksView) \
@@ -28,6 +55,17 @@
   X(html_views, ListPlantsView) \
   X(html_views, ListSeedProgramsView) \
   X(html_views, ListUsersView) \
+  X(html_views, NewGardenTaskView) \
+  X(html_views, NewGardenView) \
+  X(html_views, NewPlantTaskView) \
+  X(html_views, NewPlantView) \
+  X(html_views, NewPlantationView) \
+  X(html_views, NewSeedProgramView) \
+  X(html_views, NewUserView) \
+  X(html_views, OverviewStorageView) \
+  X(html_views, SeeEventsView) \
+  X(html_views, SeePlannerView) \
+  X(html_views, SeeRenewOrdersView) \
   X(html_views, ShowGardenTaskView) \
   X(html_views, ShowGardenView) \
   X(html_views, ShowPlantTaskView) \

@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/redirect_route.hpp"
+#include "src/app/routing/app_routes/targets.hpp"
+#include "src/mae/delete_seed_program_mae.hpp"
+
+namespace app_routes {
+
+struct DeleteSeedProgramAppRoute final
+    : RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
+                    ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId> {};
+
+}  // namespace app_routes

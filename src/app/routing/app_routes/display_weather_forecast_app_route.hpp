@@ -1,0 +1,17 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/display_weather_forecast_mae.hpp"
+#include "src/srv/html_views/display_weather_forecast_view.hpp"
+
+namespace app_routes {
+
+struct DisplayWeatherForecastAppRoute final
+    : PageRoute<"display-weather-forecast",
+                Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,
+                Named<html_views::DisplayWeatherForecastView, "DisplayWeatherForecastView">> {};
+
+}  // namespace app_routes

@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/edit_plant_task_mae.hpp"
+#include "src/srv/binders/edit_plant_task_app_binder.hpp"
+#include "src/srv/html_views/edit_plant_task_view.hpp"
+
+namespace app_routes {
+
+struct EditPlantTaskAppRoute final
+    : PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
+                Named<html_views::EditPlantTaskView, "EditPlantTaskView">,
+                Binds<Named<binders::EditPlantTaskAppBinder, "EditPlantTaskAppBinder">>> {};
+
+}  // namespace app_routes

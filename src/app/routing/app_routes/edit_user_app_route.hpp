@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/edit_user_mae.hpp"
+#include "src/srv/binders/edit_user_app_binder.hpp"
+#include "src/srv/html_views/edit_user_view.hpp"
+
+namespace app_routes {
+
+struct EditUserAppRoute final
+    : PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
+                Named<html_views::EditUserView, "EditUserView">,
+                Binds<Named<binders::EditUserAppBinder, "EditUserAppBinder">>> {};
+
+}  // namespace app_routes

@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/new_plantation_mae.hpp"
+#include "src/srv/binders/new_plantation_app_binder.hpp"
+#include "src/srv/html_views/new_plantation_view.hpp"
+
+namespace app_routes {
+
+struct NewPlantationAppRoute final
+    : PageRoute<"new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
+                Named<html_views::NewPlantationView, "NewPlantationView">,
+                Binds<Named<binders::NewPlantationAppBinder, "NewPlantationAppBinder">>> {};
+
+}  // namespace app_routes

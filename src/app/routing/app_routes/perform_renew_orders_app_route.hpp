@@ -1,0 +1,22 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/form_route.hpp"
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/targets.hpp"
+#include "src/dat/maes/see_renew_orders_mae_out.hpp"
+#include "src/mae/perform_renew_orders_mae.hpp"
+#include "src/srv/binders/perform_renew_orders_app_binder.hpp"
+#include "src/srv/html_views/see_renew_orders_view.hpp"
+
+namespace app_routes {
+
+struct PerformRenewOrdersAppRoute final
+    : FormRoute<"perform-renew-orders",
+                Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,
+                Named<mae::PerformRenewOrdersMae, "PerformRenewOrdersMae">,
+                Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
+                maes::SeeRenewOrdersMaeOut, ToPage<&urlers::AppUrler::Home>> {};
+
+}  // namespace app_routes

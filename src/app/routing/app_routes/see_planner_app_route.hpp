@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/see_planner_mae.hpp"
+#include "src/srv/html_views/see_planner_view.hpp"
+
+namespace app_routes {
+
+struct SeePlannerAppRoute final
+    : PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
+                Named<html_views::SeePlannerView, "SeePlannerView">> {};
+
+}  // namespace app_routes

@@ -1,0 +1,18 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/page_route.hpp"
+#include "src/mae/see_renew_orders_mae.hpp"
+#include "src/srv/binders/see_renew_orders_app_binder.hpp"
+#include "src/srv/html_views/see_renew_orders_view.hpp"
+
+namespace app_routes {
+
+struct SeeRenewOrdersAppRoute final
+    : PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
+                Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
+                Binds<Named<binders::SeeRenewOrdersAppBinder, "SeeRenewOrdersAppBinder">>> {};
+
+}  // namespace app_routes

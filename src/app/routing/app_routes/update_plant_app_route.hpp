@@ -1,0 +1,22 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/app_routes/form_route.hpp"
+#include "src/app/routing/app_routes/named.hpp"
+#include "src/app/routing/app_routes/targets.hpp"
+#include "src/dat/maes/edit_plant_mae_out.hpp"
+#include "src/dat/maes/update_plant_mae_out_res.hpp"
+#include "src/mae/update_plant_mae.hpp"
+#include "src/srv/binders/update_plant_app_binder.hpp"
+#include "src/srv/html_views/edit_plant_view.hpp"
+
+namespace app_routes {
+
+struct UpdatePlantAppRoute final
+    : FormRoute<"update-plant", Named<binders::UpdatePlantAppBinder, "UpdatePlantAppBinder">,
+                Named<mae::UpdatePlantMae, "UpdatePlantMae">,
+                Named<html_views::EditPlantView, "EditPlantView">, maes::EditPlantMaeOut,
+                ToSaved<&urlers::AppUrler::ShowPlant, &maes::UpdatePlantMaeOutRes::Plant>> {};
+
+}  // namespace app_routes

@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/edit_plant_task_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/edit_plant_task/form_section.hpp"
+#include "src/srv/sections/edit_plant_task/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The edit plant task page.
+struct EditPlantTaskView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::edit_plant_task::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::edit_plant_task::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::EditPlantTaskMaeOut& out) const {
+    return EntityEditView<mdl::PlantTask>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/edit_seed_program_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/edit_seed_program/form_section.hpp"
+#include "src/srv/sections/edit_seed_program/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The edit seed program page.
+struct EditSeedProgramView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::edit_seed_program::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::edit_seed_program::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::EditSeedProgramMaeOut& out) const {
+    return EntityEditView<mdl::SeedProgram>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

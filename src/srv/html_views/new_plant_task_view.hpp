@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/new_plant_task_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/new_plant_task/form_section.hpp"
+#include "src/srv/sections/new_plant_task/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The new plant task page.
+struct NewPlantTaskView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::new_plant_task::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::new_plant_task::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::NewPlantTaskMaeOut& out) const {
+    return EntityNewView<mdl::PlantTask>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/new_plantation_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/new_plantation/form_section.hpp"
+#include "src/srv/sections/new_plantation/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The new plantation page.
+struct NewPlantationView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::new_plantation::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::new_plantation::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::NewPlantationMaeOut& out) const {
+    return EntityNewView<mdl::Plantation>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

@@ -1,0 +1,34 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "ornavo/goc/html.hpp"
+#include "src/dat/maes/new_user_mae_out.hpp"
+#include "src/lib/kit/kit.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/srv/layouts/tiled_layout.hpp"
+#include "src/srv/sections/new_user/form_section.hpp"
+#include "src/srv/sections/new_user/title_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace html_views {
+
+// The new user page.
+struct NewUserView {
+  std::shared_ptr<urlers::AppUrler> AppUrler;
+  std::shared_ptr<sections::new_user::FormSection> FormSection;
+  std::shared_ptr<kit::Kit> Kit;
+  std::shared_ptr<layouts::TiledLayout> TiledLayout;
+  std::shared_ptr<sections::new_user::TitleSection> TitleSection;
+
+  goc::HTML H(const maes::NewUserMaeOut& out) const {
+    return EntityNewView<mdl::User>(*this, out, *TitleSection, *FormSection);
+  }
+
+  TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
+};
+
+}  // namespace html_views

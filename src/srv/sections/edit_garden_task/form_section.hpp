@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/edit_garden_task_mae_out.hpp"
+#include "src/srv/form_presenters/update_garden_task_form_presenter.hpp"
+#include "src/srv/sections/entity_form_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace sections::edit_garden_task {
+
+using FormSection = sections::EntityFormSection<
+    maes::EditGardenTaskMaeOut, form_presenters::UpdateGardenTaskFormPresenter,
+    "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;
+
+}  // namespace sections::edit_garden_task

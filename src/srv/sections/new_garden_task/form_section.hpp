@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/new_garden_task_mae_out.hpp"
+#include "src/srv/form_presenters/create_garden_task_form_presenter.hpp"
+#include "src/srv/sections/entity_form_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace sections::new_garden_task {
+
+using FormSection = sections::EntityFormSection<
+    maes::NewGardenTaskMaeOut, form_presenters::CreateGardenTaskFormPresenter,
+    "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;
+
+}  // namespace sections::new_garden_task

@@ -1,0 +1,16 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/new_seed_program_mae_out.hpp"
+#include "src/srv/form_presenters/create_seed_program_form_presenter.hpp"
+#include "src/srv/sections/entity_form_section.hpp"
+#include "src/srv/urlers/app_urler.hpp"
+
+namespace sections::new_seed_program {
+
+using FormSection = sections::EntityFormSection<
+    maes::NewSeedProgramMaeOut, form_presenters::CreateSeedProgramFormPresenter,
+    "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;
+
+}  // namespace sections::new_seed_program

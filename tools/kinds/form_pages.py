@@ -1,0 +1,102 @@
+"""The per-page declarations of the form and tool pages, written by tools/kinds/generate.py.
+
+Each page has a package of sections (src/srv/sections/<page>/, namespace sections::<page>):
+the sections of the fourteen creation and edit pages are the templates of src/srv/sections
+(HeadingSection, EntityFormSection) named once per page here; the tool pages name the same
+templates, ToolFormSection and EmptySection, except the events list, which is written by hand.
+"""
+
+from actions import camel, formatted, header_file, snake
+from entity_pages import view as page_view
+
+# The tool pages: page, heading, and their other sections in page order (name, alias target or
+# None for a section written by hand).
+TOOL_PAGES = [
+    ("display_weather_forecast", "Weather Forecast", [("DisplaySection", "sections::EmptySection")]),
+    ("overview_storage", "Storage", [("OverviewSection", "sections::EmptySection")]),
+    ("see_events", "Events", [("SeeSection", None), ("FormSection", "PerformEventsFormPresenter")]),
+    ("see_planner", "Planner", [("SeeSection", "sections::EmptySection"),
+                                ("FormSection", "PerformPlannerFormPresenter")]),
+    ("see_renew_orders", "Renew Orders", [("SeeSection", "sections::EmptySection"),
+                                          ("FormSection", "PerformRenewOrdersFormPresenter"),
+                                          ("PreviousOrdersSection", "sections::EmptySection")]),
+]
+# The tool forms that post somewhere: the AppUrler operation of their target.
+TOOL_TARGETS = {"see_renew_orders": "PerformRenewOrders"}
+
+
+def section_alias(root, write, page, name, target, includes):
+    ns = f"sections::{page}"
+    path = root / "src" / "srv" / "sections" / page / f"{snake(name)}.hpp"
+    write(path, header_file(set(includes), ns, f"using {name} = {target};\n"))
+
+
+def title_alias(root, write, page, title):
+    section_alias(root, write, page, "TitleSection", f'sections::HeadingSection<"{title}">',
+                  {"src/srv/sections/heading_section.hpp"})
+
+
+def form_pages(root, write, kind, kind_file):
+    words = kind_file.replace("_", " ")
+    views = []
+    for page_verb, form_verb, title in [("new", "Create", "New"), ("edit", "Update", "Edit")]:
+        page = f"{page_verb}_{kind_file}"
+        out = f"maes::{camel(page)}MaeOut"
+        presenter = f"{form_verb}{kind}FormPresenter"
+        title_alias(root, write, page, f"{title} {words}")
+        section_alias(root, write, page, "FormSection",
+                      f'sections::EntityFormSection<{out}, form_presenters::{presenter}, "{presenter}", '
+                      f"&urlers::AppUrler::{form_verb}{kind}>",
+                      {"src/srv/sections/entity_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+                       f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
+        views.append(page_view(root, write, kind, page, [("TitleSection", None, None), ("FormSection", None, None)],
+                               title))
+    return views
+
+
+def tool_pages(root, write):
+    for page, title, sections in TOOL_PAGES:
+        title_alias(root, write, page, title)
+        for name, target in sections:
+            if target is None:
+                continue
+            if target.endswith("FormPresenter"):
+                out = f"maes::{camel(page)}MaeOut"
+                url = f", &urlers::AppUrler::{TOOL_TARGETS[page]}" if page in TOOL_TARGETS else ""
+                section_alias(root, write, page, name,
+                              f'sections::ToolFormSection<{out}, form_presenters::{target}, "{target}"{url}>',
+                              {"src/srv/sections/tool_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+                               f"src/srv/form_presenters/{snake(target)}.hpp", "src/srv/urlers/app_urler.hpp"})
+            else:
+                section_alias(root, write, page, name, target, {"src/srv/sections/empty_section.hpp"})
+
+
+def generate(root, write, kinds):
+    """Writes every page declaration; answers the container services (namespace, name, header)."""
+    write = formatted(write)
+    services = []
+    for kind, kind_file in kinds:
+        services += form_pages(root, write, kind, kind_file)
+    tool_pages(root, write)
+    # The tool views are written by hand.
+    services += [("html_views", f"{camel(page)}View", f"src/srv/html_views/{page}_view.hpp")
+                 for page, _, _ in TOOL_PAGES]
+    return services
+
+
+def routes(kinds):
+    """The routes of the creation, edit, write and tool pages (collected by routes.py)."""
+    from routes import form, page, redirect, to_page, to_saved
+    found = []
+    for k in kinds:
+        found += [
+            page(f"New{k}", reads="binder"),
+            page(f"Edit{k}", reads="binder"),
+            form(f"Create{k}", f"New{k}View", f"New{k}MaeOut", to_saved(f"Show{k}", f"Create{k}MaeOutRes", k)),
+            form(f"Update{k}", f"Edit{k}View", f"Edit{k}MaeOut", to_saved(f"Show{k}", f"Update{k}MaeOutRes", k)),
+            redirect(f"Delete{k}", to_page(f"List{k}s"), reads="id"),
+        ]
+    found += [page(camel(p)) for p in ("display_weather_forecast", "overview_storage", "see_events", "see_planner")]
+    found += [page("SeeRenewOrders", reads="binder"),
+              form("PerformRenewOrders", "SeeRenewOrdersView", "SeeRenewOrdersMaeOut", to_page("Home"))]
+    return found
