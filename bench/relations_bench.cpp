@@ -26,45 +26,20 @@
 
 namespace {
 
-// The file back end, counting the statements that run.
-class CountingSql : public schema_file::FileSql {
- public:
-  using schema_file::FileSql::FileSql;
-  std::pair<std::shared_ptr<dbapi::Db>, fault::ErrorPtr> Open(const std::string& dsn) override {
-    auto [db, err] = schema_file::FileSql::Open(dsn);
-    if (db) db->SetTrace([this](std::string_view, const sql::Args&) { ++statements; });
-    return {db, err};
-  }
-  std::atomic<long> statements{0};
-};
-
-void exec(sqlite3* db, const std::string& text) {
-  schema_file::Check(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), db);
-}
-
-// Runs `text` once per row with ?1 bound to the row number from 1.
-void rows(sqlite3* db, const char* text, int count) {
-  sqlite3_stmt* stmt = nullptr;
-  schema_file::Check(sqlite3_prepare_v2(db, text, -1, &stmt, nullptr), db);
-  for (int i = 1; i <= count; ++i) {
-    sqlite3_bind_int(stmt, 1, i);
-    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(stmt);
-  }
-  sqlite3_finalize(stmt);
-}
+using schema_file::CountingSql;
+using schema_file::Exec;
+using schema_file::Rows;
 
 std::string makeFile() {
   std::string path;
   sqlite3* db = schema_file::Create("tavoro_relations_bench", path);
-  exec(db, "BEGIN");
+  Exec(db, "BEGIN");
   const char* stamps = "'2025-03-01 10:20:30+01:00', '2025-03-02 08:00:00+00:00'";
-  rows(db,
+  Rows(db,
        (std::string("INSERT INTO gardens(created_at, updated_at, name, picture) VALUES (") +
-        stamps + ", 'Garden ' || ?1, 'garden.png')")
-           .c_str(),
+        stamps + ", 'Garden ' || ?1, 'garden.png')"),
        40);
-  rows(db,
+  Rows(db,
        (std::string("INSERT INTO plants(created_at, updated_at, data, description, exposition, "
                     "harvested, name, perennial, planting_schema, reference, size) VALUES (") +
         stamps +
@@ -72,13 +47,13 @@ std::string makeFile() {
         "?1, 40)")
            .c_str(),
        300);
-  rows(db,
+  Rows(db,
        (std::string("INSERT INTO plantations(created_at, updated_at, name, planted_at, plant_id, "
                     "garden_id) VALUES (") +
         stamps + ", 'Plantation ' || ?1, '2025-04-01 09:00:00+00:00', ?1 % 300 + 1, ?1 % 40 + 1)")
            .c_str(),
        2000);
-  rows(db,
+  Rows(db,
        (std::string("INSERT INTO garden_tasks(created_at, updated_at, description, name, "
                     "start_date, garden_id, plantation_id) VALUES (") +
         stamps +
@@ -86,7 +61,7 @@ std::string makeFile() {
         "?1 % 2000 + 1)")
            .c_str(),
        10000);
-  exec(db, "COMMIT");
+  Exec(db, "COMMIT");
   sqlite3_close(db);
   return path;
 }

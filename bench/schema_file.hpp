@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +19,22 @@ namespace schema_file {
 
 inline void Check(int rc, sqlite3* db) {
   if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+inline void Exec(sqlite3* db, const std::string& text) {
+  Check(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), db);
+}
+
+// Runs `text` once per row with ?1 bound to the row number from 1.
+inline void Rows(sqlite3* db, const std::string& text, int count) {
+  sqlite3_stmt* stmt = nullptr;
+  Check(sqlite3_prepare_v2(db, text.c_str(), -1, &stmt, nullptr), db);
+  for (int i = 1; i <= count; ++i) {
+    sqlite3_bind_int(stmt, 1, i);
+    if (sqlite3_step(stmt) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
 }
 
 // A new file "<name>_<pid>.db" in the temporary directory holding the tables, opened; the
@@ -43,6 +61,18 @@ class FileSql : public sql_db::SqliteFsSqlIpl {
 
  private:
   std::string path_;
+};
+
+// The file back end, counting the statements that run.
+class CountingSql : public FileSql {
+ public:
+  using FileSql::FileSql;
+  std::pair<std::shared_ptr<dbapi::Db>, fault::ErrorPtr> Open(const std::string& dsn) override {
+    auto [db, err] = FileSql::Open(dsn);
+    if (db) db->SetTrace([this](std::string_view, const sql::Args&) { ++statements; });
+    return {db, err};
+  }
+  std::atomic<long> statements{0};
 };
 
 }  // namespace schema_file

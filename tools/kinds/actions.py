@@ -62,7 +62,8 @@ def service(name):
     if name in fixed:
         return fixed[name]
     for suffix, ns in [("FormPresenter", "form_presenters"), ("FormValidator", "form_validators"),
-                       ("FormMolder", "molders"), ("Handler", "handlers"), ("Fetcher", "fetchers")]:
+                       ("FormMolder", "molders"), ("Handler", "handlers"), ("Fetcher", "fetchers"),
+                       ("Hydrator", "hydrators"), ("Presenter", "presenters")]:
         if name.endswith(suffix):
             return ns, f"src/srv/{ns}/{snake(name)}.hpp"
     raise ValueError(name)
@@ -247,6 +248,38 @@ def add_steps(op):
              f"DeleteEntity(c, in, out, *{t}Fetcher, *{t}Handler, *Maestro)"),
         ]
         op.mae_services = [f"{t}Fetcher", f"{t}Handler", "Maestro"]
+    elif op.family == "list":
+        plural = t + "s"
+        op.steps = [
+            ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
+            (f"Add{t}SetToResponseStep", [f"{t}Fetcher", f"{t}Hydrator", f"{t}Presenter", "Maestro"],
+             f"AddSetToResponse(c, in, out, out.Response.{plural}, out.Response.{plural}Pagination, "
+             f"*{t}Fetcher, *{t}Hydrator, *{t}Presenter, *Maestro)"),
+            ("SetupBreadcrumbStep", ["Maestro"], "SetupBreadcrumb(c, in, out)"),
+        ]
+        op.mae_services = [f"{t}Fetcher", "Maestro"]
+    elif op.family == "show":
+        related = SHOW_RELATED.get(t, [])
+        op.steps = [
+            ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
+            ("FetchEntityStep", [f"{t}Fetcher", f"{t}Hydrator", "Maestro"],
+             f"FetchEntity(c, in, out, out.Response.{t}, *{t}Fetcher, *{t}Hydrator)"),
+        ] + [
+            (f"Add{rel}sToResponseStep", sorted([f"{rel}Fetcher", f"{rel}Hydrator", "Maestro"]),
+             f"AddRelatedToResponse<mdl::{t}>(c, in, out, out.Response.{rel}s, out.Response.{rel}sPagination, "
+             f"*{rel}Fetcher, *{rel}Hydrator)")
+            for rel in related
+        ] + [
+            ("SetupBreadcrumbStep", [f"{t}Fetcher", "Maestro"], f"SetupShowBreadcrumb(c, in, out, *{t}Fetcher)"),
+            ("FetchEventsStep", ["EventFetcher", "Maestro"], f"FetchEvents<mdl::{t}>(c, in, out, *EventFetcher)"),
+        ]
+        op.mae_services = ["Maestro"] + [f"{rel}Fetcher" for rel in related]
+    elif op.family == "home":
+        kinds = [f[: -len("Count")] for _, f in op.response]
+        fetchers = [k + "Fetcher" for k in kinds]
+        slots = ", ".join(f"mae_kit::CountInto(out.Response.{k}Count, *{k}Fetcher)" for k in kinds)
+        op.steps = [("FetchCounts", sorted(fetchers + ["Maestro"]), f"FetchCounts(c, in, out, {slots})")]
+        op.mae_services = ["Maestro"]
 
 
 def include_lines(paths):
@@ -354,7 +387,11 @@ def write_steps(root, write, op):
                                                              "src/lib/reflect/fields.hpp"}
         write(base.with_suffix(".hpp"), header_file(incs, op.name, body))
         kit = {"SaveCreated": "create_steps", "SaveUpdated": "update_steps",
-               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps"}.get(call.split("(")[0], "form_steps")
+               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps",
+               "AddSetToResponse": "list_steps", "FetchEntity": "show_steps",
+               "AddRelatedToResponse": "show_steps", "SetupShowBreadcrumb": "show_steps",
+               "FetchEvents": "show_steps", "FetchCounts": "home_steps"}.get(re.split(r"[(<]", call)[0],
+                                                                             "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
               f'#include "src/srv/mae_kit/{"tool_steps" if op.name in TOOL_OPERATIONS else kit}.hpp"\n\nnamespace {op.name} {{\n\n'

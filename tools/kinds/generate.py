@@ -16,6 +16,7 @@ import pathlib
 import re
 
 import actions
+import api
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
@@ -159,6 +160,7 @@ def main():
               + fields + f"\n  TAVORO_FIELDS({', '.join(names)})\n}};\n\n}}  // namespace {role_dir}\n")
         services.append((role_dir, record, path.relative_to(ROOT).as_posix()))
     services += [s for s in actions.generate(ROOT, write, ENTITIES) if s[0] in ACTION_ROLES]
+    services += api.generate(ROOT, write, ENTITIES)
     # One container list per role, wired in its own translation unit.
     role_dirs = sorted({s[0] for s in services})
     for role_dir in role_dirs:

@@ -3,6 +3,8 @@
 // The application's routers and routes (src/app).
 // Adding one: include its header and add one line to the sorted list (namespace, name).
 #include "src/app/routers/ajx_router.hpp"
+#include "src/app/routing/ajx_routes/autocomplete_ajx_route.hpp"
+#include "src/app/routing/ajx_routes/search_ajx_route.hpp"
 #include "src/app/routers/api_router.hpp"
 #include "src/app/routers/app_router.hpp"
 #include "src/app/routers/auth_router.hpp"
@@ -23,13 +25,15 @@
   X(misc_routes, AppLoginMiscRoute)   \
   X(routers, AppRouter)               \
   X(routers, AuthRouter)              \
+  X(ajx_routes, AutocompleteAjxRoute) \
   X(misc_routes, DisplayOpMiscRoute)  \
   X(routers, ExchangeRouter)          \
   X(misc_routes, FollowOpMiscRoute)   \
   X(routers, MiscRouter)              \
   X(misc_routes, OpenapiMiscRoute)    \
   X(misc_routes, PingMiscRoute)       \
-  X(misc_routes, RootMiscRoute)
+  X(misc_routes, RootMiscRoute)       \
+  X(ajx_routes, SearchAjxRoute)
 // clang-format on
 
 namespace container {

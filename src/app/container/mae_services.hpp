@@ -25,7 +25,15 @@
 #include "src/mae/edit_plantation_mae.hpp"
 #include "src/mae/edit_seed_program_mae.hpp"
 #include "src/mae/edit_user_mae.hpp"
+#include "src/mae/home_mae.hpp"
 #include "src/mae/instruct_planner_mae.hpp"
+#include "src/mae/list_garden_tasks_mae.hpp"
+#include "src/mae/list_gardens_mae.hpp"
+#include "src/mae/list_plant_tasks_mae.hpp"
+#include "src/mae/list_plantations_mae.hpp"
+#include "src/mae/list_plants_mae.hpp"
+#include "src/mae/list_seed_programs_mae.hpp"
+#include "src/mae/list_users_mae.hpp"
 #include "src/mae/new_garden_mae.hpp"
 #include "src/mae/new_garden_task_mae.hpp"
 #include "src/mae/new_plant_mae.hpp"
@@ -40,6 +48,13 @@
 #include "src/mae/see_events_mae.hpp"
 #include "src/mae/see_planner_mae.hpp"
 #include "src/mae/see_renew_orders_mae.hpp"
+#include "src/mae/show_garden_mae.hpp"
+#include "src/mae/show_garden_task_mae.hpp"
+#include "src/mae/show_plant_mae.hpp"
+#include "src/mae/show_plant_task_mae.hpp"
+#include "src/mae/show_plantation_mae.hpp"
+#include "src/mae/show_seed_program_mae.hpp"
+#include "src/mae/show_user_mae.hpp"
 #include "src/mae/update_garden_mae.hpp"
 #include "src/mae/update_garden_task_mae.hpp"
 #include "src/mae/update_plant_mae.hpp"
@@ -73,7 +88,15 @@
   X(mae, EditPlantationMae) \
   X(mae, EditSeedProgramMae) \
   X(mae, EditUserMae) \
+  X(mae, HomeMae) \
   X(mae, InstructPlannerMae) \
+  X(mae, ListGardenTasksMae) \
+  X(mae, ListGardensMae) \
+  X(mae, ListPlantTasksMae) \
+  X(mae, ListPlantationsMae) \
+  X(mae, ListPlantsMae) \
+  X(mae, ListSeedProgramsMae) \
+  X(mae, ListUsersMae) \
   X(mae, NewGardenMae) \
   X(mae, NewGardenTaskMae) \
   X(mae, NewPlantMae) \
@@ -88,6 +111,13 @@
   X(mae, SeeEventsMae) \
   X(mae, SeePlannerMae) \
   X(mae, SeeRenewOrdersMae) \
+  X(mae, ShowGardenMae) \
+  X(mae, ShowGardenTaskMae) \
+  X(mae, ShowPlantMae) \
+  X(mae, ShowPlantTaskMae) \
+  X(mae, ShowPlantationMae) \
+  X(mae, ShowSeedProgramMae) \
+  X(mae, ShowUserMae) \
   X(mae, UpdateGardenMae) \
   X(mae, UpdateGardenTaskMae) \
   X(mae, UpdatePlantMae) \

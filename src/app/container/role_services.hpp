@@ -5,6 +5,7 @@
 #include <any>
 #include <string_view>
 
+#include "src/app/container/api_route_services.hpp"
 #include "src/app/container/binder_services.hpp"
 #include "src/app/container/completer_services.hpp"
 #include "src/app/container/fetcher_services.hpp"
@@ -12,6 +13,7 @@
 #include "src/app/container/form_validator_services.hpp"
 #include "src/app/container/handler_services.hpp"
 #include "src/app/container/hydrator_services.hpp"
+#include "src/app/container/json_view_services.hpp"
 #include "src/app/container/mae_services.hpp"
 #include "src/app/container/molder_services.hpp"
 #include "src/app/container/presenter_services.hpp"
@@ -25,11 +27,12 @@
 namespace container {
 
 // Every per-role list of services.
-struct RoleServices : BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
+struct RoleServices : ApiRouteServices, BinderServices, CompleterServices, FetcherServices, FormPresenterServices, FormValidatorServices, HandlerServices, HydratorServices, JsonViewServices, MaeServices, MolderServices, PresenterServices, RelationerServices, SearcherServices, SerializerServices, ShowPresenterServices, StringerServices, TableServices {};
 
 // Calls f(wiring, part) for every per-role list, in a fixed order.
 template <typename F>
 void ForEachRolePart(RoleServices& s, F&& f) {
+  f(PartWiring<ApiRouteServices>(), static_cast<ApiRouteServices&>(s));
   f(PartWiring<BinderServices>(), static_cast<BinderServices&>(s));
   f(PartWiring<CompleterServices>(), static_cast<CompleterServices&>(s));
   f(PartWiring<FetcherServices>(), static_cast<FetcherServices&>(s));
@@ -37,6 +40,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
   f(PartWiring<FormValidatorServices>(), static_cast<FormValidatorServices&>(s));
   f(PartWiring<HandlerServices>(), static_cast<HandlerServices&>(s));
   f(PartWiring<HydratorServices>(), static_cast<HydratorServices&>(s));
+  f(PartWiring<JsonViewServices>(), static_cast<JsonViewServices&>(s));
   f(PartWiring<MaeServices>(), static_cast<MaeServices&>(s));
   f(PartWiring<MolderServices>(), static_cast<MolderServices&>(s));
   f(PartWiring<PresenterServices>(), static_cast<PresenterServices&>(s));
@@ -51,6 +55,7 @@ void ForEachRolePart(RoleServices& s, F&& f) {
 // What a per-role list holds under a service name; empty for none.
 inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {
   std::any found;
+  if (!found.has_value()) found = PartWiring<ApiRouteServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<BinderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<CompleterServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<FetcherServices>::ServiceByName(s, name);
@@ -58,6 +63,7 @@ inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) 
   if (!found.has_value()) found = PartWiring<FormValidatorServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HandlerServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<HydratorServices>::ServiceByName(s, name);
+  if (!found.has_value()) found = PartWiring<JsonViewServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MaeServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<MolderServices>::ServiceByName(s, name);
   if (!found.has_value()) found = PartWiring<PresenterServices>::ServiceByName(s, name);

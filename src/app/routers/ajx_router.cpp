@@ -13,6 +13,9 @@ engine::RouterGroup AjxRouter::group(engine::Engine& engine) const {
   return ProtectedGroup(engine, kPath, *JwtMiddleware);
 }
 
-void AjxRouter::configureRoutes(engine::RouterGroup&) const {}
+void AjxRouter::configureRoutes(engine::RouterGroup& group) const {
+  group.POST("autocomplete", RouteHandler(AutocompleteAjxRoute));
+  group.POST("search", RouteHandler(SearchAjxRoute));
+}
 
 }  // namespace routers

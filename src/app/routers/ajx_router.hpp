@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "src/app/routing/ajx_routes/autocomplete_ajx_route.hpp"
+#include "src/app/routing/ajx_routes/search_ajx_route.hpp"
 #include "src/lib/engine/router_group.hpp"
 #include "src/lib/middlewares/jwt_middleware.hpp"
 #include "src/lib/reflect/fields.hpp"
@@ -13,14 +15,16 @@ namespace routers {
 struct AjxRouter : router::Mountable {
   static constexpr const char* kPath = "/ajx";
 
+  std::shared_ptr<ajx_routes::AutocompleteAjxRoute> AutocompleteAjxRoute;
   std::shared_ptr<middlewares::JwtMiddleware> JwtMiddleware;
+  std::shared_ptr<ajx_routes::SearchAjxRoute> SearchAjxRoute;
 
   void Act(const ctx::Context& c, engine::Engine& engine) const override;
   // The group with the token check in front, before any route is added to it.
   engine::RouterGroup group(engine::Engine& engine) const;
   void configureRoutes(engine::RouterGroup& group) const;
 
-  TAVORO_FIELDS(JwtMiddleware)
+  TAVORO_FIELDS(AutocompleteAjxRoute, JwtMiddleware, SearchAjxRoute)
 };
 
 }  // namespace routers

@@ -11,6 +11,7 @@
 #include "src/lib/fetcher/raw_filter.hpp"
 #include "src/lib/fetcher/value_filter.hpp"
 #include "src/lib/filter/filters.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -43,6 +44,9 @@ struct FetcherMod {
 
   // The conditions as JSON, one object per condition keyed by its field names.
   std::string Debug() const;
+
+  TAVORO_FIELDS(Paginated, One, Count, Page, PerPage, DefaultOrder, Relations, Filters,
+                AllowedFilters, OrderBys)
 };
 
 }  // namespace fetcher

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "src/lib/fetcher/fetcher_mod.hpp"
+#include "src/lib/reflect/fields.hpp"
 
 namespace fetcher {
 
@@ -13,6 +14,8 @@ struct FetcherPagination {
   std::int64_t PerPage = 0;
   std::int64_t LastPage = 0;
   FetcherMod Modulation;
+
+  TAVORO_FIELDS(Total, Page, PerPage, LastPage, Modulation)
 };
 
 }  // namespace fetcher

@@ -10,6 +10,7 @@
 #include "src/lib/filter/integer_filter.hpp"
 #include "src/lib/filter/relation_id_filter.hpp"
 #include "src/lib/filter/string_filter.hpp"
+#include "src/lib/jsoner/codec.hpp"
 
 namespace filter {
 
@@ -28,3 +29,26 @@ struct Filters {
 };
 
 }  // namespace filter
+
+// Allowed filters are written as a list of objects with their "Key" (null for none); they are
+// never read from JSON.
+template <>
+struct jsoner::Codec<filter::Filters> {
+  static void Write(JsonWriter& w, const filter::Filters& f) {
+    if (f.Items.empty()) return w.Null();
+    w.Punct('[');
+    for (std::size_t i = 0; i < f.Items.size(); ++i) {
+      if (i > 0) w.Punct(',');
+      if (!f.Items[i]) {
+        w.Null();
+        continue;
+      }
+      w.Punct('{');
+      w.String("Key");
+      w.Punct(':');
+      w.String(f.Items[i]->GetKey());
+      w.Punct('}');
+    }
+    w.Punct(']');
+  }
+};

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "base/tempo/instant.hpp"
@@ -280,6 +281,14 @@ struct MapCodec {
         throw;
       }
     }
+  }
+};
+
+// The alternative held, written as itself. Write-only: nothing reads a variant.
+template <class... Ts>
+struct Codec<std::variant<Ts...>> {
+  static void Write(JsonWriter& w, const std::variant<Ts...>& v) {
+    std::visit([&](const auto& held) { detail::WriteValue(w, held); }, v);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "src/lib/reflect/fields.hpp"
+
 namespace presenter {
 
 // One column of a list page.
@@ -12,6 +14,8 @@ struct Column {
   bool Hidden = false;
   bool Main = false;
   bool Sub = false;
+
+  TAVORO_FIELDS(Key, Label, Kind, Hidden, Main, Sub)
 };
 
 }  // namespace presenter

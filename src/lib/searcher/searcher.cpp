@@ -35,16 +35,17 @@ bool Searcher::IsIndexing() const {
   return Data.indexing;
 }
 
-void Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
+bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
   {
     std::lock_guard lock(Data.mu);
-    if (Data.indexing) return;
+    if (Data.indexing) return false;
     Data.indexing = true;
   }
   IndexingFlag flag(Data);
   auto rows = std::make_shared<const std::vector<SearchValue>>(build(c));
   std::lock_guard lock(Data.mu);
   Data.values = std::move(rows);
+  return true;
 }
 
 Mod Searcher::searchMod(std::string_view search) const {

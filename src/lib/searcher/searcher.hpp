@@ -27,10 +27,11 @@ struct Searcher {
 
   bool IsReady() const;
   bool IsIndexing() const;
-  // Replaces the rows with what build gives, unless a build is already under way (then returns
-  // at once and the rows stay). A failure of build is raised to the caller; the index then
-  // keeps its previous rows and is free for the next build.
-  void Indexing(const ctx::Context& c, const IndexingFunction& build);
+  // Replaces the rows with what build gives and answers true, unless a build is already under
+  // way (then answers false at once and the rows stay); the test and the claim of the build are
+  // one locked step. A failure of build is raised to the caller; the index then keeps its
+  // previous rows and is free for the next build.
+  bool Indexing(const ctx::Context& c, const IndexingFunction& build);
   // At most kMaxHits copies of index rows, in index order.
   std::vector<SearchValue> SearchValues(const ctx::Context& c, std::string_view kind,
                                         std::string_view search,

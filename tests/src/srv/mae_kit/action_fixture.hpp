@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "base/fault/raised.hpp"
 #include "src/app/container/container.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/fetcher/fetcher_mod.hpp"
 #include "tests/src/lib/handler/fixed_clock.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
@@ -47,6 +51,26 @@ struct Actions {
     return std::get<0>(fetcher.FindOneById(ctx::Background(), id));
   }
 };
+
+// One kind's action and the handler that stores that kind's rows.
+template <class Mae, class Handler>
+std::pair<std::shared_ptr<Mae> container::MaeServices::*,
+          std::shared_ptr<Handler> container::HandlerServices::*>
+MaeAndHandler(std::shared_ptr<Mae> container::MaeServices::*mae,
+              std::shared_ptr<Handler> container::HandlerServices::*handler) {
+  return {mae, handler};
+}
+
+// The text of what f raises; empty when it raises nothing.
+inline std::string RaisedText(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const fault::Raised& r) {
+    if (auto e = erro::As(r.Err())) return e->Text;
+    return r.Text();
+  }
+  return "";
+}
 
 // Calls f with each element of a tuple of cases.
 template <class Cases, class F>

@@ -1,0 +1,73 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+// The per-kind api_routes of the container.
+#include "src/app/routing/api_routes/create_garden_api_route.hpp"
+#include "src/app/routing/api_routes/create_garden_task_api_route.hpp"
+#include "src/app/routing/api_routes/create_plant_api_route.hpp"
+#include "src/app/routing/api_routes/create_plant_task_api_route.hpp"
+#include "src/app/routing/api_routes/create_plantation_api_route.hpp"
+#include "src/app/routing/api_routes/create_seed_program_api_route.hpp"
+#include "src/app/routing/api_routes/create_user_api_route.hpp"
+#include "src/app/routing/api_routes/list_garden_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_gardens_api_route.hpp"
+#include "src/app/routing/api_routes/list_plant_tasks_api_route.hpp"
+#include "src/app/routing/api_routes/list_plantations_api_route.hpp"
+#include "src/app/routing/api_routes/list_plants_api_route.hpp"
+#include "src/app/routing/api_routes/list_seed_programs_api_route.hpp"
+#include "src/app/routing/api_routes/list_users_api_route.hpp"
+#include "src/app/routing/api_routes/update_garden_api_route.hpp"
+#include "src/app/routing/api_routes/update_garden_task_api_route.hpp"
+#include "src/app/routing/api_routes/update_plant_api_route.hpp"
+#include "src/app/routing/api_routes/update_plant_task_api_route.hpp"
+#include "src/app/routing/api_routes/update_plantation_api_route.hpp"
+#include "src/app/routing/api_routes/update_seed_program_api_route.hpp"
+#include "src/app/routing/api_routes/update_user_api_route.hpp"
+#include "src/app/container/service_part.hpp"
+
+// clang-format off
+#define TAVORO_API_ROUTE_SERVICES(X) \
+  X(api_routes, CreateGardenApiRoute) \
+  X(api_routes, CreateGardenTaskApiRoute) \
+  X(api_routes, CreatePlantApiRoute) \
+  X(api_routes, CreatePlantTaskApiRoute) \
+  X(api_routes, CreatePlantationApiRoute) \
+  X(api_routes, CreateSeedProgramApiRoute) \
+  X(api_routes, CreateUserApiRoute) \
+  X(api_routes, ListGardenTasksApiRoute) \
+  X(api_routes, ListGardensApiRoute) \
+  X(api_routes, ListPlantTasksApiRoute) \
+  X(api_routes, ListPlantationsApiRoute) \
+  X(api_routes, ListPlantsApiRoute) \
+  X(api_routes, ListSeedProgramsApiRoute) \
+  X(api_routes, ListUsersApiRoute) \
+  X(api_routes, UpdateGardenApiRoute) \
+  X(api_routes, UpdateGardenTaskApiRoute) \
+  X(api_routes, UpdatePlantApiRoute) \
+  X(api_routes, UpdatePlantTaskApiRoute) \
+  X(api_routes, UpdatePlantationApiRoute) \
+  X(api_routes, UpdateSeedProgramApiRoute) \
+  X(api_routes, UpdateUserApiRoute) \
+
+// clang-format on
+
+namespace container {
+
+struct ApiRouteServices {
+#define TAVORO_SERVICE_FIELD_(ns, Name) std::shared_ptr<ns::Name> Name;
+  TAVORO_API_ROUTE_SERVICES(TAVORO_SERVICE_FIELD_)
+#undef TAVORO_SERVICE_FIELD_
+
+  // Calls visit(name, field) for every service of the list, in its order.
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);
+    TAVORO_API_ROUTE_SERVICES(TAVORO_VISIT_)
+#undef TAVORO_VISIT_
+  }
+};
+
+extern template struct PartWiring<ApiRouteServices>;
+
+}  // namespace container

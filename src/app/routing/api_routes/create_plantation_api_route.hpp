@@ -1,0 +1,15 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/api_routes/mae_api_route.hpp"
+#include "src/mae/create_plantation_mae.hpp"
+#include "src/srv/json_views/create_plantation_json_view.hpp"
+
+namespace api_routes {
+
+using CreatePlantationApiRoute =
+    api_routes::MaeApiRoute<mae::CreatePlantationMae, json_views::CreatePlantationJsonView,
+                            "CreatePlantation">;
+
+}  // namespace api_routes

@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/api_routes/mae_api_route.hpp"
+#include "src/mae/create_user_mae.hpp"
+#include "src/srv/json_views/create_user_json_view.hpp"
+
+namespace api_routes {
+
+using CreateUserApiRoute =
+    api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView, "CreateUser">;
+
+}  // namespace api_routes

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "src/lib/engine/context.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/lib/route/api_route.hpp"
+#include "src/lib/table/role_name.hpp"
+
+namespace api_routes {
+
+// The JSON route of one operation ("CreateGarden"): reads the body into the action's input (the
+// form for create and update, the whole request for a list), runs the action and answers the
+// bytes of the operation's JSON view. A body that cannot be read is answered 400 with no body,
+// and nothing runs; an error of the action or the view is raised.
+template <class Mae, class View, table::Literal Operation>
+struct MaeApiRoute {
+  std::shared_ptr<route::ApiRoute> ApiRoute;
+  std::shared_ptr<View> JsonView;
+  std::shared_ptr<Mae> Action;
+
+  void Act(engine::Context& c) const {
+    auto in = std::make_shared<typename Mae::In>();
+    ApiRoute->PopulateInContext(c, in->Context);
+    if (!route::BindJsonBody(c.Body(), body(*in))) return c.AbortWithStatus(400);
+    auto [out, err] = Action->Act(c, in);
+    lib::Poe(err);
+    auto [bytes, viewErr] = JsonView->Json(*out);
+    lib::Poe(viewErr);
+    // The answer goes out as plain text, as the API has always labelled it.
+    c.Data(200, kContentType, std::move(bytes));
+  }
+
+  static constexpr std::string_view kContentType = "text/plain; charset=utf-8";
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{
+        reflect::Field{"ApiRoute", &Self::ApiRoute},
+        reflect::Field{table::JoinedName<Operation, "JsonView">::Value, &Self::JsonView},
+        reflect::Field{table::JoinedName<Operation, "Mae">::Value, &Self::Action}};
+  }
+
+ private:
+  static auto& body(typename Mae::In& in) {
+    if constexpr (requires { in.Request.Form; }) {
+      return in.Request.Form;
+    } else {
+      return in.Request;
+    }
+  }
+};
+
+}  // namespace api_routes

@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/app/routing/api_routes/mae_api_route.hpp"
+#include "src/mae/update_garden_mae.hpp"
+#include "src/srv/json_views/update_garden_json_view.hpp"
+
+namespace api_routes {
+
+using UpdateGardenApiRoute =
+    api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView, "UpdateGarden">;
+
+}  // namespace api_routes

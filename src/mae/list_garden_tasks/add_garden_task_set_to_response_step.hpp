@@ -1,0 +1,30 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/list_garden_tasks_mae_in.hpp"
+#include "src/dat/maes/list_garden_tasks_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/fetchers/garden_task_fetcher.hpp"
+#include "src/srv/hydrators/garden_task_hydrator.hpp"
+#include "src/srv/presenters/garden_task_presenter.hpp"
+
+namespace list_garden_tasks {
+
+struct AddGardenTaskSetToResponseStep {
+  std::shared_ptr<fetchers::GardenTaskFetcher> GardenTaskFetcher;
+  std::shared_ptr<hydrators::GardenTaskHydrator> GardenTaskHydrator;
+  std::shared_ptr<presenters::GardenTaskPresenter> GardenTaskPresenter;
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::ListGardenTasksMaeIn& in,
+                          maes::ListGardenTasksMaeOut& out) const;
+
+  TAVORO_FIELDS(GardenTaskFetcher, GardenTaskHydrator, GardenTaskPresenter, Maestro)
+};
+
+}  // namespace list_garden_tasks

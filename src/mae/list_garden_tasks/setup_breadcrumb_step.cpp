@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/list_garden_tasks/setup_breadcrumb_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace list_garden_tasks {
+
+maestro::StepAnswer SetupBreadcrumbStep::Act(const ctx::Context& c, maes::ListGardenTasksMaeIn& in,
+                                             maes::ListGardenTasksMaeOut& out) const {
+  return mae_kit::SetupBreadcrumb(c, in, out);
+}
+
+}  // namespace list_garden_tasks

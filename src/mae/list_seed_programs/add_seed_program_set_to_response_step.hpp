@@ -1,0 +1,30 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/list_seed_programs_mae_in.hpp"
+#include "src/dat/maes/list_seed_programs_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/fetchers/seed_program_fetcher.hpp"
+#include "src/srv/hydrators/seed_program_hydrator.hpp"
+#include "src/srv/presenters/seed_program_presenter.hpp"
+
+namespace list_seed_programs {
+
+struct AddSeedProgramSetToResponseStep {
+  std::shared_ptr<fetchers::SeedProgramFetcher> SeedProgramFetcher;
+  std::shared_ptr<hydrators::SeedProgramHydrator> SeedProgramHydrator;
+  std::shared_ptr<presenters::SeedProgramPresenter> SeedProgramPresenter;
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::ListSeedProgramsMaeIn& in,
+                          maes::ListSeedProgramsMaeOut& out) const;
+
+  TAVORO_FIELDS(SeedProgramFetcher, SeedProgramHydrator, SeedProgramPresenter, Maestro)
+};
+
+}  // namespace list_seed_programs

@@ -1,0 +1,13 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/mae/show_garden_task/authorize_step.hpp"
+
+#include "src/srv/mae_kit/form_steps.hpp"
+
+namespace show_garden_task {
+
+maestro::StepAnswer AuthorizeStep::Act(const ctx::Context& c, maes::ShowGardenTaskMaeIn& in,
+                                       maes::ShowGardenTaskMaeOut& out) const {
+  return mae_kit::Authorize(c, in, out);
+}
+
+}  // namespace show_garden_task

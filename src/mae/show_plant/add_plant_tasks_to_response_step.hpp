@@ -1,0 +1,28 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/show_plant_mae_in.hpp"
+#include "src/dat/maes/show_plant_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/fetchers/plant_task_fetcher.hpp"
+#include "src/srv/hydrators/plant_task_hydrator.hpp"
+
+namespace show_plant {
+
+struct AddPlantTasksToResponseStep {
+  std::shared_ptr<maestro::Maestro> Maestro;
+  std::shared_ptr<fetchers::PlantTaskFetcher> PlantTaskFetcher;
+  std::shared_ptr<hydrators::PlantTaskHydrator> PlantTaskHydrator;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::ShowPlantMaeIn& in,
+                          maes::ShowPlantMaeOut& out) const;
+
+  TAVORO_FIELDS(Maestro, PlantTaskFetcher, PlantTaskHydrator)
+};
+
+}  // namespace show_plant

@@ -1,0 +1,26 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include <memory>
+
+#include "src/dat/maes/show_plant_mae_in.hpp"
+#include "src/dat/maes/show_plant_mae_out.hpp"
+#include "src/lib/maestro/maestro.hpp"
+#include "src/lib/maestro/step.hpp"
+#include "src/lib/reflect/fields.hpp"
+#include "src/srv/fetchers/plant_fetcher.hpp"
+
+namespace show_plant {
+
+struct SetupBreadcrumbStep {
+  std::shared_ptr<fetchers::PlantFetcher> PlantFetcher;
+  std::shared_ptr<maestro::Maestro> Maestro;
+
+  maestro::StepAnswer Act(const ctx::Context& c, maes::ShowPlantMaeIn& in,
+                          maes::ShowPlantMaeOut& out) const;
+
+  TAVORO_FIELDS(PlantFetcher, Maestro)
+};
+
+}  // namespace show_plant

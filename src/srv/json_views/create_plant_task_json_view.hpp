@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/create_plant_task_mae_out.hpp"
+#include "src/mdl/plant_task.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using CreatePlantTaskJsonView =
+    json_views::FormJsonView<maes::CreatePlantTaskMaeOut, mdl::PlantTask>;
+
+}  // namespace json_views

@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/create_plantation_mae_out.hpp"
+#include "src/mdl/plantation.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using CreatePlantationJsonView =
+    json_views::FormJsonView<maes::CreatePlantationMaeOut, mdl::Plantation>;
+
+}  // namespace json_views

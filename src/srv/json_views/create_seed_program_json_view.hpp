@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/create_seed_program_mae_out.hpp"
+#include "src/mdl/seed_program.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using CreateSeedProgramJsonView =
+    json_views::FormJsonView<maes::CreateSeedProgramMaeOut, mdl::SeedProgram>;
+
+}  // namespace json_views

@@ -1,0 +1,13 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/create_user_mae_out.hpp"
+#include "src/mdl/user.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using CreateUserJsonView = json_views::FormJsonView<maes::CreateUserMaeOut, mdl::User>;
+
+}  // namespace json_views

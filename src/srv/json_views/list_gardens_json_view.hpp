@@ -1,0 +1,13 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/list_gardens_mae_out.hpp"
+#include "src/mdl/garden.hpp"
+#include "src/srv/json_views/list_json_view.hpp"
+
+namespace json_views {
+
+using ListGardensJsonView = json_views::ListJsonView<maes::ListGardensMaeOut, mdl::Garden>;
+
+}  // namespace json_views

@@ -1,0 +1,14 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/list_plantations_mae_out.hpp"
+#include "src/mdl/plantation.hpp"
+#include "src/srv/json_views/list_json_view.hpp"
+
+namespace json_views {
+
+using ListPlantationsJsonView =
+    json_views::ListJsonView<maes::ListPlantationsMaeOut, mdl::Plantation>;
+
+}  // namespace json_views

@@ -1,0 +1,13 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/update_garden_mae_out.hpp"
+#include "src/mdl/garden.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using UpdateGardenJsonView = json_views::FormJsonView<maes::UpdateGardenMaeOut, mdl::Garden>;
+
+}  // namespace json_views

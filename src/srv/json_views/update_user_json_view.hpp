@@ -1,0 +1,13 @@
+#pragma once
+
+// Written by tools/kinds/generate.py; edit the script, not this file.
+
+#include "src/dat/maes/update_user_mae_out.hpp"
+#include "src/mdl/user.hpp"
+#include "src/srv/json_views/form_json_view.hpp"
+
+namespace json_views {
+
+using UpdateUserJsonView = json_views::FormJsonView<maes::UpdateUserMaeOut, mdl::User>;
+
+}  // namespace json_views

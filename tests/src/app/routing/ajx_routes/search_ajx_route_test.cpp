@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+
+#include "src/app/routing/ajx_routes/search_ajx_route.hpp"
+#include "tests/src/app/routing/api_world.hpp"
+
+namespace ajx_routes {
+namespace {
+
+class SearchAjxRouteTest : public ::testing::Test {
+ protected:
+  nlohmann::json search(const std::string& body) {
+    const auto r = world_.Post("/ajx/search", body);
+    EXPECT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(r.headers.Get("Content-Type"), "application/json; charset=utf-8");
+    return nlohmann::json::parse(r.body);
+  }
+  api_test::ApiWorld world_;
+};
+
+TEST_F(SearchAjxRouteTest, AHitCarriesItsRenderedHtmlEscapedAndItsPage) {
+  world_.Garden("Rose bed");
+  const auto r = world_.Post("/ajx/search", R"({"Search":"rose"})");
+  // The markup travels with its "<" escaped, and any JSON reader restores it.
+  EXPECT_NE(r.body.find("\\u003c"), std::string::npos);
+  const auto answer = nlohmann::json::parse(r.body);
+  ASSERT_EQ(answer["items"].size(), 1u) << r.body;
+  EXPECT_EQ(answer["items"][0]["Url"], "/app/show-garden?id=1");
+  EXPECT_NE(answer["items"][0]["Html"].get<std::string>().find("as Garden"), std::string::npos);
+  EXPECT_TRUE(search(R"({"search":"tulip"})")["items"].is_null());
+}
+
+TEST_F(SearchAjxRouteTest, EverySearchSeesTheDatabaseOfItsMomentAndAnswersTenHitsAtMost) {
+  for (int i = 0; i < 12; ++i) world_.Garden("Bed " + std::to_string(i));
+  EXPECT_EQ(search(R"({"Search":"bed"})")["items"].size(), 10u);
+  EXPECT_TRUE(search(R"({"Search":"herbs"})")["items"].is_null());
+  world_.Garden("Herbs");
+  EXPECT_EQ(search(R"({"Search":"herbs"})")["items"].size(), 1u);
+}
+
+TEST_F(SearchAjxRouteTest, WhileAnotherRequestBuildsTheIndexItAnswersSoAtOnce) {
+  world_.Garden("Rose bed");
+  {
+    std::lock_guard lock(world_.c.Searcher->Data.mu);
+    world_.c.Searcher->Data.indexing = true;
+  }
+  const auto r = world_.Post("/ajx/search", R"({"Search":"rose"})");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, R"({"items":[],"msg":"indexing"})");
+  EXPECT_TRUE(world_.c.Searcher->SearchValues(ctx::Background(), "", "rose", {}).empty());
+}
+
+TEST_F(SearchAjxRouteTest, ABodyThatIsNotJsonIsRefused) {
+  for (const char* body : {"not json", "", R"({"Scope":"x"})"}) {
+    const auto r = world_.Post("/ajx/search", body);
+    EXPECT_EQ(r.status, 400) << body;
+    EXPECT_EQ(r.body, "") << body;
+  }
+}
+
+}  // namespace
+}  // namespace ajx_routes

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/app/routing/api_routes/mae_api_route.hpp"
+#include "tests/src/app/routing/api_world.hpp"
+
+namespace api_routes {
+namespace {
+
+// Whether the parts stand in the text in this order.
+bool maeApiInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const auto& part : parts) {
+    at = text.find(part, at);
+    if (at == std::string::npos) return false;
+    at += part.size();
+  }
+  return true;
+}
+
+class MaeApiRouteTest : public ::testing::Test {
+ protected:
+  api_test::ApiWorld world_;
+};
+
+TEST_F(MaeApiRouteTest, ACreateAnswersTheBagTheFieldsAndTheCreatedItem) {
+  const auto r = world_.Post("/api/v1/create-user", R"({"name":"Ann"})");
+  ASSERT_EQ(r.status, 200) << r.body;
+  EXPECT_EQ(r.body.rfind(R"({"form_bag":{"Invalidations":null},"form_fields":[)", 0), 0u) << r.body;
+  EXPECT_TRUE(maeApiInOrder(r.body, {R"("item":{)", R"("id":")", R"("created_at":)",
+                                     R"("updated_at":)", R"("name":"Ann")"}))
+      << r.body;
+  EXPECT_EQ(r.headers.Get("Content-Type"), "text/plain; charset=utf-8");
+  EXPECT_EQ(world_.Count("users"), 1);
+  EXPECT_EQ(world_.Count("events"), 1);
+  // Keys match without regard to case too.
+  EXPECT_NE(world_.Post("/api/v1/create-user", R"({"NAME":"Bo"})").body.find(R"("name":"Bo")"),
+            std::string::npos);
+}
+
+TEST_F(MaeApiRouteTest, ABodyThatCannotBeReadIsRefusedAndWritesNothing) {
+  struct Case {
+    const char* path;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"/api/v1/create-user", "not json"},
+      {"/api/v1/create-user", ""},
+      {"/api/v1/create-user", R"({"name":1})"},
+      {"/api/v1/create-user", R"({"name":"Ann"} trailing)"},
+      {"/api/v1/update-user", R"({"id":7})"},
+      {"/api/v1/create-plant", R"({"size":1.5})"},
+      {"/api/v1/create-plant", R"({"perennial":"yes"})"},
+      {"/api/v1/create-plant", R"({"harvested":1e400})"},
+      {"/api/v1/create-garden-task", R"({"start_date":"2025-03-01"})"},
+      {"/api/v1/create-plantation", R"({"planted_at":"yesterday"})"},
+  };
+  for (const auto& [path, body] : cases) {
+    const auto r = world_.Post(path, body);
+    EXPECT_EQ(r.status, 400) << path << " " << body;
+    EXPECT_EQ(r.body, "") << path << " " << body;
+  }
+  for (const char* table : {"users", "plants", "garden_tasks", "plantations", "events"}) {
+    EXPECT_EQ(world_.Count(table), 0) << table;
+  }
+}
+
+TEST_F(MaeApiRouteTest, BodiesTakeTheirNaturalJsonTypes) {
+  const auto task = world_.Post("/api/v1/create-garden-task",
+                                R"({"name":"Dig","start_date":"2025-03-01T10:20:30.5+01:00"})");
+  ASSERT_EQ(task.status, 200) << task.body;
+  EXPECT_NE(task.body.find(R"("start_date":"2025-03-01T10:20:30.5+01:00")"), std::string::npos)
+      << task.body;
+  const auto plant = world_.Post(
+      "/api/v1/create-plant",
+      R"({"name":"Mint","data":{"a": [1, 2]},"harvested":2.5,"perennial":true,"size":3})");
+  ASSERT_EQ(plant.status, 200) << plant.body;
+  // "data" keeps the posted JSON text byte for byte.
+  EXPECT_TRUE(maeApiInOrder(plant.body, {R"("data":"{\"a\": [1, 2]}")", R"("harvested":2.5)",
+                                         R"("perennial":true)", R"("size":3)"}))
+      << plant.body;
+}
+
+TEST_F(MaeApiRouteTest, TextsAreEscapedForHtmlInTheAnswer) {
+  const auto r = world_.Post("/api/v1/create-garden", R"({"name":"<x>&"})");
+  ASSERT_EQ(r.status, 200);
+  EXPECT_NE(r.body.find(R"("name":"\u003cx\u003e\u0026")"), std::string::npos) << r.body;
+}
+
+TEST_F(MaeApiRouteTest, AnUpdateAnswersTheChangedItemWithoutFormFields) {
+  ASSERT_EQ(world_.Post("/api/v1/create-user", R"({"name":"Ann"})").status, 200);
+  const auto r = world_.Post("/api/v1/update-user", R"({"id":"1","name":"Bo"})");
+  ASSERT_EQ(r.status, 200) << r.body;
+  EXPECT_TRUE(maeApiInOrder(r.body, {R"({"form_bag":{"Invalidations":null},"form_fields":null,)",
+                                     R"("item":{"id":"1")", R"("name":"Bo"})"}))
+      << r.body;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(world_.Post("/api/v1/update-user", R"({"id":"99","name":"Cy"})").status, 500);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(world_.Count("events"), 2);
+}
+
+TEST_F(MaeApiRouteTest, AListAnswersItemsListAndPageOfItsRead) {
+  const auto empty = world_.Post("/api/v1/list-gardens", "{}");
+  ASSERT_EQ(empty.status, 200) << empty.body;
+  EXPECT_TRUE(maeApiInOrder(empty.body, {R"({"items":[],"list":{"Docs":null,"Columns":[)",
+                                         R"("page":{"Total":0,)", R"("LastPage":1,)"}))
+      << empty.body;
+  for (int i = 0; i < 17; ++i) world_.Garden("Bed " + std::to_string(100 + i));
+  struct Case {
+    const char* body;
+    const char* firstName;
+    int count;
+  };
+  const Case cases[] = {
+      {"{}", "Bed 100", 15},
+      {R"({"page":0})", "Bed 100", 15},
+      {R"({"PAGE":2})", "Bed 115", 2},
+      {R"({"filters":[{"Type":"fields","Key":"name","Operation":"contains","Value":"116"}]})",
+       "Bed 116", 1},
+  };
+  for (const auto& [body, firstName, count] : cases) {
+    const auto r = world_.Post("/api/v1/list-gardens", body);
+    ASSERT_EQ(r.status, 200) << body;
+    EXPECT_NE(r.body.find(std::string(R"({"items":[{"id":)")), std::string::npos) << body;
+    EXPECT_NE(r.body.find(R"("name":")" + std::string(firstName) + R"(")"), std::string::npos)
+        << body;
+    std::size_t objects = 0;
+    for (std::size_t at = r.body.find(R"("picture":)"); at != std::string::npos;
+         at = r.body.find(R"("picture":)", at + 1)) {
+      ++objects;
+    }
+    EXPECT_EQ(objects, static_cast<std::size_t>(count)) << body;
+  }
+  // A column choice sets the hidden flag of that main column.
+  const auto hidden =
+      world_.Post("/api/v1/list-gardens", R"({"Columns":[{"Key":"name","Hidden":true}]})");
+  EXPECT_NE(hidden.body.find(R"({"Key":"name","Label":"Name","Kind":)"), std::string::npos);
+  EXPECT_NE(hidden.body.find(R"("Hidden":true)"), std::string::npos) << hidden.body;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(world_.Post("/api/v1/list-gardens",
+                        R"({"Filters":[{"Type":"fields","Key":"secret","Value":"x"}]})")
+                .status,
+            500);
+  ::testing::internal::GetCapturedStderr();
+}
+
+TEST_F(MaeApiRouteTest, WithoutATokenTheApiAnswers401InJson) {
+  for (const char* path : {"/api/v1/create-user", "/api/v1/list-gardens"}) {
+    const auto r = world_.Handle(
+        middlewares::testing::Req("POST", path, {{"Content-Type", "application/json"}}, "{}"));
+    EXPECT_EQ(r.status, 401) << path;
+    EXPECT_EQ(r.body, R"({"code":401,"message":"cookie token is empty"})") << path;
+  }
+  EXPECT_EQ(world_.Count("users"), 0);
+}
+
+}  // namespace
+}  // namespace api_routes
