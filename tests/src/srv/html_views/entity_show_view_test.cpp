@@ -27,12 +27,14 @@ TEST(EntityShowViewTest, GardenPageWithItsRelatedLists) {
   ASSERT_EQ(err, nullptr);
   const std::string html = goc::Render(a.c.ShowGardenView->H(*out));
   for (const std::string part :
-       {">Show garden</h1>", "href='/app/edit-garden?form[id]=1'", "&lt;b&gt;x&lt;/b&gt;",
+       {">Show garden</h1>", "href='/app/edit-garden?form[id]=1'",
         "table(&#39;garden_tasks&#39;)", "table(&#39;plantations&#39;)", ">Garden Task</h2>",
         ">Plantation</h2>", "href='/app/new-garden-task?form[garden_id]=1'",
-        "href='/app/new-plantation?form[garden_id]=1'", "clock-rotate-left"}) {
+        "href='/app/new-plantation?form[garden_id]=1'", "style='width: 320px;'"}) {
     EXPECT_EQ(showViewCount(html, part), 1) << part;
   }
+  // The name stands on the card and again as the last item of the trail.
+  EXPECT_EQ(showViewCount(html, "&lt;b&gt;x&lt;/b&gt;"), 2);
   EXPECT_EQ(html.find("<b>x"), std::string::npos);
   EXPECT_EQ(showViewCount(html, "0 of 0 results"), 2);
 }
