@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/tempo/instant.hpp"
+#include "src/lib/engine/context.hpp"
 #include "src/lib/engine/request.hpp"
 #include "src/lib/fetcher/raw_filter.hpp"
 #include "src/lib/in_context/in_context.hpp"

@@ -28,10 +28,14 @@ struct LoggedInApp {
   std::unique_ptr<engine::Engine> engine;
   std::string cookie;
 
-  LoggedInApp() {
+  // env "dev" also gets the development tool's project file; its reports go to a closed port.
+  explicit LoggedInApp(const std::string& env = "prod") {
+    os->Env["ENV"] = env;
+    os->Env["DEVT_URL"] = "http://127.0.0.1:1";
+    os->Files["/nonexistent-tavoro-root/dremlo.json"] = R"({"sync_id":"pages"})";
     c.OperatingSystemInterface = os;
     c.Sql = std::make_shared<sql_test::RecordingSql>(file.Path());
-    c.BuildContainer("prod");
+    c.BuildContainer(env);
     c.JwtMiddleware->Initialize(ctx::Background());
     engine = c.RootRouter->Setup(ctx::Background());
     const auto login = Send("POST", "/auth/login", "username=qorlu&password=pages-password",
