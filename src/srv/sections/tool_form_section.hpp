@@ -64,7 +64,9 @@ struct ToolFormSection {
   }
 
   std::string target() const {
-    if constexpr (Target == nullptr) {
+    // Decided by the type: a member pointer compared in a constant expression is refused by
+    // the sanitizer build.
+    if constexpr (std::is_null_pointer_v<decltype(Target)>) {
       return "";
     } else {
       return ((*AppUrler).*Target)({});
