@@ -10,9 +10,8 @@ seconds=${2:-10}
 port=${LIST_PAGE_PORT:-18741}
 rows=${ROWS:-10000}
 [[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
-for tool in wrk curl sqlite3; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install.sh)" >&2; exit 1; }
-done
+source bench/wrk_common.sh
+require_tools wrk curl sqlite3
 
 root=$(mktemp -d)
 pid=
@@ -34,13 +33,9 @@ env -i PATH="$PATH" ENV=prod ROOT_DIR="$root" PORT="$port" ADMIN_PASSWORD=bench-
   JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
   "$build/tavoro" web >"$root/server.log" 2>&1 &
 pid=$!
-for _ in $(seq 1 100); do
-  curl -sf "http://127.0.0.1:$port/ping" >/dev/null && break
-  sleep 0.1
-done
 
 jar="$root/cookies"
-curl -sf "http://127.0.0.1:$port/ping" >/dev/null || { cat "$root/server.log" >&2; exit 1; }
+(wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
 curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
   "http://127.0.0.1:$port/auth/login"
 token=$(awk '$6 == "jwt" {print $7}' "$jar")
@@ -49,17 +44,9 @@ page="http://127.0.0.1:$port/app/list-gardens"
 rows_shown=$(curl -sf -H "Cookie: jwt=$token" "$page" | grep -o "href='/app/show-garden?id=[0-9]*'" | wc -l)
 echo "list page: $rows_shown rows of $rows"
 
-# measure PATH [HEADER]: "RATE req/s, p99 LATENCY"
-measure() {
-  local args=(-t4 -c64 -d"${seconds}s" --latency)
-  [[ $# -gt 1 ]] && args+=(-H "$2")
-  wrk "${args[@]}" "http://127.0.0.1:$port$1" |
-    awk '/Requests\/sec/ {rate = $2} $1 == "99%" {p99 = $2} / Non-2xx/ {bad = $NF}
-         END {printf "%s req/s, p99 %s%s", rate, p99, bad ? ", non-2xx " bad : ""}'
-}
 
-ping=$(measure /ping)
-list=$(measure /app/list-gardens "Cookie: jwt=$token")
+ping=$(measure "$port" 64 /ping)
+list=$(measure "$port" 64 /app/list-gardens "Cookie: jwt=$token")
 echo "64 connections, ${seconds}s each:"
 echo "  /ping:            $ping"
 echo "  /app/list-gardens: $list"

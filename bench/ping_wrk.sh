@@ -16,7 +16,8 @@ base_port=${BASE_PORT:-18733}
 for tool in ping_server_tool bare_ping_tool idle_connections_tool; do
   [[ -x $build/$tool ]] || { echo "missing $build/$tool: build the tree first" >&2; exit 1; }
 done
-command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
+source bench/wrk_common.sh
+require_tools wrk curl
 
 pids=()
 stop_all() {
@@ -25,14 +26,6 @@ stop_all() {
 }
 trap stop_all EXIT
 
-wait_up() {
-  for _ in $(seq 1 100); do
-    curl -sf "http://127.0.0.1:$1/ping" >/dev/null && return 0
-    sleep 0.1
-  done
-  echo "server on port $1 did not come up" >&2
-  exit 1
-}
 
 token_file=$(mktemp)
 trap 'stop_all; rm -f "$token_file"' EXIT
@@ -46,12 +39,12 @@ if [[ -n ${BASELINE:-} ]]; then
 fi
 
 echo "64 connections:"
-echo "  engine:      $(measure "$engine_port" 64)"
-echo "  bare beast:  $(measure "$bare_port" 64)"
-[[ -n ${BASELINE:-} ]] && echo "  baseline:    $(measure "$base_port" 64)"
+echo "  engine:      $(measure "$engine_port" 64 /ping)"
+echo "  bare beast:  $(measure "$bare_port" 64 /ping)"
+[[ -n ${BASELINE:-} ]] && echo "  baseline:    $(measure "$base_port" 64 /ping)"
 echo "512 connections:"
-echo "  engine:      $(measure "$engine_port" 512)"
-[[ -n ${BASELINE:-} ]] && echo "  baseline:    $(measure "$base_port" 512)"
+echo "  engine:      $(measure "$engine_port" 512 /ping)"
+[[ -n ${BASELINE:-} ]] && echo "  baseline:    $(measure "$base_port" 512 /ping)"
 
 "$build/idle_connections_tool" "$engine_port" "$idle" > /tmp/idle_connections.$$ & pids+=($!)
 for _ in $(seq 1 300); do
@@ -60,20 +53,14 @@ for _ in $(seq 1 300); do
 done
 rm -f /tmp/idle_connections.$$
 echo "$idle idle keep-alive connections held, then 64 connections:"
-echo "  engine:      $(measure "$engine_port" 64)"
+echo "  engine:      $(measure "$engine_port" 64 /ping)"
 echo "  engine RSS:  $(awk '/VmRSS/ {print $2, $3}' "/proc/${pids[0]}/status")"
 
 token=$(awk '/^token / {print $2; exit}' "$token_file")
 [[ -n $token ]] || { echo "the engine server wrote no token" >&2; exit 1; }
-# rate PORT PATH [HEADER]
-rate() {
-  local args=(-t4 -c64 -d"${seconds}s")
-  [[ $# -gt 2 ]] && args+=(-H "$3")
-  wrk "${args[@]}" "http://127.0.0.1:$1$2" | awk '/Requests\/sec/ {print $2}'
-}
-ping_rate=$(rate "$engine_port" /ping)
-refresh_rate=$(rate "$engine_port" /auth/refresh_token "Cookie: jwt=$token")
+ping_rate=$(measure "$engine_port" 64 /ping)
+refresh_rate=$(measure "$engine_port" 64 /auth/refresh_token "Cookie: jwt=$token")
 echo "token refresh with its cookie, 64 connections:"
-echo "  /ping:          $ping_rate req/s"
-echo "  refresh_token:  $refresh_rate req/s"
-awk -v r="$refresh_rate" -v e="$ping_rate" 'BEGIN { printf "  ratio refresh/ping: %.3f\n", r / e }'
+echo "  /ping:          $ping_rate"
+echo "  refresh_token:  $refresh_rate"
+awk -v r="${refresh_rate%% *}" -v e="${ping_rate%% *}" 'BEGIN { printf "  ratio refresh/ping: %.3f\n", r / e }'

@@ -1,0 +1,31 @@
+# Shared by the wrk scripts: tool checks, waiting for a server, and one measurement.
+# Source it after setting `seconds`.
+
+# require_tools TOOL...: stops the script when one is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install.sh)" >&2; exit 1; }
+  done
+}
+
+# wait_up PORT: waits until GET /ping answers on 127.0.0.1:PORT.
+wait_up() {
+  for _ in $(seq 1 100); do
+    curl -sf "http://127.0.0.1:$1/ping" >/dev/null && return 0
+    sleep 0.1
+  done
+  echo "server on port $1 did not come up" >&2
+  exit 1
+}
+
+# measure PORT CONNECTIONS PATH [HEADER]: "RATE req/s  p99 LATENCY  timeouts N[  non-2xx N]".
+measure() {
+  local args=(-t4 -c"$2" -d"${seconds}s" --latency)
+  [[ $# -gt 3 ]] && args+=(-H "$4")
+  wrk "${args[@]}" "http://127.0.0.1:$1$3" |
+    awk '/Requests\/sec/ {rate = $2} $1 == "99%" {p99 = $2} / Non-2xx/ {bad = $NF}
+         /timeout/ {sub(/.*timeout /, ""); t = $0}
+         END {printf "%s req/s  p99 %s  timeouts %s%s\n", rate, p99, (t == "" ? 0 : t),
+              bad ? "  non-2xx " bad : ""}'
+}
