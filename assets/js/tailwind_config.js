@@ -28,6 +28,8 @@
         success: { DEFAULT: '#14b8a6', light: '#ccfbf1', dark: '#0f766e' },
         warning: { DEFAULT: '#f59e0b', light: '#fef3c7', dark: '#b45309' },
         failure: { DEFAULT: '#ef4444', light: '#fee2e2', dark: '#b91c1c' },
+        // The tick of the kit's checkboxes.
+        selection: '#2563eb',
       },
       fontFamily: {
         sans: ['"Inter Variable"', 'Inter', 'ui-sans-serif', 'system-ui', '-apple-system',
