@@ -14,18 +14,34 @@
   const INDEXING_RETRY_MS = 300;
   const INDEXING_RETRIES = 10;
 
-  // The hits come as rendered markup; the palette shows only their text, so nothing a user
+  // The hits come as rendered markup; the palette keeps only their texts, so nothing a user
   // typed into an entity can become markup here. DOMParser builds an inert document: no script
-  // runs and nothing is loaded while the text is taken out.
-  function textOfMarkup(markup) {
+  // runs and nothing is loaded while the texts are taken out.
+  function textsOfMarkup(markup) {
     const doc = new DOMParser().parseFromString(String(markup == null ? '' : markup), 'text/html');
-    return (doc.body ? doc.body.textContent : '').replace(/\s+/g, ' ').trim();
+    const texts = [];
+    if (!doc.body) return texts;
+    const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const text = node.nodeValue.replace(/\s+/g, ' ').trim();
+      if (text !== '') texts.push(text);
+    }
+    return texts;
   }
 
-  // The palette's template inserts `Html` as markup; this makes it plain text again.
-  function escapeText(text) {
+  // The palette's template inserts `Html` as markup: the hit's first text (its name) and then the
+  // others (its kind), each set as text and so escaped.
+  function hitMarkup(texts) {
     const holder = document.createElement('div');
-    holder.textContent = text;
+    texts.forEach((text, index) => {
+      const span = document.createElement('span');
+      if (index > 0) {
+        holder.append(' ');
+        span.className = 'ms-1 text-scale-7 italic';
+      }
+      span.textContent = text;
+      holder.append(span);
+    });
     return holder.innerHTML;
   }
 
@@ -144,7 +160,7 @@
 
       showHits(items) {
         this.results = items.map((item, index) => ({
-          Html: escapeText(textOfMarkup(item && item.Html)),
+          Html: hitMarkup(textsOfMarkup(item && item.Html)),
           Url: item && typeof item.Url === 'string' ? item.Url : '',
           Selected: index === 0,
         }));
