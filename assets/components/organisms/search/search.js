@@ -45,12 +45,6 @@
     return holder.innerHTML;
   }
 
-  // Only a path on this server is followed: never another host, never a script URL.
-  function isLocalPath(url) {
-    return typeof url === 'string' && url.startsWith('/') && !url.startsWith('//') &&
-      !url.startsWith('/\\');
-  }
-
   function readScope(element) {
     try {
       const items = JSON.parse((element && element.getAttribute('data-scope')) || '[]');
@@ -202,7 +196,8 @@
           return;
         }
         const hit = this.results[this.cursor];
-        if (!hit || !isLocalPath(hit.Url)) return;
+        // common.js (loaded with every page) tells a path on this server from anything else.
+        if (!hit || !window.G_isLocalPath(hit.Url)) return;
         closePalette();
         window.location.assign(hit.Url);
       },
