@@ -2,6 +2,7 @@
 //   advancedInput(value) / fetchOptions(key, filters)  the select that completes from the server
 //   showTextIntoModal(link)                           a long text or JSON document in a window
 //   G_getRemoteForm(url)                              a form of this server shown in a window
+//   G_isLocalPath(url)                                whether url is a path on this server
 // Text that comes from the page or the server goes into the document as text (textContent),
 // never as markup.
 (function () {
@@ -246,4 +247,5 @@
   window.fetchOptions = loadOptions;
   window.showTextIntoModal = showTextIntoModal;
   window.G_getRemoteForm = G_getRemoteForm;
+  window.G_isLocalPath = isLocalPath;
 })();

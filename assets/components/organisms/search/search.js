@@ -45,12 +45,6 @@
     return holder.innerHTML;
   }
 
-  // Only a path on this server is followed: never another host, never a script URL.
-  function isLocalPath(url) {
-    return typeof url === 'string' && url.startsWith('/') && !url.startsWith('//') &&
-      !url.startsWith('/\\');
-  }
-
   function readScope(element) {
     try {
       const items = JSON.parse((element && element.getAttribute('data-scope')) || '[]');
@@ -99,6 +93,7 @@
     let timer = null;
     let sequence = 0;
     let lastQuery = null;
+    let inflight = null;
 
     return {
       search: '',
@@ -136,7 +131,10 @@
         lastQuery = query;
         const mine = ++sequence;
         const body = JSON.stringify({ Search: query, Kind: this.currentKind().key, Scope: this.scope });
-        return fetch(SEARCH_URL, {
+        const done = () => {
+          if (mine === sequence) inflight = null;
+        };
+        inflight = fetch(SEARCH_URL, {
           method: 'POST',
           headers: { 'Content-Type': 'application/json', Accept: 'application/json' },
           body,
@@ -146,16 +144,16 @@
           .then((answer) => {
             if (mine !== sequence) return; // a later search has been sent
             if (answer && answer.msg === 'indexing' && retries > 0) {
-              setTimeout(() => {
-                if (mine === sequence) this.runSearch(retries - 1);
-              }, INDEXING_RETRY_MS);
-              return;
+              return new Promise((resolve) => setTimeout(resolve, INDEXING_RETRY_MS))
+                .then(() => (mine === sequence ? this.runSearch(retries - 1) : undefined));
             }
             this.showHits(answer && Array.isArray(answer.items) ? answer.items : []);
           })
           .catch(() => {
             if (mine === sequence) this.showHits([]);
-          });
+          })
+          .finally(done);
+        return inflight;
       },
 
       showHits(items) {
@@ -188,9 +186,18 @@
         this.results.forEach((result, i) => { result.Selected = i === index; });
       },
 
+      // Enter right after typing: the hits of what was typed, not of an earlier text.
       chooseCurrent() {
+        const waiting = this.search !== lastQuery ? this.runSearch() : inflight;
+        if (waiting) {
+          waiting.then(() => {
+            if (this.search === lastQuery && inflight === null) this.chooseCurrent();
+          });
+          return;
+        }
         const hit = this.results[this.cursor];
-        if (!hit || !isLocalPath(hit.Url)) return;
+        // common.js (loaded with every page) tells a path on this server from anything else.
+        if (!hit || !window.G_isLocalPath(hit.Url)) return;
         closePalette();
         window.location.assign(hit.Url);
       },
@@ -198,6 +205,8 @@
       close() {
         clearTimeout(timer);
         sequence++;
+        inflight = null;
+        lastQuery = null;
         closePalette();
       },
     };
