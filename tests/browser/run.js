@@ -24,9 +24,9 @@ function scenario(name, body) {
     } finally {
       await page.close();
     }
-    assert.deepEqual(session.watch.problems, [], 'script errors in the browser');
     assert.equal(session.watch.offHost.length, 0,
       'requests to other hosts: ' + session.watch.offHost.join(', '));
+    assert.deepEqual(session.watch.problems, [], 'script errors in the browser');
   });
 }
 
