@@ -148,43 +148,57 @@ function isLoopback(url) {
   return host === '' || host === '127.0.0.1' || host === 'localhost' || host === '[::1]';
 }
 
-// One browser context for all scenarios, so the login cookie carries over. Every page of it
-// reports script errors into `problems` and every request leaving loopback into `offHost`.
+// One browser for all scenarios. Every page of every context it opens reports script errors
+// into `problems` and every request leaving loopback (aborted) into `offHost`.
 async function startBrowser() {
   const { chromium } = loadPlaywright();
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
   });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  // Every page is local: a wait this long means a fault, even on a machine that is busy.
-  context.setDefaultTimeout(15000);
-  context.setDefaultNavigationTimeout(15000);
   const watch = { offHost: [], problems: [] };
-  await context.route('**/*', (route) => {
-    const url = route.request().url();
-    if (isLoopback(url)) return route.continue();
-    watch.offHost.push(url);
-    return route.abort('blockedbyclient');
-  });
-  context.on('page', (page) => {
-    page.on('pageerror', (err) => watch.problems.push('page error: ' + err.message));
-    page.on('console', (msg) => {
-      if (msg.type() === 'error') {
+
+  async function newContext() {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    // Every page is local: a wait this long means a fault, even on a machine that is busy.
+    context.setDefaultTimeout(15000);
+    context.setDefaultNavigationTimeout(15000);
+    await context.route('**/*', (route) => {
+      const url = route.request().url();
+      if (isLoopback(url)) return route.continue();
+      watch.offHost.push(url);
+      return route.abort('blockedbyclient');
+    });
+    context.on('page', (page) => {
+      page.on('pageerror', (err) => watch.problems.push('page error: ' + err.message));
+      page.on('console', (msg) => {
+        if (msg.type() !== 'error') return;
         const where = msg.location() && msg.location().url ? ' (' + msg.location().url + ')' : '';
         watch.problems.push('console error: ' + msg.text() + where);
-      }
+      });
     });
-  });
+    return context;
+  }
+
   return {
     browser,
-    context,
+    newContext,
     watch,
     reset() {
       watch.offHost.length = 0;
       watch.problems.length = 0;
     },
   };
+}
+
+// A context that carries the administrator's token, got through the login form's own endpoint.
+async function loggedInContext(session, base) {
+  const context = await session.newContext();
+  const answer = await context.request.post(base + '/auth/login', {
+    form: { username: LOGIN, password: PASSWORD },
+  });
+  if (!answer.ok()) throw new Error('login answered ' + answer.status());
+  return context;
 }
 
 async function screenshot(page, name) {
@@ -196,6 +210,7 @@ module.exports = {
   ARTEFACTS,
   LOGIN,
   PASSWORD,
+  loggedInContext,
   screenshot,
   startBrowser,
   startServer,

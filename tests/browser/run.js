@@ -1,24 +1,30 @@
 'use strict';
-// The pages of Tavoro driven in headless Chromium against one server on loopback:
-//   node tests/browser/run.js        (scripts/browser_test.sh builds nothing; it runs this)
+// The pages of Tavoro driven in headless Chromium against one server on loopback. Run through
+// scripts/browser_test.sh (or `node tests/browser/run.js` with TAVORO_BINARY set). The scenarios
+// run in order and share the server's data: edit and delete work on the garden that create made.
 // Every scenario fails on a script error in any page and on any request that leaves loopback.
 
 const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
-const { LOGIN, PASSWORD, screenshot, startBrowser, startServer, stopServer } = require('./harness');
+const {
+  LOGIN, PASSWORD, loggedInContext, screenshot, startBrowser, startServer, stopServer,
+} = require('./harness');
 
 const FLASH_BOX = '[x-init="setTimeout(() => show = false, 5000)"]';
 const ROWS = 'table[role="table"] > tbody > tr[role="row"]';
 
 let server;
 let session;
+let anonymous; // a context without a token, for the login
+let loggedIn; // the context every other scenario shares
 
-// Opens a fresh page of the shared context, runs body with it and then holds the scenario to
-// the two rules of every page: no script error, no request to another host.
-function scenario(name, body) {
+// Opens a fresh page (of the logged-in context unless given another), runs body with it and
+// then holds the scenario to the two rules of every page: no request to another host, no
+// script error.
+function scenario(name, body, context = () => loggedIn) {
   test(name, { timeout: 90000 }, async () => {
     session.reset();
-    const page = await session.context.newPage();
+    const page = await context().newPage();
     try {
       await body(page, server.base);
     } finally {
@@ -70,6 +76,8 @@ describe('Tavoro in Chromium', () => {
   before(async () => {
     server = await startServer();
     session = await startBrowser();
+    anonymous = await session.newContext();
+    loggedIn = await loggedInContext(session, server.base);
   });
 
   after(async () => {
@@ -86,7 +94,7 @@ describe('Tavoro in Chromium', () => {
     await Promise.all([page.waitForURL(/\/app\/?$/), page.click('button[type="submit"]')]);
     assert.match(new URL(page.url()).pathname, /^\/app\/?$/);
     await screenshot(page, 'home');
-  });
+  }, () => anonymous);
 
   scenario('the garden list pages, filters and chooses columns', async (page, base) => {
     await page.goto(base + '/app/list-gardens');
