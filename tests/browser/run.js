@@ -127,6 +127,14 @@ describe('Tavoro in Chromium', () => {
     assert.ok(!headers.includes('Picture'), 'Picture is still shown: ' + headers.join('|'));
     assert.ok(headers.includes('Name'));
     assert.equal((await rowTexts(page)).length, 1);
+
+    // The filter's chip takes it away again; the column choice stays.
+    await Promise.all([
+      page.waitForURL((url) => !url.search.includes('filters')),
+      page.getByText('name contains Rose', { exact: true }).click(),
+    ]);
+    assert.equal((await rowTexts(page)).length, 15);
+    assert.ok(!(await headerTexts(page)).includes('Picture'));
   });
 
   let createdId = '';
