@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the browser scenarios of tests/browser: one Tavoro (build/release/tavoro unless
 # TAVORO_BINARY names another) on a loopback port, one headless Chromium driven by
-# playwright-core. Screenshots and the server's log go to build/browser-artefacts/.
+# playwright-core. The server runs with ENV=test (TAVORO_BROWSER_ENV=prod for the production
+# head). Screenshots and the server's log go to build/browser-artefacts/.
 # Needs what scripts/install.sh puts in place (chromium, node_modules, the generated assets).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -40,9 +40,11 @@ function seedSql() {
   return lines.join('\n') + '\n';
 }
 
-// ENV "test": the head then loads every script a developer's page loads (the style shim, its
-// configuration and debug.js) besides the components, while no debug server or development
-// tool is started or called; the development links it draws need only the project file.
+// ENV "test" unless TAVORO_BROWSER_ENV says "prod": the test head loads every script a
+// developer's page loads (the style shim, its configuration and debug.js) besides the
+// components, while no debug server or development tool is started or called; the development
+// links it draws need only the project file. ("dev" would start the debug server and report to
+// a development tool that a test machine does not run.)
 function prepareRoot() {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'tavoro-browser-'));
   fs.mkdirSync(path.join(root, 'data'));
@@ -61,6 +63,12 @@ function prepareRoot() {
   fs.writeFileSync(path.join(root, 'dremlo.json'), JSON.stringify({ sync_id: 'browser-tests' }));
   fs.symlinkSync(process.env.TAVORO_ASSETS || path.join(REPO, 'assets'), path.join(root, 'assets'));
   return root;
+}
+
+function serverEnv() {
+  const env = process.env.TAVORO_BROWSER_ENV || 'test';
+  if (env !== 'test' && env !== 'prod') throw new Error('TAVORO_BROWSER_ENV must be test or prod');
+  return env;
 }
 
 function freePort() {
@@ -100,7 +108,7 @@ async function startServer() {
   fs.mkdirSync(ARTEFACTS, { recursive: true });
   const log = fs.openSync(path.join(ARTEFACTS, 'server.log'), 'w');
   const child = spawn(binary, ['web'], {
-    env: { PATH: process.env.PATH, HOME: root, ENV: 'test', ROOT_DIR: root, PORT: String(port) },
+    env: { PATH: process.env.PATH, HOME: root, ENV: serverEnv(), ROOT_DIR: root, PORT: String(port) },
     stdio: ['ignore', log, log],
   });
   fs.closeSync(log);
