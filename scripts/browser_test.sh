@@ -3,6 +3,7 @@
 # TAVORO_BINARY names another) on a loopback port, one headless Chromium driven by
 # playwright-core. The server runs with ENV=test (TAVORO_BROWSER_ENV=prod for the production
 # head). Screenshots and the server's log go to build/browser-artefacts/.
+# Arguments go to node, e.g. --test-name-pattern=palette.
 # Needs what scripts/install.sh puts in place (chromium, node_modules, the generated assets).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,4 +16,4 @@ chromium=${CHROMIUM:-/usr/bin/chromium}
 
 mkdir -p build/browser-artefacts
 TAVORO_BINARY=$(realpath "$binary") CHROMIUM=$chromium \
-  node --test-reporter=spec tests/browser/run.js "$@"
+  node --test-reporter=spec "$@" tests/browser/run.js

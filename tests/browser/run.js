@@ -1,7 +1,8 @@
 'use strict';
 // The pages of Tavoro driven in headless Chromium against one server on loopback. Run through
 // scripts/browser_test.sh (or `node tests/browser/run.js` with TAVORO_BINARY set). The scenarios
-// run in order and share the server's data: edit and delete work on the garden that create made.
+// run in order and share the server's data: edit and delete work on the garden that create made
+// (or make one of their own when run alone).
 // Every scenario fails on a script error in any page and on any request that leaves loopback.
 
 const assert = require('node:assert/strict');
@@ -27,6 +28,10 @@ function scenario(name, body, context = () => loggedIn) {
     const page = await context().newPage();
     try {
       await body(page, server.base);
+    } catch (e) {
+      // What the page showed when the scenario stopped, beside the other screenshots.
+      await screenshot(page, 'failed-' + name.replace(/[^a-z0-9]+/gi, '-')).catch(() => {});
+      throw e;
     } finally {
       await page.close();
     }
@@ -70,6 +75,17 @@ async function submitForm(page, action) {
     page.waitForURL((url) => !url.pathname.startsWith(action)),
     page.locator(`form[action^="${action}"] button[type="submit"]`).click(),
   ]);
+}
+
+// A garden made through the create endpoint (the redirect followed, so its flash is shown and
+// gone): what edit and delete work on when they run without the create scenario.
+async function createGardenDirectly(base, name) {
+  const answer = await loggedIn.request.post(base + '/app/create-garden', {
+    multipart: { 'form[name]': name, 'form[picture]': '' },
+  });
+  const id = new URL(answer.url()).searchParams.get('id');
+  if (!answer.ok() || !id) throw new Error('creating a garden ended on ' + answer.url());
+  return id;
 }
 
 describe('Tavoro in Chromium', () => {
@@ -159,7 +175,7 @@ describe('Tavoro in Chromium', () => {
   });
 
   scenario('the garden is edited', async (page, base) => {
-    assert.ok(createdId, 'the create scenario made no garden');
+    createdId ||= await createGardenDirectly(base, 'Herb spiral');
     await page.goto(`${base}/app/show-garden?id=${createdId}`);
     await Promise.all([page.waitForURL(/edit-garden/), page.click('a:has-text("Edit garden")')]);
     await screenshot(page, 'edit-garden');
@@ -171,7 +187,7 @@ describe('Tavoro in Chromium', () => {
   });
 
   scenario('the garden is deleted from its list', async (page, base) => {
-    assert.ok(createdId, 'the create scenario made no garden');
+    createdId ||= await createGardenDirectly(base, 'Herb spiral');
     await page.goto(base + '/app/list-gardens?filters[fields][name][contains]=Herb');
     assert.equal((await rowTexts(page)).length, 1);
     const row = page.locator(ROWS).first();
