@@ -126,7 +126,7 @@ describe('Tavoro in Chromium', () => {
     await page.selectOption('#_new_filter_name', 'contains');
     await page.locator('input[x-model="value"]:visible').fill('Rose');
     await Promise.all([page.waitForURL(/filters/), page.click('[x-on\\:click="createFilter()"]')]);
-    assert.deepEqual(new URL(page.url()).searchParams.get('filters[fields][name][contains]'), 'Rose');
+    assert.equal(new URL(page.url()).searchParams.get('filters[fields][name][contains]'), 'Rose');
     const filtered = await rowTexts(page);
     assert.equal(filtered.length, 1);
     assert.match(filtered[0], /Rose bed/);
@@ -209,7 +209,7 @@ describe('Tavoro in Chromium', () => {
     await box.click();
     await box.fill('rose');
     const option = select.locator('[\\@click="onOptionClick(index)"]');
-    await assert.doesNotReject(option.filter({ hasText: 'Rose bed' }).waitFor());
+    await option.filter({ hasText: 'Rose bed' }).waitFor();
     assert.equal(await option.count(), 1);
     await screenshot(page, 'new-garden-task-autocomplete');
     await option.first().click();
@@ -221,10 +221,8 @@ describe('Tavoro in Chromium', () => {
     await page.goto(`${base}/app/edit-garden-task?form[id]=${taskId}`);
     const again = page.locator('[x-init^="fetchOptions(\'gardens\'"]');
     assert.equal(await again.locator('input[name="form[garden_id]"]').inputValue(), '1');
-    await assert.doesNotReject(async () => {
-      await page.waitForFunction((el) => el.value === 'Rose bed',
-        await again.locator('input[x-model="filter"]').elementHandle());
-    });
+    const shownText = await again.locator('input[x-model="filter"]').elementHandle();
+    await page.waitForFunction((el) => el.value === 'Rose bed', shownText);
   });
 
   scenario('the search palette finds "Rose bed" and Enter opens it', async (page, base) => {
