@@ -8,16 +8,32 @@ namespace {
 
 bool nameBefore(const Attr::Entry& e, std::string_view n) { return e.first.view() < n; }
 
+// Byte order of two names. Names nearly always differ in their first byte, which settles it
+// without a call into the library.
+bool nameLess(std::string_view a, std::string_view b) noexcept {
+  if (!a.empty() && !b.empty() && a[0] != b[0]) {
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  }
+  return a < b;
+}
+
 }  // namespace
 
 Attr::Attr(std::initializer_list<Arg> entries) {
   entries_.reserve(entries.size());
-  for (const Arg& a : entries) put(std::move(a.name), std::move(a.value));
+  for (const Arg& a : entries) {
+    // Lists are mostly written in name order already: appending needs no search.
+    if (entries_.empty() || nameLess(entries_.back().first.view(), a.name.view())) {
+      entries_.push_back(Entry{std::move(a.name), std::move(a.value)});
+    } else {
+      put(std::move(a.name), std::move(a.value));
+    }
+  }
 }
 
 void Attr::put(Text name, Text value) {
   // Lists are mostly written in name order already: appending needs no search.
-  if (entries_.empty() || entries_.back().first.view() < name.view()) {
+  if (entries_.empty() || nameLess(entries_.back().first.view(), name.view())) {
     entries_.push_back(Entry{std::move(name), std::move(value)});
     return;
   }

@@ -36,7 +36,7 @@ unsigned growthOf(char c) noexcept { return kGrowth[static_cast<unsigned char>(c
 
 #ifdef __SSE2__
 // Whether any of the 16 bytes in v needs escaping (zero bytes never do).
-bool anySpecialIn(__m128i v) noexcept {
+[[gnu::always_inline]] inline bool anySpecialIn(__m128i v) noexcept {
   const __m128i hit = _mm_or_si128(
       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
@@ -120,8 +120,8 @@ std::size_t escapeGrowth(std::string_view text) noexcept {
 char* escapeTo(char* out, std::string_view text) noexcept {
   const char* run = text.data();
   const char* const end = run + text.size();
-  for (const char* p = run; p != end; ++p) {
-    if (growthOf(*p) == 0) continue;
+  // Copies the clean run before p and the replacement of the byte at p.
+  const auto replace = [&](const char* p) {
     const std::size_t n = static_cast<std::size_t>(p - run);
     std::memcpy(out, run, n);
     out += n;
@@ -129,7 +129,20 @@ char* escapeTo(char* out, std::string_view text) noexcept {
     std::memcpy(out, rep.data(), rep.size());
     out += rep.size();
     run = p + 1;
+  };
+  const char* p = run;
+  // Clean blocks of sixteen bytes are passed over at once; a block with something to escape,
+  // and the tail, byte by byte.
+  while (end - p >= 16) {
+    if (!anySpecial16(p)) {
+      p += 16;
+      continue;
+    }
+    for (const char* stop = p + 16; p != stop; ++p)
+      if (growthOf(*p) != 0) replace(p);
   }
+  for (; p != end; ++p)
+    if (growthOf(*p) != 0) replace(p);
   const std::size_t n = static_cast<std::size_t>(end - run);
   if (n != 0) std::memcpy(out, run, n);
   return out + n;

@@ -7,47 +7,29 @@
 #include <limits>
 #include <stdexcept>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GOC_POOL_BYPASSED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GOC_POOL_BYPASSED 1
-#endif
-#endif
-
 namespace goc {
+namespace pool {
+
+constinit thread_local Cursor tCursor;
+
 namespace {
 
-// Under the address sanitizer every block comes from the general allocator, so that a node
-// used after its page is gone is caught rather than hidden inside a chunk.
-#ifdef GOC_POOL_BYPASSED
-constexpr bool kBypassed = true;
-#else
-constexpr bool kBypassed = false;
-#endif
-
-// Blocks are cut in turn from chunks of kChunk bytes, so the nodes of one page lie together in
-// the order they were made, and the memory of a page dropped comes back whole to build the
-// next one. A chunk returns once every block cut from it is freed; blocks larger than
-// kMaxBlock go to the general allocator.
-constexpr std::size_t kChunk = std::size_t{64} << 10;
-constexpr std::size_t kAlign = 16;
-constexpr std::size_t kMaxBlock = 4096;
 // Empty chunks a thread keeps for its next page rather than handing back to the system.
 constexpr std::size_t kSpareChunks = 32;
 // Added to a chunk's count while its thread still cuts from it, so frees never empty it.
 constexpr std::uint64_t kCutting = std::uint64_t{1} << 40;
 
-// The head of every chunk (chunks are aligned to their size, so a block finds its chunk by
-// masking its address). Counts the blocks not yet freed; blocks may be freed on any thread.
+// The head of every chunk. Counts the blocks not yet freed; blocks may be freed on any thread.
 struct alignas(kAlign) ChunkHead {
   std::atomic<std::uint64_t> live;
 };
 
-ChunkHead* chunkOf(void* block) noexcept {
-  return reinterpret_cast<ChunkHead*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunk - 1));
-}
+ChunkHead* headOf(void* block) noexcept { return static_cast<ChunkHead*>(chunkOf(block)); }
 
+// The chunk a thread cuts from and the empty chunks it keeps; where it cuts and the frees it
+// counts are in tCursor. A page is freed in runs of blocks of one chunk, so the frees are
+// summed there and the chunk's shared count changes once per run rather than once per block
+// (the last run waits for the thread's next free elsewhere, or its end).
 class Arena {
  public:
   Arena() { alive = true; }
@@ -60,23 +42,21 @@ class Arena {
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
 
+  // Called when the current chunk has no room for bytes.
   void* cut(std::size_t bytes) {
-    if (static_cast<std::size_t>(end_ - next_) < bytes) start();
-    void* block = next_;
-    next_ += bytes;
-    ++cut_;
+    start();
+    Cursor& c = tCursor;
+    void* block = c.next;
+    c.next += bytes;
+    ++c.cut;
     return block;
   }
 
-  // Counts a block freed. A page is freed in runs of blocks of one chunk, so the frees are
-  // summed and the chunk's shared count changes once per run rather than once per block (the
-  // last run waits for the thread's next free elsewhere, or its end).
+  // Counts a block freed outside the current run: the run ends and a new one begins.
   void release(ChunkHead* chunk) noexcept {
-    if (chunk != pendingChunk_) {
-      flush();
-      pendingChunk_ = chunk;
-    }
-    ++pending_;
+    flush();
+    tCursor.runChunk = chunk;
+    tCursor.run = 1;
   }
 
   // Hands n freed blocks back to chunk; the one who frees its last block recycles it.
@@ -102,34 +82,36 @@ class Arena {
       chunk_ = new (memory) ChunkHead{};
     }
     chunk_->live.store(kCutting, std::memory_order_relaxed);
-    cut_ = 0;
-    next_ = reinterpret_cast<char*>(chunk_) + sizeof(ChunkHead);
-    end_ = reinterpret_cast<char*>(chunk_) + kChunk;
+    Cursor& c = tCursor;
+    c.cut = 0;
+    c.next = reinterpret_cast<char*>(chunk_) + sizeof(ChunkHead);
+    c.end = reinterpret_cast<char*>(chunk_) + kChunk;
   }
 
   // Stops cutting from the current chunk: its count becomes the blocks still in use.
   void retire() noexcept {
     ChunkHead* chunk = chunk_;
+    Cursor& c = tCursor;
+    const std::uint64_t cut = c.cut;
     chunk_ = nullptr;
-    next_ = end_ = nullptr;
-    drop(chunk, kCutting - cut_);
+    c.next = c.end = nullptr;
+    c.cut = 0;
+    drop(chunk, kCutting - cut);
   }
 
   void flush() noexcept {
-    if (pending_ == 0) return;
-    drop(pendingChunk_, pending_);
-    pendingChunk_ = nullptr;
-    pending_ = 0;
+    Cursor& c = tCursor;
+    if (c.run == 0) return;
+    ChunkHead* chunk = static_cast<ChunkHead*>(c.runChunk);
+    const std::uint64_t n = c.run;
+    c.runChunk = nullptr;
+    c.run = 0;
+    drop(chunk, n);
   }
 
   ChunkHead* chunk_ = nullptr;
-  char* next_ = nullptr;
-  char* end_ = nullptr;
-  std::uint64_t cut_ = 0;
   ChunkHead* spare_[kSpareChunks] = {};
   std::size_t spares_ = 0;
-  ChunkHead* pendingChunk_ = nullptr;
-  std::uint64_t pending_ = 0;
 };
 
 thread_local bool Arena::alive = false;
@@ -139,14 +121,9 @@ Arena& threadArena() {
   return arena;
 }
 
-std::size_t rounded(std::size_t bytes) noexcept {
-  return (std::max<std::size_t>(bytes, 1) + kAlign - 1) & ~(kAlign - 1);
-}
-
 }  // namespace
 
-void* poolAllocate(std::size_t bytes) {
-  const std::size_t n = rounded(bytes);
+void* allocateSlow(std::size_t n) {
   if (kBypassed || n > kMaxBlock) {
     if (void* p = std::malloc(n)) return p;
     throw std::bad_alloc();
@@ -154,19 +131,21 @@ void* poolAllocate(std::size_t bytes) {
   return threadArena().cut(n);
 }
 
-void poolFree(void* block, std::size_t bytes) noexcept {
+void freeSlow(void* block, std::size_t n) noexcept {
   if (!block) return;
-  if (kBypassed || rounded(bytes) > kMaxBlock) {
+  if (kBypassed || n > kMaxBlock) {
     std::free(block);
     return;
   }
-  ChunkHead* chunk = chunkOf(block);
+  ChunkHead* chunk = headOf(block);
   if (Arena::alive) {
     threadArena().release(chunk);
   } else if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     std::free(chunk);  // a thread without an arena keeps no chunks
   }
 }
+
+}  // namespace pool
 
 void PoolBytes::reallocate(std::size_t capacity) {
   if (capacity > std::numeric_limits<std::uint32_t>::max())

@@ -10,13 +10,86 @@
 
 namespace goc {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GOC_POOL_BYPASSED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GOC_POOL_BYPASSED 1
+#endif
+#endif
+
+namespace pool {
+
+// Under the address sanitizer every block comes from the general allocator, so that a node
+// used after its page is gone is caught rather than hidden inside a chunk.
+#ifdef GOC_POOL_BYPASSED
+inline constexpr bool kBypassed = true;
+#else
+inline constexpr bool kBypassed = false;
+#endif
+
+// Blocks are cut in turn from chunks of kChunk bytes (aligned to their size, so a block finds
+// its chunk by masking its address); blocks larger than kMaxBlock go to the general allocator.
+inline constexpr std::size_t kChunk = std::size_t{64} << 10;
+inline constexpr std::size_t kAlign = 16;
+inline constexpr std::size_t kMaxBlock = 4096;
+
+inline std::size_t rounded(std::size_t bytes) noexcept {
+  return (std::max<std::size_t>(bytes, 1) + kAlign - 1) & ~(kAlign - 1);
+}
+
+inline void* chunkOf(void* block) noexcept {
+  return reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(block) & ~(kChunk - 1));
+}
+
+// Where the calling thread cuts its next block, and the run of frees it is counting against
+// one chunk. Plain data, so the common cases (a cut that fits, a free in the chunk of the
+// run) are a few instructions inline; the rest of the thread's arena is in node_pool.cpp,
+// which sets this up and clears it when the thread ends.
+struct Cursor {
+  char* next = nullptr;
+  char* end = nullptr;
+  std::uint64_t cut = 0;
+  void* runChunk = nullptr;
+  std::uint64_t run = 0;
+};
+extern constinit thread_local Cursor tCursor;
+
+void* allocateSlow(std::size_t rounded);
+void freeSlow(void* block, std::size_t rounded) noexcept;
+
+}  // namespace pool
+
 // Memory for the small arrays inside nodes (item lists, attribute maps, written tags and
 // contents). A page is thousands of these, made and dropped together: the general allocator
 // sends such a burst through its slow paths and scatters it, while cutting them in turn from
 // per-thread chunks keeps a page's nodes together and costs a pointer bump; each chunk is
 // reused once all its blocks are freed (on any thread).
-void* poolAllocate(std::size_t bytes);
-void poolFree(void* block, std::size_t bytes) noexcept;
+inline void* poolAllocate(std::size_t bytes) {
+  const std::size_t n = pool::rounded(bytes);
+  if constexpr (!pool::kBypassed) {
+    pool::Cursor& c = pool::tCursor;
+    if (n <= pool::kMaxBlock && static_cast<std::size_t>(c.end - c.next) >= n) {
+      char* block = c.next;
+      c.next += n;
+      ++c.cut;
+      return block;
+    }
+  }
+  return pool::allocateSlow(n);
+}
+
+inline void poolFree(void* block, std::size_t bytes) noexcept {
+  const std::size_t n = pool::rounded(bytes);
+  if constexpr (!pool::kBypassed) {
+    pool::Cursor& c = pool::tCursor;
+    if (block && n <= pool::kMaxBlock && pool::chunkOf(block) == c.runChunk) {
+      ++c.run;
+      return;
+    }
+  }
+  pool::freeSlow(block, n);
+}
 
 // A stateless allocator over the pool: any instance frees what any other allocated, on any
 // thread, so containers using it move and swap as with the standard one.

@@ -13,18 +13,27 @@ namespace goc {
 // moves the temporaries in instead (named nodes are still copied).
 class Nodes : public std::vector<HTML> {
  public:
-  // Holds one element of a braced list; mutable so that the element can be moved out of the
-  // list, whose elements are otherwise read-only.
+  // Points at one element of a braced list. The element (a temporary, or a named node) lives
+  // until the end of the full expression that builds the list, so the list needs no copy of its
+  // own: a temporary is moved once, straight into place.
   struct Arg {
-    Arg(HTML n) : node(std::move(n)) {}
-    mutable HTML node;
+    Arg(HTML&& n) noexcept : moved(&n) {}
+    Arg(const HTML& n) noexcept : kept(&n) {}
+    HTML* moved = nullptr;
+    const HTML* kept = nullptr;
   };
 
   Nodes() = default;
   Nodes(std::vector<HTML> nodes) : std::vector<HTML>(std::move(nodes)) {}
   Nodes(std::initializer_list<Arg> args) {
     reserve(args.size());
-    for (const Arg& a : args) push_back(std::move(a.node));
+    for (const Arg& a : args) {
+      if (a.moved) {
+        push_back(std::move(*a.moved));
+      } else {
+        push_back(*a.kept);
+      }
+    }
   }
 };
 

@@ -85,7 +85,10 @@ bool appendFixed(PoolBytes& out, const Item& item) {
           }
           for (const HTML& child : v) appendNode(out, child);
         } else if constexpr (std::is_same_v<T, TextList>) {
-          for (const auto& s : v.Texts) appendEscaped(out, s, s.size() + escapeGrowth(s));
+          // Measured when the item was made: escaping the pieces in turn equals escaping the
+          // join, so the whole list is written into room sized once.
+          char* cursor = out.extend(v.EscapedSize);
+          for (const auto& s : v.Texts) cursor = escapeTo(cursor, s);
         } else if constexpr (std::is_same_v<T, dangerousContents>) {
           // Borrowed markup stays where it is: copying it into every node around it would cost
           // more than the render saves.

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "ornavo/goc/escaping.hpp"
+#include "ornavo/goc/node_pool.hpp"
+
 namespace goc {
 
 // A text held by the node tree: borrowed when it is a string literal (which lives as long as
@@ -57,7 +60,17 @@ class Text {
     if (this != &o) *this = Text(o);
     return *this;
   }
-  Text& operator=(Text&& o) noexcept;
+  Text& operator=(Text&& o) noexcept {
+    if (this == &o) return *this;
+    release();
+    data_ = o.data_;
+    size_ = o.size_;
+    growth_ = o.growth_;
+    owned_ = o.owned_;
+    o.forget();
+    return *this;
+  }
+  // Inline, so that a text moved from (most texts of a build) costs nothing when it goes.
   ~Text() { release(); }
 
   std::string_view view() const noexcept { return {data_, size_}; }
@@ -75,14 +88,16 @@ class Text {
  private:
   // Copies text into a block of its own.
   void own(std::string_view text);
-  void release() noexcept;
+  void release() noexcept {
+    if (owned_) poolFree(const_cast<char*>(data_), size_);
+  }
   void forget() noexcept {
     data_ = "";
     size_ = 0;
     growth_ = 0;
     owned_ = false;
   }
-  void measure() noexcept;
+  void measure() noexcept { growth_ = escapeGrowth(view()); }
 
   const char* data_ = "";
   std::size_t growth_ = 0;

@@ -10,6 +10,7 @@
 #include "src/lib/engine/media_type.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
+#include "src/lib/jsoner/json_writer.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
@@ -21,6 +22,19 @@ constexpr std::string_view kLoginPage = "/auth/app-login?message=unauthorized";
 
 std::string jsonText(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// {"code":200,"expire":...,"token":...}, written straight out: building a JSON document only to
+// dump it cost the refresh a good part of its time.
+std::string refreshedText(std::string_view expire, std::string_view token) {
+  jsoner::JsonWriter out;
+  out.Out().reserve(48 + expire.size() + token.size());
+  out.Out() += R"({"code":200,"expire":)";
+  out.String(expire);
+  out.Out() += R"(,"token":)";
+  out.String(token);
+  out.Punct('}');
+  return out.Take();
 }
 
 std::optional<std::string> jsonString(const nlohmann::json& object, const char* key) {
@@ -157,7 +171,7 @@ void JwtAuth::RefreshHandler(engine::Context& c) const {
   const auto fresh = issue(std::move(verified.Claims), expire, issuedAt);
   if (!fresh) return unauthorized(c, {401, "failed to create JWT Token"});
   writeCookie(c, *fresh, static_cast<int>(settings_.TimeoutSeconds));
-  c.JSON(200, jsonText({{"code", 200}, {"expire", expire.FormatRFC3339()}, {"token", *fresh}}));
+  c.JSON(200, refreshedText(expire.FormatRFC3339(), *fresh));
 }
 
 void JwtAuth::unauthorized(engine::Context& c, const Failure& failure) const {

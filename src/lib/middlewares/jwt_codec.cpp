@@ -12,6 +12,12 @@ namespace {
 
 constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
 
+// The header segment of every token this codec signs, encoded once.
+const std::string& encodedHeader() {
+  static const std::string encoded = signing::Base64UrlEncode(kHeader);
+  return encoded;
+}
+
 JwtVerification refuse(JwtFault fault, std::string message, int status = 401,
                        nlohmann::json claims = nlohmann::json::object()) {
   return {
@@ -52,8 +58,13 @@ std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
-  std::string token = signing::Base64UrlEncode(kHeader) + '.' + signing::Base64UrlEncode(payload);
-  std::string sig = signature(token);
+  const std::string body = signing::Base64UrlEncode(payload);
+  std::string token;
+  token.reserve(encodedHeader().size() + 1 + body.size() + 1 + 43);
+  token += encodedHeader();
+  token += '.';
+  token += body;
+  const std::string sig = signature(token);
   token += '.';
   token += sig;
   return token;
@@ -65,11 +76,15 @@ JwtVerification JwtCodec::Verify(std::string_view token, std::int64_t nowUnix) c
   if (dot2 == std::string_view::npos || token.find('.', dot2 + 1) != std::string_view::npos) {
     return refuse(JwtFault::Malformed, "token contains an invalid number of segments");
   }
-  const auto header = decodeObject(token.substr(0, dot1));
-  if (!header) return refuse(JwtFault::Malformed, "token is malformed: invalid header");
-  const auto alg = header->find("alg");
-  if (alg == header->end() || !alg->is_string() || alg->get_ref<const std::string&>() != "HS256") {
-    return refuse(JwtFault::Algorithm, "invalid signing algorithm");
+  // The header this codec writes is known to name HS256; any other is read.
+  if (token.substr(0, dot1) != encodedHeader()) {
+    const auto header = decodeObject(token.substr(0, dot1));
+    if (!header) return refuse(JwtFault::Malformed, "token is malformed: invalid header");
+    const auto alg = header->find("alg");
+    if (alg == header->end() || !alg->is_string() ||
+        alg->get_ref<const std::string&>() != "HS256") {
+      return refuse(JwtFault::Algorithm, "invalid signing algorithm");
+    }
   }
   if (!signing::ConstantTimeEquals(signature(token.substr(0, dot2)), token.substr(dot2 + 1))) {
     return refuse(JwtFault::Signature, "signature is invalid");

@@ -11,11 +11,19 @@ namespace signing {
 
 namespace {
 
+// OpenSSL 3's one-call SHA256() looks the digest up, under a lock, on every call; the plain
+// context functions (deprecated, kept) hash without either.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 std::array<unsigned char, SHA256_DIGEST_LENGTH> sha256(std::string_view s) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(s.data()), s.size(), digest.data());
+  SHA256_CTX ctx;
+  SHA256_Init(&ctx);
+  SHA256_Update(&ctx, s.data(), s.size());
+  SHA256_Final(digest.data(), &ctx);
   return digest;
 }
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -1,54 +1,76 @@
 #include "src/lib/signing/hmac_sha256_key.hpp"
 
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
-#include <array>
+#include <cstring>
 
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
+
+// The EVP interface copies a keyed state only through allocations and a provider lookup on
+// every signature; SHA256_CTX is a plain structure, copied for nothing. OpenSSL 3 marks the
+// structure's functions deprecated but keeps them, on the same assembly as EVP.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace signing {
 
 namespace {
 
+constexpr std::size_t kBlock = SHA256_CBLOCK;
+
 [[noreturn]] void failed() { throw fault::Raised(fault::NewPlain("HMAC-SHA-256 failed")); }
 
-// Fetched once for the process; OpenSSL would otherwise look it up by name on every use.
-EVP_MAC* hmac() {
-  static EVP_MAC* const mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-  if (mac == nullptr) failed();
-  return mac;
+static_assert(sizeof(SHA256_CTX) <= sizeof(HmacSha256Key::State::bytes));
+
+// The context after hashing one block of the key padded with pad.
+HmacSha256Key::State padState(const unsigned char (&key)[kBlock], unsigned char pad) {
+  unsigned char block[kBlock];
+  for (std::size_t i = 0; i < kBlock; ++i) block[i] = key[i] ^ pad;
+  SHA256_CTX ctx;
+  if (SHA256_Init(&ctx) != 1 || SHA256_Update(&ctx, block, kBlock) != 1) failed();
+  OPENSSL_cleanse(block, sizeof block);
+  HmacSha256Key::State state;
+  std::memcpy(state.bytes.data(), &ctx, sizeof ctx);
+  OPENSSL_cleanse(&ctx, sizeof ctx);
+  return state;
 }
 
-const unsigned char* bytesOf(std::string_view s) {
-  // OpenSSL reads a null key pointer as "reuse the previous key"; never hand it one.
-  static const unsigned char empty = 0;
-  return s.empty() ? &empty : reinterpret_cast<const unsigned char*>(s.data());
+SHA256_CTX resumed(const HmacSha256Key::State& state) {
+  SHA256_CTX ctx;
+  std::memcpy(&ctx, state.bytes.data(), sizeof ctx);
+  return ctx;
 }
 
 }  // namespace
 
-void HmacSha256Key::Free::operator()(EVP_MAC_CTX* ctx) const { EVP_MAC_CTX_free(ctx); }
-
-HmacSha256Key::HmacSha256Key(std::string_view key) : ready_(EVP_MAC_CTX_new(hmac())) {
-  if (!ready_) failed();
-  char digest[] = "SHA256";
-  const OSSL_PARAM params[] = {
-      OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_END};
-  if (EVP_MAC_init(ready_.get(), bytesOf(key), key.size(), params) != 1) failed();
+HmacSha256Key::HmacSha256Key(std::string_view key) {
+  // A key longer than a block is replaced by its hash; a shorter one is padded with zeros.
+  unsigned char padded[kBlock] = {};
+  if (key.size() > kBlock) {
+    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), padded);
+  } else if (!key.empty()) {
+    std::memcpy(padded, key.data(), key.size());
+  }
+  inner_ = padState(padded, 0x36);
+  outer_ = padState(padded, 0x5c);
+  OPENSSL_cleanse(padded, sizeof padded);
 }
 
 std::string HmacSha256Key::Sign(std::string_view data) const {
-  std::unique_ptr<EVP_MAC_CTX, Free> ctx(EVP_MAC_CTX_dup(ready_.get()));
-  std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-  std::size_t length = 0;
-  if (!ctx || EVP_MAC_update(ctx.get(), bytesOf(data), data.size()) != 1 ||
-      EVP_MAC_final(ctx.get(), mac.data(), &length, mac.size()) != 1) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256_CTX ctx = resumed(inner_);
+  if (SHA256_Update(&ctx, data.data(), data.size()) != 1 || SHA256_Final(digest, &ctx) != 1) {
     failed();
   }
-  return std::string(reinterpret_cast<const char*>(mac.data()), length);
+  ctx = resumed(outer_);
+  if (SHA256_Update(&ctx, digest, sizeof digest) != 1 || SHA256_Final(digest, &ctx) != 1) {
+    failed();
+  }
+  return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 
 }  // namespace signing
+
+#pragma GCC diagnostic pop

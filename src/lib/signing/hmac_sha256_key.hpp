@@ -1,15 +1,14 @@
 #pragma once
 
-#include <openssl/types.h>
-
-#include <memory>
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace signing {
 
-// An HMAC-SHA-256 key made ready once: the digest is looked up and the keyed state set up when
-// the key is made, so a signature only copies that state. Safe to use from many threads.
+// An HMAC-SHA-256 key made ready once: the key's inner and outer pads are hashed when the key
+// is made, and a signature starts from copies of those two states. A copy is a few plain
+// words, so signing allocates nothing and looks nothing up. Safe to use from many threads.
 class HmacSha256Key {
  public:
   explicit HmacSha256Key(std::string_view key);
@@ -17,11 +16,15 @@ class HmacSha256Key {
   // The 32 raw bytes of HMAC-SHA-256 of data under this key.
   std::string Sign(std::string_view data) const;
 
- private:
-  struct Free {
-    void operator()(EVP_MAC_CTX* ctx) const;
+  // A SHA-256 context (OpenSSL's plain structure, kept as its bytes so that this header needs
+  // no OpenSSL declarations) after one padded key block.
+  struct State {
+    alignas(8) std::array<unsigned char, 112> bytes{};
   };
-  std::unique_ptr<EVP_MAC_CTX, Free> ready_;
+
+ private:
+  State inner_;
+  State outer_;
 };
 
 }  // namespace signing
