@@ -93,7 +93,9 @@ TEST(ListStepsTest, AFilterOutsideTheKindsListRaisesBeforeAnythingIsRead) {
        }) {
     a.sql->Clear();
     EXPECT_EQ(action_test::RaisedText(k.act), k.raised);
-    if (*k.raised != '\0') EXPECT_TRUE(a.sql->Texts().empty());
+    if (*k.raised != '\0') {
+      EXPECT_TRUE(a.sql->Texts().empty());
+    }
   }
 }
 
