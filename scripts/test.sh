@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: a normal build, then the same tests under
 # AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short while
-# (TAVORO_FUZZ_SECONDS each, 12 by default: about three minutes for all of them).
+# (TAVORO_FUZZ_SECONDS each, 12 by default: about three minutes for all of them), then the
+# pages in headless Chromium against the normal build (about a minute).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
@@ -66,5 +67,13 @@ if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   done
   echo "fuzz targets: no crash"
 fi
+
+# The pages in a real browser, against the normal build's binary (scripts/browser_test.sh).
+echo "== browser tests"
+log=$(mktemp)
+scripts/browser_test.sh | tee "$log"
+n=$(sed -n 's/^[^a-z]* pass \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+passed=$((passed + ${n:-0}))
+rm -f "$log"
 
 echo "tests: ${passed} passed, 0 failed"

@@ -23,11 +23,11 @@ constexpr const char* kPageIcon =
     "%3E%3Ctext%20x='0'%20y='14'%3E\xF0\x9F\x8E\x87%3C/text%3E%3C/svg%3E";
 constexpr const char* kSparkler = "\xF0\x9F\x8E\x87";
 
-// The public web-font service.
-constexpr const char* kFontStylesOrigin = "https://fonts.googleapis.com";
-constexpr const char* kFontFilesOrigin = "https://fonts.gstatic.com";
-constexpr const char* kFontStyleSheet =
-    "https://fonts.googleapis.com/css2?family=Inter:wght@100..900&display=swap";
+// The web-font service is this server: Inter with the weight axis 100 to 900 and the display
+// "swap", copied from its npm package at install time. A page asks no other host for anything.
+constexpr const char* kFontStylesOrigin = "/assets-kit/fonts/inter/";
+constexpr const char* kFontFilesOrigin = "/assets-kit/fonts/inter/files/";
+constexpr const char* kFontStyleSheet = "/assets-kit/fonts/inter/wght.css";
 
 constexpr const char* kMessageText = "ms-3 text-sm text-gray-700";
 

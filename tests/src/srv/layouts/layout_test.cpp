@@ -45,10 +45,9 @@ const std::string kLibraries =
     "<script src='/assets-kit/components/organisms/forms/form.js'></script>"
     "<script src='/assets-kit/common.js'></script>";
 const std::string kFonts =
-    "<link href='https://fonts.googleapis.com' rel='preconnect' />"
-    "<link crossorigin='' href='https://fonts.gstatic.com' rel='preconnect' />"
-    "<link href='https://fonts.googleapis.com/css2?family=Inter:wght@100..900&amp;display=swap' "
-    "rel='stylesheet' />";
+    "<link href='/assets-kit/fonts/inter/' rel='preconnect' />"
+    "<link crossorigin='' href='/assets-kit/fonts/inter/files/' rel='preconnect' />"
+    "<link href='/assets-kit/fonts/inter/wght.css' rel='stylesheet' />";
 const std::string kDebugScript = "<script src='/assets-kit/debug.js'></script>";
 
 TEST(LayoutTest, HeadDiffersByEnvironment) {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/src/app/routing/app_routes/posting_app.hpp"
+#include "tests/src/app/routing/app_routes/logged_in_app.hpp"
 
 namespace {
 
-using app_routes::testing::PostingApp;
+using app_routes::testing::LoggedInApp;
 
 TEST(CreateGardenAppRouteTest, NewGardenPageShowsTheFormWithoutErrors) {
-  PostingApp app;
+  LoggedInApp app;
   const auto page = app.Get("/app/new-garden");
   ASSERT_EQ(page.status, 200) << page.body;
   for (const char* part :
@@ -24,7 +24,7 @@ TEST(CreateGardenAppRouteTest, NewGardenPageShowsTheFormWithoutErrors) {
 TEST(CreateGardenAppRouteTest, CreateRedirectsToTheNewGardenWithItsEventAndFlash) {
   // The application's forms post multipart bodies; url-encoded ones are read alike.
   for (bool multipart : {true, false}) {
-    PostingApp app;
+    LoggedInApp app;
     const auto done = multipart
                           ? app.PostMultipart("/app/create-garden", {{"form[name]", "Rose bed"}})
                           : app.PostUrlEncoded("/app/create-garden", "form%5Bname%5D=Rose+bed");
@@ -35,17 +35,17 @@ TEST(CreateGardenAppRouteTest, CreateRedirectsToTheNewGardenWithItsEventAndFlash
                         id + "'"),
               "qorlu");
     EXPECT_EQ(app.FlashesAfter(done), "[New garden created]");
-    const auto shown = app.Call("GET", done.headers.Get("Location"), "", "", &done);
+    const auto shown = app.Send("GET", done.headers.Get("Location"), "", "", &done);
     ASSERT_EQ(shown.status, 200) << shown.body;
     EXPECT_NE(shown.body.find("New garden created"), std::string::npos);
-    EXPECT_EQ(app.Call("GET", "/app/new-garden", "", "", &shown).body.find("New garden created"),
+    EXPECT_EQ(app.Send("GET", "/app/new-garden", "", "", &shown).body.find("New garden created"),
               std::string::npos);
   }
 }
 
 TEST(CreateGardenAppRouteTest, UpdateAndDeleteRedirectWithTheirFlashes) {
-  PostingApp app;
-  const std::string id = app.Wired.Garden("Roses");
+  LoggedInApp app;
+  const std::string id = app.Garden("Roses");
   const auto updated = app.PostMultipart("/app/update-garden?form[id]=" + id,
                                          {{"form[id]", id}, {"form[name]", "Tulips"}});
   ASSERT_EQ(updated.status, 302) << updated.body;
@@ -53,20 +53,20 @@ TEST(CreateGardenAppRouteTest, UpdateAndDeleteRedirectWithTheirFlashes) {
   EXPECT_EQ(app.FlashesAfter(updated), "[Garden updated]");
   EXPECT_EQ(app.Value("SELECT name FROM gardens WHERE id = " + id), "Tulips");
 
-  const auto deleted = app.Call("POST", "/app/delete-garden?id=" + id);
+  const auto deleted = app.Send("POST", "/app/delete-garden?id=" + id);
   ASSERT_EQ(deleted.status, 302) << deleted.body;
   EXPECT_EQ(deleted.headers.Get("Location"), "/app/list-gardens");
   EXPECT_EQ(app.FlashesAfter(deleted), "[Deleted]");
   EXPECT_EQ(app.Value("SELECT COUNT(*) FROM gardens"), "0");
 
-  const auto again = app.Call("POST", "/app/delete-garden?id=" + id);
+  const auto again = app.Send("POST", "/app/delete-garden?id=" + id);
   EXPECT_EQ(again.status, 500);
   EXPECT_EQ(app.FlashesAfter(again), "");
 }
 
 TEST(CreateGardenAppRouteTest, EditPageIsFilledFromTheStoredGarden) {
-  PostingApp app;
-  const std::string id = app.Wired.Garden("Roses");
+  LoggedInApp app;
+  const std::string id = app.Garden("Roses");
   const auto page = app.Get("/app/edit-garden?form[id]=" + id);
   ASSERT_EQ(page.status, 200) << page.body;
   EXPECT_NE(page.body.find("action='/app/update-garden?form[id]=" + id + "'"), std::string::npos);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/src/app/routing/app_routes/posting_app.hpp"
+#include "tests/src/app/routing/app_routes/logged_in_app.hpp"
 
 namespace {
 
-using app_routes::testing::PostingApp;
+using app_routes::testing::LoggedInApp;
 
 TEST(PerformRenewOrdersAppRouteTest, InvalidWizardIsShownAgainWithWhatWasPosted) {
-  PostingApp app;
+  LoggedInApp app;
   const auto page = app.PostMultipart("/app/perform-renew-orders",
                                       {{"form[step]", ""}, {"form[step2][address]", "Elm road"}});
   ASSERT_EQ(page.status, 200) << page.body;
@@ -22,7 +22,7 @@ TEST(PerformRenewOrdersAppRouteTest, InvalidWizardIsShownAgainWithWhatWasPosted)
 }
 
 TEST(PerformRenewOrdersAppRouteTest, FullWizardRedirectsHomeWithItsFlash) {
-  PostingApp app;
+  LoggedInApp app;
   const auto done = app.PostUrlEncoded(
       "/app/perform-renew-orders",
       "form[step]=3&form[step1][crops][0][plant_id]=4&form[step1][crops][0][quantity]=2"
@@ -33,7 +33,7 @@ TEST(PerformRenewOrdersAppRouteTest, FullWizardRedirectsHomeWithItsFlash) {
 }
 
 TEST(PerformRenewOrdersAppRouteTest, ToolPagesShowTheirSections) {
-  PostingApp app;
+  LoggedInApp app;
   app.PostMultipart("/app/create-garden", {{"form[name]", "Rose bed"}});
   const auto events = app.Get("/app/see-events");
   ASSERT_EQ(events.status, 200) << events.body;

@@ -1,0 +1,250 @@
+'use strict';
+// The pages of Tavoro driven in headless Chromium against one server on loopback. Run through
+// scripts/browser_test.sh (or `node tests/browser/run.js` with TAVORO_BINARY set). The scenarios
+// run in order and share the server's data: edit and delete work on the garden that create made
+// (or make one of their own when run alone).
+// Every scenario fails on a script error in any page and on any request that leaves loopback.
+
+const assert = require('node:assert/strict');
+const { after, before, describe, test } = require('node:test');
+const {
+  LOGIN, PASSWORD, loggedInContext, screenshot, startBrowser, startServer, stopServer,
+} = require('./harness');
+
+const FLASH_BOX = '[x-init="setTimeout(() => show = false, 5000)"]';
+const ROWS = 'table[role="table"] > tbody > tr[role="row"]';
+
+let server;
+let session;
+let anonymous; // a context without a token, for the login
+let loggedIn; // the context every other scenario shares
+
+// Opens a fresh page (of the logged-in context unless given another), runs body with it and
+// then holds the scenario to the two rules of every page: no request to another host, no
+// script error.
+function scenario(name, body, context = () => loggedIn) {
+  test(name, { timeout: 90000 }, async () => {
+    session.reset();
+    const page = await context().newPage();
+    try {
+      await body(page, server.base);
+    } catch (e) {
+      // What the page showed when the scenario stopped, beside the other screenshots.
+      await screenshot(page, 'failed-' + name.replace(/[^a-z0-9]+/gi, '-')).catch(() => {});
+      throw e;
+    } finally {
+      await page.close();
+    }
+    assert.equal(session.watch.offHost.length, 0,
+      'requests to other hosts: ' + session.watch.offHost.join(', '));
+    assert.deepEqual(session.watch.problems, [], 'script errors in the browser');
+  });
+}
+
+function pathAndQuery(page) {
+  const url = new URL(page.url());
+  return url.pathname + url.search;
+}
+
+async function rowTexts(page) {
+  return page.locator(ROWS).evaluateAll((rows) => rows.map((row) => row.textContent.trim()));
+}
+
+async function headerTexts(page) {
+  return page.locator('table[role="table"] th').evaluateAll((cells) =>
+    cells.map((cell) => cell.textContent.trim()));
+}
+
+// The top-bar message box: its title now, and once hidden, how long after the page began.
+async function flashTitle(page) {
+  const box = page.locator(FLASH_BOX);
+  await box.waitFor({ state: 'visible' });
+  return (await box.textContent()).trim();
+}
+
+async function flashHiddenAt(page) {
+  const handle = await page.waitForFunction((selector) => {
+    const box = document.querySelector(selector);
+    return box && getComputedStyle(box).display === 'none' ? performance.now() : false;
+  }, FLASH_BOX, { timeout: 20000, polling: 50 });
+  return handle.jsonValue();
+}
+
+async function submitForm(page, action) {
+  await Promise.all([
+    page.waitForURL((url) => !url.pathname.startsWith(action)),
+    page.locator(`form[action^="${action}"] button[type="submit"]`).click(),
+  ]);
+}
+
+// A garden made through the create endpoint (the redirect followed, so its flash is shown and
+// gone): what edit and delete work on when they run without the create scenario.
+async function createGardenDirectly(base, name) {
+  const answer = await loggedIn.request.post(base + '/app/create-garden', {
+    multipart: { 'form[name]': name, 'form[picture]': '' },
+  });
+  const id = new URL(answer.url()).searchParams.get('id');
+  if (!answer.ok() || !id) throw new Error('creating a garden ended on ' + answer.url());
+  return id;
+}
+
+describe('Tavoro in Chromium', () => {
+  before(async () => {
+    server = await startServer();
+    session = await startBrowser();
+    anonymous = await session.newContext();
+    loggedIn = await loggedInContext(session, server.base);
+  });
+
+  after(async () => {
+    if (session) await session.browser.close();
+    await stopServer(server);
+  });
+
+  scenario('login leads to /app', async (page, base) => {
+    await page.goto(base + '/app/list-gardens');
+    assert.equal(new URL(page.url()).pathname, '/auth/app-login');
+    await screenshot(page, 'login');
+    await page.fill('input[name="username"]', LOGIN);
+    await page.fill('input[name="password"]', PASSWORD);
+    await Promise.all([page.waitForURL(/\/app\/?$/), page.click('button[type="submit"]')]);
+    assert.match(new URL(page.url()).pathname, /^\/app\/?$/);
+    await screenshot(page, 'home');
+  }, () => anonymous);
+
+  scenario('the garden list pages, filters and chooses columns', async (page, base) => {
+    await page.goto(base + '/app/list-gardens');
+    assert.equal((await rowTexts(page)).length, 15);
+    await screenshot(page, 'list-gardens');
+
+    await Promise.all([page.waitForURL(/page=2/), page.click('a[aria-label="Go to page 2"]')]);
+    assert.equal((await rowTexts(page)).length, 5);
+
+    // The filter: name contains "Rose", through the table's own controls.
+    await page.click('[x-on\\:click="toggleFiltersChoice()"]');
+    await page.selectOption('#_new_filter', 'name');
+    await page.selectOption('#_new_filter_name', 'contains');
+    await page.locator('input[x-model="value"]:visible').fill('Rose');
+    await Promise.all([page.waitForURL(/filters/), page.click('[x-on\\:click="createFilter()"]')]);
+    assert.equal(new URL(page.url()).searchParams.get('filters[fields][name][contains]'), 'Rose');
+    const filtered = await rowTexts(page);
+    assert.equal(filtered.length, 1);
+    assert.match(filtered[0], /Rose bed/);
+    await screenshot(page, 'list-gardens-filtered');
+
+    // The column choice: hide "Picture"; the filter stays in force.
+    assert.ok((await headerTexts(page)).includes('Picture'));
+    await page.click('[x-on\\:click="toggleSelectColumns()"]');
+    await Promise.all([
+      page.waitForURL(/columns/),
+      page.click('[\\@click="selectColumn(\'picture\')"]'),
+    ]);
+    const headers = await headerTexts(page);
+    assert.ok(!headers.includes('Picture'), 'Picture is still shown: ' + headers.join('|'));
+    assert.ok(headers.includes('Name'));
+    assert.equal((await rowTexts(page)).length, 1);
+
+    // The filter's chip takes it away again; the column choice stays.
+    await Promise.all([
+      page.waitForURL((url) => !url.search.includes('filters')),
+      page.getByText('name contains Rose', { exact: true }).click(),
+    ]);
+    assert.equal((await rowTexts(page)).length, 15);
+    assert.ok(!(await headerTexts(page)).includes('Picture'));
+  });
+
+  let createdId = '';
+
+  scenario('a new garden is created, flashed and shown', async (page, base) => {
+    await page.goto(base + '/app/new-garden');
+    await screenshot(page, 'new-garden');
+    await page.fill('input[name="form[name]"]', 'Herb spiral');
+    await submitForm(page, '/app/create-garden');
+    assert.match(pathAndQuery(page), /^\/app\/show-garden\?id=\d+$/);
+    createdId = new URL(page.url()).searchParams.get('id');
+
+    assert.equal(await flashTitle(page), 'New garden created');
+    await screenshot(page, 'show-garden-flash');
+    const hiddenAt = await flashHiddenAt(page);
+    // Hidden 5000 ms after the page began, then a 500 ms fade: never sooner; the upper bound
+    // leaves room for a busy machine's late timers.
+    assert.ok(hiddenAt >= 5000 && hiddenAt < 12000, 'flash hidden at ' + hiddenAt + ' ms');
+
+    await page.locator('main').getByText('Herb spiral', { exact: true }).waitFor();
+    await screenshot(page, 'show-garden');
+  });
+
+  scenario('the garden is edited', async (page, base) => {
+    createdId ||= await createGardenDirectly(base, 'Herb spiral');
+    await page.goto(`${base}/app/show-garden?id=${createdId}`);
+    await Promise.all([page.waitForURL(/edit-garden/), page.click('a:has-text("Edit garden")')]);
+    await screenshot(page, 'edit-garden');
+    await page.fill('input[name="form[name]"]', 'Herb spiral north');
+    await submitForm(page, '/app/update-garden');
+    assert.equal(pathAndQuery(page), `/app/show-garden?id=${createdId}`);
+    assert.equal(await flashTitle(page), 'Garden updated');
+    await page.locator('main').getByText('Herb spiral north', { exact: true }).waitFor();
+  });
+
+  scenario('the garden is deleted from its list', async (page, base) => {
+    createdId ||= await createGardenDirectly(base, 'Herb spiral');
+    await page.goto(base + '/app/list-gardens?filters[fields][name][contains]=Herb');
+    assert.equal((await rowTexts(page)).length, 1);
+    const row = page.locator(ROWS).first();
+    await row.locator('[aria-haspopup="menu"]').click();
+    await Promise.all([
+      page.waitForURL((url) => url.pathname === '/app/list-gardens' && url.search === ''),
+      row.locator(`form[action="/app/delete-garden?id=${createdId}"] button`).click(),
+    ]);
+    assert.equal(await flashTitle(page), 'Deleted');
+    const names = await rowTexts(page);
+    assert.ok(!names.some((text) => text.includes('Herb spiral')), 'the garden is still listed');
+  });
+
+  scenario('a garden task picks its garden by completion', async (page, base) => {
+    await page.goto(base + '/app/new-garden-task');
+    await page.fill('input[name="form[name]"]', 'Water the roses');
+    const select = page.locator('[x-init^="fetchOptions(\'gardens\'"]');
+    const box = select.locator('input[x-model="filter"]');
+    await box.click();
+    await box.fill('rose');
+    const option = select.locator('[\\@click="onOptionClick(index)"]');
+    await option.filter({ hasText: 'Rose bed' }).waitFor();
+    assert.equal(await option.count(), 1);
+    await screenshot(page, 'new-garden-task-autocomplete');
+    await option.first().click();
+    assert.equal(await select.locator('input[name="form[garden_id]"]').inputValue(), '1');
+    await submitForm(page, '/app/create-garden-task');
+    assert.match(pathAndQuery(page), /^\/app\/show-garden-task\?id=\d+$/);
+    // The edit page reads the task back: the garden is kept and the select names it again.
+    const taskId = new URL(page.url()).searchParams.get('id');
+    await page.goto(`${base}/app/edit-garden-task?form[id]=${taskId}`);
+    const again = page.locator('[x-init^="fetchOptions(\'gardens\'"]');
+    assert.equal(await again.locator('input[name="form[garden_id]"]').inputValue(), '1');
+    const shownText = await again.locator('input[x-model="filter"]').elementHandle();
+    await page.waitForFunction((el) => el.value === 'Rose bed', shownText);
+  });
+
+  scenario('the search palette finds "Rose bed" and Enter opens it', async (page, base) => {
+    await page.goto(base + '/app/');
+    // The dialog box itself has no size (its layers are fixed); its input tells whether it shows.
+    const input = page.locator('#_search-search-input');
+    assert.ok(await input.isHidden());
+    await page.keyboard.press('Control+k');
+    await input.waitFor({ state: 'visible' });
+    await input.pressSequentially('Rose bed');
+    await page.locator('#_search-search-component a').filter({ hasText: 'Rose bed' }).first().waitFor();
+    await screenshot(page, 'search-palette');
+    await Promise.all([page.waitForURL(/show-garden\?/), input.press('Enter')]);
+    assert.equal(pathAndQuery(page), '/app/show-garden?id=1');
+  });
+
+  scenario('the rich-text window shows markup as text', async (page, base) => {
+    await page.goto(base + '/app/show-garden-task?id=1');
+    await page.click('a:has-text("Open text")');
+    const shown = page.getByText('<b>x</b>', { exact: true });
+    await shown.waitFor({ state: 'visible' });
+    assert.equal(await page.locator('b').count(), 0, 'the text became markup');
+    await screenshot(page, 'rich-text-modal');
+  });
+});
