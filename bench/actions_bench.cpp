@@ -2,8 +2,7 @@
 // on a database file made from the shipped schema: 10,000 gardens, the first of which has 30
 // garden tasks (on 3 plantations) and 30 events, among 300 events of other gardens and kinds.
 // BM_ListGardens/<page> reads that page of the garden list (15 rows by name, with the "list"
-// relations and the columns; the database sorts the rows up to the page's end, so later pages
-// cost more); BM_ShowGarden shows the garden with 30 tasks. The counter
+// relations and the columns, read through the index on the name); BM_ShowGarden shows the garden with 30 tasks. The counter
 // "statements" is the statements run per action.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -3,8 +3,8 @@
 --
 -- Ids use AUTOINCREMENT so that the id of a deleted row is never handed out again (events name
 -- rows by id and outlive them). Points in time are declared DATETIME so that they read back as
--- points in time. There are no indexes besides the primary keys: reads without an ORDER BY rely
--- on the storage order of the rows.
+-- points in time. Reads without an ORDER BY rely on the storage order of the rows (an index on
+-- the filtered column keeps that order among equal values).
 
 CREATE TABLE IF NOT EXISTS gardens (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -88,3 +88,15 @@ CREATE TABLE IF NOT EXISTS events (
   resource_id TEXT NOT NULL,
   resource_type TEXT NOT NULL
 );
+
+-- The default order of a list and the columns by which a detail page lists the rows of other
+-- kinds and the history of a row. The program makes the same indexes in a database file made
+-- from an older version of this schema when it opens the file (src/mdl/indexes.hpp).
+CREATE INDEX IF NOT EXISTS gardens_name ON gardens(name);
+CREATE INDEX IF NOT EXISTS garden_tasks_garden_id ON garden_tasks(garden_id);
+CREATE INDEX IF NOT EXISTS garden_tasks_plantation_id ON garden_tasks(plantation_id);
+CREATE INDEX IF NOT EXISTS plant_tasks_plant_id ON plant_tasks(plant_id);
+CREATE INDEX IF NOT EXISTS plantations_garden_id ON plantations(garden_id);
+CREATE INDEX IF NOT EXISTS plantations_plant_id ON plantations(plant_id);
+CREATE INDEX IF NOT EXISTS seed_programs_plant_id ON seed_programs(plant_id);
+CREATE INDEX IF NOT EXISTS events_resource ON events(resource_type, resource_id);

@@ -1,5 +1,7 @@
 #include "src/app/container/container.hpp"
 
+#include "src/mdl/indexes.hpp"
+
 namespace container {
 namespace {
 
@@ -36,6 +38,7 @@ void Container::constructionCustomization(const std::string&) {
   if (!Sql) Sql = SqliteFsSqlIpl;
   if (!SecondarySql) SecondarySql = PgSqlIpl;
   if (!Time) Time = TimeIpl;
+  SqlDb->Data.OpeningStatements.assign(mdl::kIndexes.begin(), mdl::kIndexes.end());
 }
 
 void Container::InjectContainer(const std::vector<std::string>& skip) {

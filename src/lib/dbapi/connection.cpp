@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <string_view>
 #include <variant>
 
 #include "base/fault/plain_error.hpp"
@@ -40,10 +42,11 @@ void StatementCloser::operator()(sqlite3_stmt* s) const {
   sqlite3_finalize(s);
 }
 
-std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn) {
+std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn,
+                                                                        Role role) {
   sqlite3* db = nullptr;
-  const int flags =
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                    (role == Role::Writer ? SQLITE_OPEN_CREATE : 0);
   const int rc = sqlite3_open_v2(dsn.c_str(), &db, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -52,10 +55,15 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
   }
   // Another process may hold the file for a moment; wait instead of failing at once.
   sqlite3_busy_timeout(db, 5000);
-  // A write-ahead log makes a commit one append and one sync; a write answered as saved stays
-  // saved through a power cut.
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-               nullptr);
+  if (role == Role::Reader) {
+    // A reader that is handed a write by mistake refuses it instead of writing past the writer.
+    sqlite3_exec(db, "PRAGMA query_only=1;", nullptr, nullptr, nullptr);
+  } else {
+    // A write-ahead log makes a commit one append and one sync, and lets reads go on beside a
+    // write; a write answered as saved stays saved through a power cut.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                 nullptr);
+  }
   return {std::unique_ptr<Connection>(new Connection(db)), nullptr};
 }
 
@@ -67,6 +75,33 @@ Connection::~Connection() {
 fault::ErrorPtr Connection::Failure(int code) const {
   (void)code;
   return fault::NewPlain(sqlite3_errmsg(db_));
+}
+
+bool Connection::ReadersMayJoin() const {
+  const char* file = sqlite3_db_filename(db_, "main");
+  if (file == nullptr || *file == '\0') return false;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &raw, nullptr) != SQLITE_OK) return false;
+  Statement stmt(raw);
+  if (sqlite3_step(raw) != SQLITE_ROW) return false;
+  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  return mode != nullptr && std::string_view(mode) == "wal";
+}
+
+bool Connection::IsReadOnly(sqlite3_stmt* stmt) {
+  if (sqlite3_stmt_readonly(stmt) == 0) return false;
+  // BEGIN, COMMIT and their kin count as read-only to SQLite, yet they belong to the writer:
+  // only a query that starts as one goes elsewhere.
+  std::string_view text = sqlite3_sql(stmt);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  const auto startsWith = [&](std::string_view word) {
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (std::toupper(static_cast<unsigned char>(text[i])) != word[i]) return false;
+    }
+    return true;
+  };
+  return startsWith("SELECT") || startsWith("WITH");
 }
 
 std::pair<Statement, fault::ErrorPtr> Connection::Checkout(const std::string& text) {

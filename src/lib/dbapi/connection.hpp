@@ -25,7 +25,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 // caller at a time (its owner's lock says who).
 class Connection {
  public:
-  static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(const std::string& dsn);
+  // The writer makes the file and sets its journal; a reader only reads an existing file.
+  enum class Role { Writer, Reader };
+  static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(const std::string& dsn,
+                                                                      Role role = Role::Writer);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -37,6 +40,10 @@ class Connection {
   // Prepares (or reuses), binds and runs a statement that returns no rows.
   std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
   fault::ErrorPtr Failure(int code) const;
+  // Whether other connections may read the same data beside this one without waiting for its
+  // writes: a database file (not one in memory) with a write-ahead log.
+  bool ReadersMayJoin() const;
+  static bool IsReadOnly(sqlite3_stmt* stmt);
 
  private:
   explicit Connection(sqlite3* db) : db_(db) {}

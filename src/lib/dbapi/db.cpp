@@ -8,16 +8,21 @@
 namespace dbapi {
 namespace {
 
-std::pair<Rows, fault::ErrorPtr> queryOn(std::unique_lock<std::mutex> lock, Connection& conn,
-                                         const std::string& text, const std::vector<Value>& args) {
-  auto [stmt, err] = conn.Checkout(text);
-  if (err) return {Rows(), err};
+std::pair<Rows, fault::ErrorPtr> runQuery(ConnectionLease lease, Statement stmt,
+                                          const std::string& text, const std::vector<Value>& args) {
+  Connection& conn = *lease.Conn();
   if (auto bindErr = conn.Bind(stmt.get(), args)) {
     conn.Return(text, std::move(stmt));
     return {Rows(), bindErr};
   }
-  return {Rows(std::make_unique<SqliteCursor>(std::move(lock), conn, text, std::move(stmt))),
-          nullptr};
+  return {Rows(std::make_unique<SqliteCursor>(std::move(lease), text, std::move(stmt))), nullptr};
+}
+
+std::pair<Rows, fault::ErrorPtr> queryOn(ConnectionLease lease, const std::string& text,
+                                         const std::vector<Value>& args) {
+  auto [stmt, err] = lease.Conn()->Checkout(text);
+  if (err) return {Rows(), err};
+  return runQuery(std::move(lease), std::move(stmt), text, args);
 }
 
 fault::ErrorPtr checkPrepares(Connection& conn, const std::string& text) {
@@ -37,24 +42,43 @@ std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Db::Open(const std::string& driv
   return {std::make_shared<Db>(driver, dsn), nullptr};
 }
 
-std::pair<Db::Lease, fault::ErrorPtr> Db::acquire() {
-  Lease lease{std::unique_lock<std::mutex>(mu_), nullptr};
+std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
+  std::unique_lock lock(mu_);
   if (!conn_) {
     auto [conn, err] = Connection::Open(dsn_);
-    if (err) return {Lease{}, err};
+    if (err) return {ConnectionLease(), err};
     conn_ = std::move(conn);
+    // The writer has set the journal first, so a reader never meets the file half set up.
+    if (conn_->ReadersMayJoin()) readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections);
+    opened_.store(true, std::memory_order_release);
   }
-  lease.Conn = conn_.get();
-  return {std::move(lease), nullptr};
+  return {ConnectionLease(std::move(lock), *conn_), nullptr};
+}
+
+std::pair<ReadPool*, fault::ErrorPtr> Db::readers() {
+  if (!opened_.load(std::memory_order_acquire)) {
+    if (auto [lease, err] = acquire(); err) return {nullptr, err};
+  }
+  return {readers_.get(), nullptr};
 }
 
 std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
                                            const std::vector<Value>& args) {
   traced(text, args);
+  auto [pool, openErr] = readers();
+  if (openErr) return {Rows(), openErr};
+  if (pool != nullptr) {
+    auto [lease, takeErr] = pool->Take();
+    if (takeErr) return {Rows(), takeErr};
+    auto [stmt, err] = lease.Conn()->Checkout(text);
+    if (err) return {Rows(), err};
+    if (Connection::IsReadOnly(stmt.get()))
+      return runQuery(std::move(lease), std::move(stmt), text, args);
+    // A write that asks for rows back runs on the writer; its statement is not kept here.
+  }
   auto [lease, err] = acquire();
   if (err) return {Rows(), err};
-  Connection& conn = *lease.Conn;
-  return queryOn(std::move(lease.Lock), conn, text, args);
+  return queryOn(std::move(lease), text, args);
 }
 
 Row Db::QueryRow(const std::string& text, const std::vector<Value>& args) {
@@ -68,13 +92,13 @@ std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text,
   traced(text, args);
   auto [lease, err] = acquire();
   if (err) return {{}, err};
-  return lease.Conn->Exec(text, args);
+  return lease.Conn()->Exec(text, args);
 }
 
 std::pair<Stmt, fault::ErrorPtr> Db::Prepare(const std::string& text) {
   auto [lease, err] = acquire();
   if (err) return {Stmt(), err};
-  if (auto prepErr = checkPrepares(*lease.Conn, text)) return {Stmt(), prepErr};
+  if (auto prepErr = checkPrepares(*lease.Conn(), text)) return {Stmt(), prepErr};
   return {Stmt(this, nullptr, text), nullptr};
 }
 
@@ -82,7 +106,8 @@ std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Db::Begin() {
   traced("BEGIN", {});
   auto [lease, err] = acquire();
   if (err) return {nullptr, err};
-  if (auto [res, beginErr] = lease.Conn->Exec("BEGIN", {}); beginErr) return {nullptr, beginErr};
+  if (auto [res, beginErr] = lease.Conn()->Exec("BEGIN", {}); beginErr)
+    return {nullptr, beginErr};
   return {std::unique_ptr<Tx>(new Tx(*this, std::move(lease))), nullptr};
 }
 
@@ -101,7 +126,7 @@ std::pair<Result, fault::ErrorPtr> Tx::Exec(const std::string& text,
   if (done_)
     return {{}, fault::NewPlain("sql: transaction has already been committed or rolled back")};
   db_.traced(text, args);
-  return lease_.Conn->Exec(text, args);
+  return lease_.Conn()->Exec(text, args);
 }
 
 std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text,
@@ -109,7 +134,8 @@ std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text,
   if (done_)
     return {Rows(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
   db_.traced(text, args);
-  return queryOn(std::unique_lock<std::mutex>(), *lease_.Conn, text, args);
+  // The transaction keeps the writer, so its reads see its own writes.
+  return queryOn(ConnectionLease::Borrowed(*lease_.Conn()), text, args);
 }
 
 Row Tx::QueryRow(const std::string& text, const std::vector<Value>& args) {
@@ -121,19 +147,19 @@ Row Tx::QueryRow(const std::string& text, const std::vector<Value>& args) {
 std::pair<Stmt, fault::ErrorPtr> Tx::Prepare(const std::string& text) {
   if (done_)
     return {Stmt(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
-  if (auto err = checkPrepares(*lease_.Conn, text)) return {Stmt(), err};
+  if (auto err = checkPrepares(*lease_.Conn(), text)) return {Stmt(), err};
   return {Stmt(&db_, this, text), nullptr};
 }
 
 fault::ErrorPtr Tx::finish(const char* text) {
   if (done_) return fault::NewPlain("sql: transaction has already been committed or rolled back");
   db_.traced(text, {});
-  auto [res, err] = lease_.Conn->Exec(text, {});
+  auto [res, err] = lease_.Conn()->Exec(text, {});
   // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go of
   // the connection.
-  if (err && std::string_view(text) == "COMMIT") lease_.Conn->Exec("ROLLBACK", {});
+  if (err && std::string_view(text) == "COMMIT") lease_.Conn()->Exec("ROLLBACK", {});
   done_ = true;
-  if (lease_.Lock.owns_lock()) lease_.Lock.unlock();
+  lease_.Release();
   return err;
 }
 

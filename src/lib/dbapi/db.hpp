@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,8 @@
 
 #include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/connection.hpp"
+#include "src/lib/dbapi/connection_lease.hpp"
+#include "src/lib/dbapi/read_pool.hpp"
 #include "src/lib/dbapi/result.hpp"
 #include "src/lib/dbapi/rows.hpp"
 #include "src/lib/dbapi/value.hpp"
@@ -40,15 +43,21 @@ class Stmt {
 // Observes every statement that runs, with its arguments (tests record them).
 using Trace = std::function<void(std::string_view text, const std::vector<Value>& args)>;
 
-// A database handle: opened by driver and data source name without connecting; the one
-// connection is made on first use and kept. Statements run one at a time: each waits until the
-// connection is free, and a read keeps it until its rows are closed.
+// A database handle: opened by driver and data source name without connecting; the writing
+// connection is made on first use and kept. Writes, prepared statements and transactions run
+// one at a time on it: each waits until it is free. On a database file with a write-ahead log,
+// a query outside a transaction that only reads takes one of a few reading connections instead,
+// so reads run side by side and beside a write; each read sees every write committed before it
+// began. A read keeps its connection until its rows are closed.
 class Db {
  public:
+  // As many reads at once as the server has loops.
+  static constexpr int kReadConnections = 8;
+
   // Only "sqlite3" is known; any other driver fails here.
   static std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Open(const std::string& driver,
                                                               const std::string& dsn);
-  // The bound is kept for whoever asks; this handle never makes a second connection.
+  // The bound is kept for whoever asks; writes keep to the one connection whatever it says.
   void SetMaxOpenConns(int n) { maxOpen_ = n; }
   int MaxOpenConns() const { return maxOpen_; }
   void SetTrace(Trace trace) { trace_ = std::move(trace); }
@@ -65,11 +74,11 @@ class Db {
  private:
   friend class Stmt;
   friend class Tx;
-  struct Lease {
-    std::unique_lock<std::mutex> Lock;
-    Connection* Conn = nullptr;
-  };
-  std::pair<Lease, fault::ErrorPtr> acquire();
+  // The writing connection, made first when this is the first statement.
+  std::pair<ConnectionLease, fault::ErrorPtr> acquire();
+  // The pool of readers, or null when reads must share the writing connection; known once the
+  // writing connection is made.
+  std::pair<ReadPool*, fault::ErrorPtr> readers();
   void traced(std::string_view text, const std::vector<Value>& args) const {
     if (trace_) trace_(text, args);
   }
@@ -80,6 +89,9 @@ class Db {
   Trace trace_;
   std::mutex mu_;
   std::unique_ptr<Connection> conn_;
+  std::unique_ptr<ReadPool> readers_;
+  // Set under mu_ once readers_ holds its final value; read without the lock.
+  std::atomic<bool> opened_{false};
 };
 
 // A transaction on the connection of its database, which it keeps to itself until Commit or
@@ -100,11 +112,11 @@ class Tx {
  private:
   friend class Db;
   friend class Stmt;
-  Tx(Db& db, Db::Lease lease) : db_(db), lease_(std::move(lease)) {}
+  Tx(Db& db, ConnectionLease lease) : db_(db), lease_(std::move(lease)) {}
   fault::ErrorPtr finish(const char* text);
 
   Db& db_;
-  Db::Lease lease_;
+  ConnectionLease lease_;
   bool done_ = false;
 };
 

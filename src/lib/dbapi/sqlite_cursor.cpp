@@ -52,7 +52,7 @@ Cell SqliteCursor::At(std::size_t column) const {
 
 fault::ErrorPtr SqliteCursor::Close() {
   if (stmt_) conn_.Return(text_, std::move(stmt_));
-  if (lock_.owns_lock()) lock_.unlock();
+  lease_.Release();
   return nullptr;
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "src/lib/dbapi/connection.hpp"
+#include "src/lib/dbapi/connection_lease.hpp"
 #include "src/lib/dbapi/cursor.hpp"
 
 namespace dbapi {
 
-// The rows of one SQLite statement. Holds the connection's lock (when the read took it) until
-// closed, then hands the statement back to the connection's cache.
+// The rows of one SQLite statement. Holds its lease on the connection until closed, then hands
+// the statement back to the connection's cache and lets the connection go.
 class SqliteCursor : public Cursor {
  public:
-  SqliteCursor(std::unique_lock<std::mutex> lock, Connection& conn, std::string text,
-               Statement stmt)
-      : lock_(std::move(lock)), conn_(conn), text_(std::move(text)), stmt_(std::move(stmt)) {}
+  SqliteCursor(ConnectionLease lease, std::string text, Statement stmt)
+      : lease_(std::move(lease)),
+        conn_(*lease_.Conn()),
+        text_(std::move(text)),
+        stmt_(std::move(stmt)) {}
   ~SqliteCursor() override { Close(); }
 
   bool Next(fault::ErrorPtr& err) override;
@@ -23,7 +25,7 @@ class SqliteCursor : public Cursor {
   fault::ErrorPtr Close() override;
 
  private:
-  std::unique_lock<std::mutex> lock_;
+  ConnectionLease lease_;
   Connection& conn_;
   std::string text_;
   Statement stmt_;

@@ -62,6 +62,9 @@ struct EntityFetcher {
     FetcherMod fallback;
     FetcherMod& m = orMod(mod, fallback);
     m.InStringValuesFilter(column, ids);
+    // Through an index on the column the rows would come grouped by its values; without an
+    // order of their own they keep the storage order (ids ascend with it).
+    if (m.OrderBys.empty() && !m.DefaultOrder) m.DefaultOrder = FetcherOrderBy{"ASC", "id"};
     return {read(c, m), nullptr};
   }
 

@@ -1,5 +1,7 @@
 #include "src/lib/sql_db/sql_db.hpp"
 
+#include <string>
+
 #include "src/lib/dbapi/no_rows.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/lib/lib.hpp"
@@ -46,6 +48,11 @@ dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
     auto [db, err] = Sql->Open(DataSourceName(c));
     lib::Poe(err);
     Sql->SetMaxOpenConns(*db, 1);
+    for (const std::string& statement : Data.OpeningStatements) {
+      // A file the program may read but not change still serves, only slower.
+      auto [result, execErr] = Sql->Exec(*db, statement, {});
+      if (execErr && Logger) Logger->Warn(c, statement + ": " + execErr->Error());
+    }
     Data.Current = std::move(db);
   }
   return *Data.Current;

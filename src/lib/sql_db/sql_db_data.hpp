@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "src/lib/dbapi/db.hpp"
 
@@ -13,6 +14,9 @@ struct SqlDbData {
   std::shared_ptr<dbapi::Db> Current;
   std::string DbPath;
   std::string SchemaPath;
+  // Statements run once right after the handle is opened, each of them harmless when run again
+  // (the app's indexes, which a database file made from an older schema lacks).
+  std::vector<std::string> OpeningStatements;
   std::mutex Mu;
 };
 

@@ -19,6 +19,9 @@ struct WiredStorage {
   WiredStorage() {
     c.Sql = storage.sql;
     c.BuildContainer("test");
+    // Opening runs the statements that add missing indexes; the tests count only their own.
+    c.SqlDb->GetDb(ctx::Background());
+    storage.sql->Clear();
   }
 
   // Inserts a row and answers its id; the statement is not recorded.

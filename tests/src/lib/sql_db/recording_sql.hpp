@@ -93,7 +93,7 @@ class SchemaFile {
   }
   ~SchemaFile() {
     std::filesystem::remove(path_);
-    std::filesystem::remove(path_ + "-journal");
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(path_ + suffix);
   }
   const std::string& Path() const { return path_; }
 

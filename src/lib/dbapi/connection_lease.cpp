@@ -1,0 +1,24 @@
+#include "src/lib/dbapi/connection_lease.hpp"
+
+#include "src/lib/dbapi/read_pool.hpp"
+
+namespace dbapi {
+
+ConnectionLease& ConnectionLease::operator=(ConnectionLease&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  lock_ = std::move(other.lock_);
+  pool_ = std::exchange(other.pool_, nullptr);
+  owned_ = std::move(other.owned_);
+  conn_ = std::exchange(other.conn_, nullptr);
+  return *this;
+}
+
+void ConnectionLease::Release() {
+  if (pool_ != nullptr && owned_) pool_->Put(std::move(owned_));
+  if (lock_.owns_lock()) lock_.unlock();
+  pool_ = nullptr;
+  conn_ = nullptr;
+}
+
+}  // namespace dbapi

@@ -1,0 +1,132 @@
+#include "src/lib/dbapi/db.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/src/lib/sql_db/recording_sql.hpp"
+
+namespace {
+
+// A handle on a fresh database file made from the shipped schema.
+struct DbFileFixture {
+  sql_test::SchemaFile file;
+  std::shared_ptr<dbapi::Db> db = dbapi::Db::Open("sqlite3", file.Path()).first;
+
+  void exec(const std::string& text) {
+    auto [res, err] = db->Exec(text, {});
+    if (err) throw std::runtime_error(err->Error());
+  }
+  std::int64_t count(dbapi::Db& on, const std::string& table) {
+    std::int64_t n = -1;
+    if (auto err = on.QueryRow("SELECT COUNT(*) FROM " + table, {}).Scan({&n}))
+      throw std::runtime_error(err->Error());
+    return n;
+  }
+};
+
+TEST(DbTest, ReadsRunBesideOpenRowsAndAnOpenTransaction) {
+  DbFileFixture f;
+  f.exec("INSERT INTO users(name) VALUES ('Ann'), ('Bob')");
+
+  // With one shared connection the second read would wait forever for the first rows.
+  auto [open, err] = f.db->Query("SELECT name FROM users ORDER BY id", {});
+  ASSERT_EQ(err, nullptr);
+  ASSERT_TRUE(open.Next());
+  EXPECT_EQ(f.count(*f.db, "users"), 2);
+
+  auto [tx, beginErr] = f.db->Begin();
+  ASSERT_EQ(beginErr, nullptr);
+  ASSERT_EQ(tx->Exec("INSERT INTO users(name) VALUES ('Cid')", {}).second, nullptr);
+  // The transaction sees its own write; a read outside it sees what was committed.
+  std::int64_t inside = 0;
+  ASSERT_EQ(tx->QueryRow("SELECT COUNT(*) FROM users", {}).Scan({&inside}), nullptr);
+  EXPECT_EQ(inside, 3);
+  EXPECT_EQ(f.count(*f.db, "users"), 2);
+  ASSERT_EQ(tx->Commit(), nullptr);
+  EXPECT_EQ(f.count(*f.db, "users"), 3);
+
+  std::string first;
+  ASSERT_EQ(open.Scan({&first}), nullptr);
+  EXPECT_EQ(first, "Ann");
+}
+
+TEST(DbTest, AWriteIsSeenByTheNextReadOnEveryReader) {
+  DbFileFixture f;
+  // Hold every reader at once so that each has run a read before the write.
+  std::vector<dbapi::Rows> held;
+  for (int i = 0; i < dbapi::Db::kReadConnections; ++i) {
+    auto [rows, err] = f.db->Query("SELECT COUNT(*) FROM gardens", {});
+    ASSERT_EQ(err, nullptr);
+    ASSERT_TRUE(rows.Next());
+    held.push_back(std::move(rows));
+  }
+  held.clear();
+  f.exec("INSERT INTO gardens(name, picture) VALUES ('Rose', '')");
+  for (int i = 0; i < dbapi::Db::kReadConnections; ++i) {
+    auto [rows, err] = f.db->Query("SELECT name FROM gardens", {});
+    ASSERT_EQ(err, nullptr);
+    std::string name;
+    ASSERT_TRUE(rows.Next()) << "reader " << i;
+    ASSERT_EQ(rows.Scan({&name}), nullptr);
+    EXPECT_EQ(name, "Rose");
+    held.push_back(std::move(rows));
+  }
+}
+
+TEST(DbTest, ConcurrentReadsAndWritesAllComplete) {
+  DbFileFixture f;
+  constexpr int kWrites = 50;
+  std::atomic<int> failures{0};
+  std::atomic<bool> writing{true};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 2 * dbapi::Db::kReadConnections; ++i) {
+    readers.emplace_back([&] {
+      std::int64_t last = 0;
+      while (writing) {
+        std::int64_t n = 0;
+        if (f.db->QueryRow("SELECT COUNT(*) FROM users", {}).Scan({&n}) || n < last) ++failures;
+        last = n;
+      }
+    });
+  }
+  for (int i = 0; i < kWrites; ++i) {
+    auto [tx, err] = f.db->Begin();
+    if (err || tx->Exec("INSERT INTO users(name) VALUES ('u')", {}).second || tx->Commit())
+      ++failures;
+  }
+  writing = false;
+  for (auto& t : readers) t.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(f.count(*f.db, "users"), kWrites);
+}
+
+TEST(DbTest, AQueryThatWritesRunsOnTheWriter) {
+  DbFileFixture f;
+  auto [rows, err] =
+      f.db->Query("INSERT INTO users(name) VALUES ('Ann') RETURNING id", {});
+  ASSERT_EQ(err, nullptr);
+  std::int64_t id = 0;
+  ASSERT_TRUE(rows.Next());
+  ASSERT_EQ(rows.Scan({&id}), nullptr);
+  EXPECT_EQ(id, 1);
+  rows.Close();
+  EXPECT_EQ(f.count(*f.db, "users"), 1);
+}
+
+TEST(DbTest, ADatabaseInMemoryKeepsToOneConnection) {
+  // Every connection to memory is a database of its own: reads must share the writer's.
+  auto [db, err] = dbapi::Db::Open("sqlite3", "file::memory:");
+  ASSERT_EQ(err, nullptr);
+  ASSERT_EQ(db->Exec("CREATE TABLE t(x INTEGER)", {}).second, nullptr);
+  ASSERT_EQ(db->Exec("INSERT INTO t VALUES (7)", {}).second, nullptr);
+  std::int64_t x = 0;
+  ASSERT_EQ(db->QueryRow("SELECT x FROM t", {}).Scan({&x}), nullptr);
+  EXPECT_EQ(x, 7);
+}
+
+}  // namespace
