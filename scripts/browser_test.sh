@@ -16,4 +16,4 @@ chromium=${CHROMIUM:-/usr/bin/chromium}
 
 mkdir -p build/browser-artefacts
 TAVORO_BINARY=$(realpath "$binary") CHROMIUM=$chromium \
-  node --test-reporter=spec "$@" tests/browser/run.js
+  node --test-reporter=tap "$@" tests/browser/run.js
