@@ -58,10 +58,41 @@ const ctx::Context& layoutContext(const LayoutMod& mod) {
   return mod.Ctx != nullptr ? *mod.Ctx : ctx::Background();
 }
 
+template <typename T>
+bool anyPresent(const std::vector<std::shared_ptr<T>>& entries) {
+  for (const auto& e : entries) {
+    if (e) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-HTML Layout::H(const LayoutMod& mod) const {
-  return Kit->Component->H("html", Attr{{"lang", "en"}}, head(mod), body(mod));
+HTML Layout::H(const LayoutMod& mod) const { return document(mod, mod.Content); }
+
+HTML Layout::H(LayoutMod&& mod) const {
+  HTML content = std::move(mod.Content);
+  return document(mod, std::move(content));
+}
+
+HTML Layout::document(const LayoutMod& mod, HTML content) const {
+  const auto& c = *Kit->Component;
+  // The development run marks the head with the request and shows its own widget in the top
+  // bar; other runs draw those parts the same for every request.
+  const bool dev = Config->IsDevEnv();
+  const bool devOrTest = dev || Config->IsDevOrTestEnv();
+  goc::Item headPart = dev || !mod.ImportMap.empty() || !mod.JsScripts.empty()
+                           ? goc::Item(head(mod))
+                           : (devOrTest ? Data.TestHead : Data.Head).Get(c, [&] { return head(LayoutMod{}); });
+  goc::Item right = devOrTest || anyPresent(mod.Messages)
+                        ? goc::Item(topBarRightContent(mod))
+                        : Data.QuietRight.Get(c, [&] { return topBarRightContent(LayoutMod{}); });
+  HTML topBarPart = topBarAround(
+      topBarContentOf(topBarLeftContent(mod), topBarCenterContent(mod), std::move(right)));
+  goc::Item searchPart = anyPresent(mod.Scope) ? goc::Item(search(mod))
+                                               : Data.Search.Get(c, [&] { return search(LayoutMod{}); });
+  return c.H("html", Attr{{"lang", "en"}}, std::move(headPart),
+             bodyOf(std::move(topBarPart), mainOf(std::move(content)), std::move(searchPart)));
 }
 
 HTML Layout::head(const LayoutMod& mod) const {
@@ -126,25 +157,38 @@ HTML Layout::head(const LayoutMod& mod) const {
   return c.Cs("head", std::move(items));
 }
 
-HTML Layout::body(const LayoutMod& mod) const {
-  return Kit->Component->Cas("body", Attr{{"class", "theme-light bg-gray-50"}},
-                             {topBar(mod), main(mod), search(mod)});
+HTML Layout::body(const LayoutMod& mod) const { return bodyOf(topBar(mod), main(mod), search(mod)); }
+
+HTML Layout::bodyOf(goc::Item topBar, HTML main, goc::Item search) const {
+  return Kit->Component->H("body", Attr{{"class", "theme-light bg-gray-50"}}, std::move(topBar),
+                           std::move(main), std::move(search));
 }
 
-HTML Layout::main(const LayoutMod& mod) const {
-  return Kit->Component->Cas("main", Attr{{"class", "mx-auto container mb-8 mt-6"}}, {mod.Content});
+HTML Layout::main(const LayoutMod& mod) const { return mainOf(mod.Content); }
+
+HTML Layout::mainOf(HTML content) const {
+  return Kit->Component->H("main", Attr{{"class", "mx-auto container mb-8 mt-6"}},
+                           std::move(content));
 }
 
 // --- top bar -------------------------------------------------------------------------------
 
-HTML Layout::topBar(const LayoutMod& mod) const {
-  return Kit->Component->Dcs("bg-scale-0 text-scale-10 shadow-sm py-2", {topBarContent(mod)});
+HTML Layout::topBar(const LayoutMod& mod) const { return topBarAround(topBarContent(mod)); }
+
+HTML Layout::topBarAround(HTML content) const {
+  return Kit->Component->H("div", Attr{{"class", "bg-scale-0 text-scale-10 shadow-sm py-2"}},
+                           std::move(content));
 }
 
 HTML Layout::topBarContent(const LayoutMod& mod) const {
-  return Kit->Component->Dcs(
-      "mx-auto container flex items-center justify-between",
-      {topBarLeftContent(mod), topBarCenterContent(mod), topBarRightContent(mod)});
+  return topBarContentOf(topBarLeftContent(mod), topBarCenterContent(mod),
+                         topBarRightContent(mod));
+}
+
+HTML Layout::topBarContentOf(goc::Item left, goc::Item center, goc::Item right) const {
+  return Kit->Component->H("div",
+                           Attr{{"class", "mx-auto container flex items-center justify-between"}},
+                           std::move(left), std::move(center), std::move(right));
 }
 
 HTML Layout::topBarLeftContent(const LayoutMod& mod) const {

@@ -12,21 +12,27 @@
 #include "src/lib/page_frame/page_layout.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/srv/layouts/layout_mod.hpp"
+#include "src/srv/layouts/layout_parts.hpp"
 #include "src/srv/menus/top_menu.hpp"
 
 namespace layouts {
 
 // The frame of every application page: the head, the top bar (menu, breadcrumb, messages and,
 // while developing, the development widget), the page content and the hidden search palette.
-// Keeps nothing between calls.
+// Keeps nothing of a request between calls; the parts that are the same on every page of a
+// production run are drawn once and lent to every page.
 struct Layout : page_frame::PageLayout {
   std::shared_ptr<kit::Kit> Kit;
   std::shared_ptr<menus::TopMenu> TopMenu;
   std::shared_ptr<config::Config> Config;
   std::shared_ptr<dev_tool::DevTool> DevTool;
+  // Not wired: the fixed parts this layout has drawn.
+  LayoutParts Data;
 
   // The whole document, element html.
   goc::HTML H(const LayoutMod& mod) const;
+  // The same, taking the page content over instead of copying it.
+  goc::HTML H(LayoutMod&& mod) const;
 
   // Document frame and head.
   goc::HTML head(const LayoutMod& mod) const;
@@ -78,7 +84,14 @@ struct Layout : page_frame::PageLayout {
   // The page's scope as a JSON array of {"name": ..., "value": ...} objects.
   std::string dataScope(const LayoutMod& mod) const;
 
-  TAVORO_FIELDS(Kit, TopMenu, Config, DevTool)
+  TAVORO_FIELDS(Kit, TopMenu, Config, DevTool, Data)
+
+ private:
+  goc::HTML document(const LayoutMod& mod, goc::HTML content) const;
+  goc::HTML bodyOf(goc::Item topBar, goc::HTML main, goc::Item search) const;
+  goc::HTML mainOf(goc::HTML content) const;
+  goc::HTML topBarAround(goc::HTML content) const;
+  goc::HTML topBarContentOf(goc::Item left, goc::Item center, goc::Item right) const;
 };
 
 }  // namespace layouts

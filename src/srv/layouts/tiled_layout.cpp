@@ -6,7 +6,7 @@ namespace layouts {
 
 goc::HTML TiledLayout::H(goc::HTML tiling, LayoutMod mod) const {
   mod.Content = std::move(tiling);
-  return Layout->H(mod);
+  return Layout->H(std::move(mod));
 }
 
 }  // namespace layouts

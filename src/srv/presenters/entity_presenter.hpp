@@ -58,7 +58,9 @@ struct EntityPresenter {
     goc::HTML cell;
     const bool known =
         WithColumn<E>(key, [&](const auto& col) { cell = cells().List(entity, col); });
-    return known ? cell : Kit->Organisms.Tables.Table->EmptyCellRow();
+    // Not a conditional expression: its result would be a copy of the whole cell.
+    if (!known) return Kit->Organisms.Tables.Table->EmptyCellRow();
+    return cell;
   }
 
   filter::Filters Filters(const ctx::Context&) const {

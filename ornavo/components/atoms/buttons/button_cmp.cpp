@@ -1,5 +1,6 @@
 #include "ornavo/components/atoms/buttons/button_cmp.hpp"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,46 @@ void setStyle(ButtonMod& mod, std::string kind, std::string size, std::string ht
   mod.Kind = std::move(kind);
   mod.Size = std::move(size);
   mod.HtmlKind = std::move(htmlKind);
+}
+
+std::string_view textColorCss(const ButtonMod& mod) {
+  return mod.TextColor.empty() ? std::string_view(" text-blue-600 hover:text-blue-800")
+                               : std::string_view(mod.TextColor);
+}
+
+void appendKindCss(std::string& css, const ButtonMod& mod) {
+  css += "inline-flex items-center font-medium ";
+  css += mod.Disabled && mod.HtmlKind == "a" ? "cursor-not-allowed" : "cursor-pointer";
+  css += ' ';
+  if (mod.Kind == "primary") {
+    css += "border rounded-lg border-transparent bg-blue-600 text-white hover:bg-blue-700";
+  } else if (mod.Kind == "secondary") {
+    css += mod.Icon.empty() ? "text-gray-800 " : "text-gray-700 ";
+    css += "rounded-lg border border-gray-200 bg-white shadow-sm hover:bg-gray-50";
+  } else if (mod.Kind == "tertiary") {
+    css += "rounded-lg border border-transparent hover:bg-blue-100 ";
+    css += textColorCss(mod);
+  } else if (mod.Kind == "quaternary") {
+    css += "rounded-lg border border-transparent bg-blue-100 text-blue-800 hover:bg-blue-200";
+  } else {
+    throw goc::KitPanic("Unknown kind");
+  }
+}
+
+std::string_view sizeCss(const ButtonMod& mod) {
+  if (mod.Size == "24") return "text-xs h-6 px-2 py-1";
+  if (mod.Size == "28") return "text-sm h-7 px-2 py-1";
+  if (mod.Size == "32") return "px-2.5 py-1.5 text-sm h-8";
+  if (mod.Size == "36") return "px-3 py-2 text-base h-9";
+  if (mod.Size == "40") return "px-4 py-2.5 text-base h-10";
+  throw goc::KitPanic("Unknown size");
+}
+
+std::string_view stateCss(const ButtonMod& mod) {
+  if (!mod.Disabled) return "";
+  if (mod.HtmlKind == "submit") return "disabled:opacity-50 disabled:cursor-not-allowed";
+  if (mod.HtmlKind == "a") return "opacity-50";
+  return "";
 }
 
 }  // namespace
@@ -72,53 +113,28 @@ HTML ButtonCmp::FormSubmit(std::string label, ButtonMod* options) const {
 }
 
 std::string ButtonCmp::baseCss(const ButtonMod& mod) const {
-  std::string css = cssFromKind(mod);  // first, so a bad kind wins over a bad size
+  // Every button of a page comes through here: one text, sized once.
+  std::string css;
+  css.reserve(192);
+  appendKindCss(css, mod);  // first, so a bad kind wins over a bad size
   css += ' ';
-  css += cssFromSize(mod);
+  css += sizeCss(mod);
   css += ' ';
-  css += cssFromState(mod);
+  css += stateCss(mod);
   return css;
 }
 
 std::string ButtonCmp::cssFromKind(const ButtonMod& mod) {
-  std::string css = "inline-flex items-center font-medium ";
-  css += mod.Disabled && mod.HtmlKind == "a" ? "cursor-not-allowed" : "cursor-pointer";
-  css += ' ';
-  if (mod.Kind == "primary") {
-    css += "border rounded-lg border-transparent bg-blue-600 text-white hover:bg-blue-700";
-  } else if (mod.Kind == "secondary") {
-    css += mod.Icon.empty() ? "text-gray-800 " : "text-gray-700 ";
-    css += "rounded-lg border border-gray-200 bg-white shadow-sm hover:bg-gray-50";
-  } else if (mod.Kind == "tertiary") {
-    css += "rounded-lg border border-transparent hover:bg-blue-100 ";
-    css += textColor(mod);
-  } else if (mod.Kind == "quaternary") {
-    css += "rounded-lg border border-transparent bg-blue-100 text-blue-800 hover:bg-blue-200";
-  } else {
-    throw goc::KitPanic("Unknown kind");
-  }
+  std::string css;
+  appendKindCss(css, mod);
   return css;
 }
 
-std::string ButtonCmp::textColor(const ButtonMod& mod) {
-  return mod.TextColor.empty() ? " text-blue-600 hover:text-blue-800" : mod.TextColor;
-}
+std::string ButtonCmp::textColor(const ButtonMod& mod) { return std::string(textColorCss(mod)); }
 
-std::string ButtonCmp::cssFromSize(const ButtonMod& mod) {
-  if (mod.Size == "24") return "text-xs h-6 px-2 py-1";
-  if (mod.Size == "28") return "text-sm h-7 px-2 py-1";
-  if (mod.Size == "32") return "px-2.5 py-1.5 text-sm h-8";
-  if (mod.Size == "36") return "px-3 py-2 text-base h-9";
-  if (mod.Size == "40") return "px-4 py-2.5 text-base h-10";
-  throw goc::KitPanic("Unknown size");
-}
+std::string ButtonCmp::cssFromSize(const ButtonMod& mod) { return std::string(sizeCss(mod)); }
 
-std::string ButtonCmp::cssFromState(const ButtonMod& mod) {
-  if (!mod.Disabled) return "";
-  if (mod.HtmlKind == "submit") return "disabled:opacity-50 disabled:cursor-not-allowed";
-  if (mod.HtmlKind == "a") return "opacity-50";
-  return "";
-}
+std::string ButtonCmp::cssFromState(const ButtonMod& mod) { return std::string(stateCss(mod)); }
 
 void ButtonCmp::addCommonAttributes(Attr& attributes, const ButtonMod& mod) {
   if (!mod.Title.empty()) attributes["title"] = mod.Title;
@@ -149,7 +165,7 @@ HTML ButtonCmp::linkButton(const ButtonMod& mod) const {
 
 HTML ButtonCmp::postButton(const ButtonMod& mod) const {
   return Component->H("form", Attr{{"method", "POST"}, {"role", "form"}, {"action", mod.Link}},
-                      std::vector<HTML>{postValues(mod), submitButton(mod)});
+                      goc::Nodes{postValues(mod), submitButton(mod)});
 }
 
 HTML ButtonCmp::postValues(const ButtonMod& mod) const {

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "ornavo/goc/nodes.hpp"
+
 namespace components::atoms::buttons {
 
 goc::Item buttonContent(const icons::IconCmp& icons, const std::string& icon,
                         const std::string& label) {
-  if (!icon.empty()) return std::vector<goc::HTML>{icons.Icon(icon)};
+  if (!icon.empty()) return goc::Nodes{icons.Icon(icon)};
   return std::vector<std::string>{label};
 }
 

@@ -12,31 +12,43 @@ HTML DropdownCmp::Dropdown(HTML button, std::vector<HTML> items) const {
 }
 
 HTML DropdownCmp::EllipsisDropdown(std::vector<HTML> items) const {
-  HTML button = Component->H(
+  return dropdown(ellipsisToggle_.Get(*Component, [this] { return toggle(ellipsisButton()); }),
+                  std::move(items));
+}
+
+HTML DropdownCmp::H(const DropdownMod& mod) const { return H(DropdownMod(mod)); }
+
+HTML DropdownCmp::H(DropdownMod&& mod) const {
+  return dropdown(toggle(std::move(mod.Button)), std::move(mod.Items));
+}
+
+HTML DropdownCmp::ellipsisButton() const {
+  return Component->H(
       "div",
       Attr{{"class",
             "hover:text-scale-10 inline-flex h-6 w-6 items-center justify-center border "
             "border-scale-5 rounded-full cursor-pointer text-scale-7"}},
       Icon->Icon("ellipsis-vertical"));
-  return Dropdown(std::move(button), std::move(items));
 }
 
-HTML DropdownCmp::H(const DropdownMod& mod) const {
-  std::vector<HTML> entries;
-  entries.reserve(mod.Items.size());
-  for (const auto& item : mod.Items)
-    entries.push_back(Component->H(
+HTML DropdownCmp::toggle(HTML button) const {
+  return Component->H("div",
+                      Attr{{"class", "w-8 h-8 flex items-center justify-center"},
+                           {"@click", "open = !open"},
+                           {"role", "button"},
+                           {"aria-haspopup", "menu"},
+                           {"aria-expanded", "false"},
+                           {"x-bind:aria-expanded", "open"}},
+                      std::move(button));
+}
+
+HTML DropdownCmp::dropdown(goc::Item toggle, std::vector<HTML> items) const {
+  for (HTML& item : items) {
+    item = Component->H(
         "div",
         Attr{{"class", "bg-scale-0 py-2 px-3 space-y-2 hover:bg-scale-2"}, {"role", "menuitem"}},
-        item));
-  HTML toggle = Component->H("div",
-                             Attr{{"class", "w-8 h-8 flex items-center justify-center"},
-                                  {"@click", "open = !open"},
-                                  {"role", "button"},
-                                  {"aria-haspopup", "menu"},
-                                  {"aria-expanded", "false"},
-                                  {"x-bind:aria-expanded", "open"}},
-                             mod.Button);
+        std::move(item));
+  }
   HTML menu = Component->H(
       "div",
       Attr{{"class", "absolute z-30 mt-8 px-2 -left-48 -top-8 w-48"},
@@ -46,12 +58,12 @@ HTML DropdownCmp::H(const DropdownMod& mod) const {
           "div",
           Attr{{"class", "rounded-lg shadow-lg ring-1 ring-black ring-opacity-5 overflow-hidden"},
                {"role", "menu"}},
-          std::move(entries)));
+          std::move(items)));
   return Component->H("div",
                       Attr{{"class", "flex relative w-8 h-8"},
                            {"x-data", "{open:false}"},
                            {"@click.away", "open = false"}},
-                      std::vector<HTML>{std::move(toggle), std::move(menu)});
+                      std::move(toggle), std::move(menu));
 }
 
 }  // namespace components::atoms::dropdowns

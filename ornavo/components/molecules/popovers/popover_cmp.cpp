@@ -39,11 +39,13 @@ Attr PopoverCmp::PanelTransitions() {
               {"x-transition:leave-end", "opacity-0 transform scale-95"}};
 }
 
-HTML PopoverCmp::H(const PopoverMod& mod) const {
+HTML PopoverCmp::H(const PopoverMod& mod) const { return H(PopoverMod(mod)); }
+
+HTML PopoverCmp::H(PopoverMod&& mod) const {
   const auto& c = *Component;
   Attr inner{{"class", "p-4"}};
   if (!mod.Width.empty()) inner["style"] = "width: " + mod.Width + "px;";
-  HTML innerWrapper = c.Cas("div", std::move(inner), {mod.Content});
+  HTML innerWrapper = c.Cas("div", std::move(inner), {std::move(mod.Content)});
   Attr panel = PanelTransitions();
   panel.Set("x-show", "open");
   panel.Set("@click.away", "open = false");
@@ -52,7 +54,7 @@ HTML PopoverCmp::H(const PopoverMod& mod) const {
       "absolute top-0 right-0 mt-8 bg-white border border-gray-200 rounded-lg shadow-lg z-10");
   HTML outerWrapper = c.Cas("div", std::move(panel), {std::move(innerWrapper)});
   return c.Cas("div", Attr{{"x-data", "{ open: false }"}, {"class", "relative"}},
-               {mod.Button, std::move(outerWrapper)});
+               {std::move(mod.Button), std::move(outerWrapper)});
 }
 
 }  // namespace components::molecules::popovers

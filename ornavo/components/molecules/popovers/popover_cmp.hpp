@@ -18,6 +18,8 @@ struct PopoverCmp {
   goc::HTML GhostlyIconPopover(std::string icon, goc::HTML content) const;
   // A trigger and a floating panel; the open flag lives in the browser only.
   goc::HTML H(const PopoverMod& mod) const;
+  // The same, taking the button and the content over instead of copying them.
+  goc::HTML H(PopoverMod&& mod) const;
 
   // The enter and leave transitions of a floating panel; panels drawn outside the kit that
   // open like a popover take them too.

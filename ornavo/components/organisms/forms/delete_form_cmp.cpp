@@ -13,8 +13,8 @@ HTML DeleteFormCmp::DeleteForm(std::string actionUrl) const {
 }
 
 HTML DeleteFormCmp::H(const DeleteFormMod& mod) const {
-  return Component->Cas("form", Attr{{"method", "post"}, {"action", mod.ActionUrl}},
-                        {Link->SubmitLink("Delete")});
+  return Component->H("form", Attr{{"method", "post"}, {"action", mod.ActionUrl}},
+                      button_.Get(*Component, [this] { return Link->SubmitLink("Delete"); }));
 }
 
 }  // namespace components::organisms::forms

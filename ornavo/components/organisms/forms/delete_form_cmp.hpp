@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/atoms/buttons/button_cmp.hpp"
 #include "ornavo/components/atoms/links/link_cmp.hpp"
 #include "ornavo/components/organisms/forms/delete_form_mod.hpp"
@@ -19,6 +20,10 @@ struct DeleteFormCmp {
   goc::HTML DeleteForm(std::string actionUrl) const;
   // A form posting to ActionUrl through one "Delete" button; raises when mod is absent.
   goc::HTML H(const DeleteFormMod& mod) const;
+
+ private:
+  // Every row of a table has a delete form: its button is drawn once.
+  MarkupOnce button_;
 };
 
 }  // namespace components::organisms::forms

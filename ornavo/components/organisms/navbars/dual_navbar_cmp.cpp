@@ -29,11 +29,13 @@ void checkPreconditions(const DualNavbarMod& mod) {
 HTML DualNavbarCmp::H(const DualNavbarMod& mod) const {
   checkPreconditions(mod);
   const std::string state = mod.OpenWhenCreated ? "true" : "false";
-  return Component->Das(Attr{{"class", "relative"},
-                             {"@mouseenter", "open = true"},
-                             {"@mouseleave", "open = false"},
-                             {"x-data", "{ open: " + state + " }"}},
-                        {menuButton(), dropdownContent(mod)});
+  return Component->H("div",
+                      Attr{{"class", "relative"},
+                           {"@mouseenter", "open = true"},
+                           {"@mouseleave", "open = false"},
+                           {"x-data", "{ open: " + state + " }"}},
+                      menuButton_.Get(*Component, [this] { return menuButton(); }),
+                      dropdownContent(mod));
 }
 
 HTML DualNavbarCmp::menuButton() const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/atoms/icons/icon_cmp.hpp"
 #include "ornavo/components/organisms/navbars/dual_navbar_mod.hpp"
 
@@ -36,6 +37,10 @@ struct DualNavbarCmp {
   goc::HTML breadcrumbDot() const;
   goc::HTML breadcrumbItemContent(const BreadcrumbItem& item) const;
   goc::HTML breadcrumbItemLink(const BreadcrumbItem& item) const;
+
+ private:
+  // The menu button, the same on every page.
+  MarkupOnce menuButton_;
 };
 
 }  // namespace components::organisms::navbars

@@ -260,7 +260,7 @@ HTML TableCmp::pagination(const TableMod& mod) const {
 
 HTML TableCmp::filtersContainer(const TableMod& mod) const {
   if (mod.HideFiltering) return HTML{};
-  HTML button = newFilterButton();
+  goc::Item button = newFilterButton_.Get(*Component, [this] { return newFilterButton(); });
   HTML choice = newFilter(mod);
   HTML chips = activeFilters(mod);
   return Component->H("div", Attr{{"class", "flex flex-row"}}, std::move(button), std::move(choice),
@@ -281,7 +281,7 @@ HTML TableCmp::filter(const TableMod& mod) const {
   HTML choice = filterChoice(mod);
   HTML operations = filterOperations(mod);
   HTML widgets = filterWidgets(mod);
-  HTML create = createFilterButton();
+  goc::Item create = createFilterButton_.Get(*Component, [this] { return createFilterButton(); });
   return Component->H("div", Attr{{"class", kControlsRowCss}}, std::move(choice),
                       std::move(operations), std::move(widgets), std::move(create));
 }
@@ -380,7 +380,8 @@ HTML TableCmp::activeFilter(const dat::ActiveFilter& active) const {
 // --- column choice -----------------------------------------------------------------------------
 
 HTML TableCmp::selectColumnsContainer(const TableMod& mod) const {
-  HTML button = selectColumnsButton();
+  goc::Item button =
+      selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
   HTML form = Component->Ti("showSelectColumns", selectColumnsForm(mod));
   return Component->H("div", Attr{{"class", kControlsRowCss}}, std::move(button), std::move(form));
 }

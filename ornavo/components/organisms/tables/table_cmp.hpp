@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/atoms/buttons/button_cmp.hpp"
 #include "ornavo/components/atoms/dropdowns/dropdown_cmp.hpp"
 #include "ornavo/components/atoms/headers/header_cmp.hpp"
@@ -108,6 +109,11 @@ struct TableCmp {
   goc::HTML checkbox(const std::string& name, bool value, goc::Attr attr) const;
   goc::HTML yesNoSelect() const;
   goc::HTML pageLinks(const TableMod& mod) const;
+
+  // The filter and column buttons, the same on every table.
+  MarkupOnce newFilterButton_;
+  MarkupOnce createFilterButton_;
+  MarkupOnce selectColumnsButton_;
 };
 
 }  // namespace components::organisms::tables
