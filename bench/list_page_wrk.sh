@@ -2,6 +2,8 @@
 # The list page of gardens (the first 15 rows of 10,000, logged in, through the whole chain:
 # token check, session, list action, view, layout, render) against GET /ping on the same server,
 # one after the other in one run at 64 connections: the rate and p99 of each and their ratio.
+# A third line serves the page's own bytes, saved once, as a static file through the same
+# server: what the transport alone allows for a body of that size (the "ceiling").
 # Usage: bench/list_page_wrk.sh [BUILD_DIR] [SECONDS]   (BUILD_DIR defaults to build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$root/config/envs" "$root/data"
+mkdir -p "$root/config/envs" "$root/data" "$root/assets"
 : >"$root/config/envs/env.dot"
 {
   cat data/schema.sql
@@ -41,13 +43,20 @@ curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
 token=$(awk '$6 == "jwt" {print $7}' "$jar")
 [[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
 page="http://127.0.0.1:$port/app/list-gardens"
-rows_shown=$(curl -sf -H "Cookie: jwt=$token" "$page" | grep -o "href='/app/show-garden?id=[0-9]*'" | wc -l)
-echo "list page: $rows_shown rows of $rows"
+copy="$root/assets/list_page_copy.html"
+curl -sf -H "Cookie: jwt=$token" -o "$copy" "$page"
+rows_shown=$(grep -o "href='/app/show-garden?id=[0-9]*'" "$copy" | wc -l)
+echo "list page: $rows_shown rows of $rows, $(wc -c <"$copy") bytes"
 
 
 ping=$(measure "$port" 64 /ping)
 list=$(measure "$port" 64 /app/list-gardens "Cookie: jwt=$token")
+static=$(measure "$port" 64 /assets/list_page_copy.html)
 echo "64 connections, ${seconds}s each:"
-echo "  /ping:            $ping"
-echo "  /app/list-gardens: $list"
-awk -v l="${list%% *}" -v p="${ping%% *}" 'BEGIN { printf "  ratio list/ping: %.3f\n", l / p }'
+echo "  /ping:                         $ping"
+echo "  /app/list-gardens:             $list"
+echo "  /assets/list_page_copy.html:   $static"
+awk -v l="${list%% *}" -v s="${static%% *}" -v p="${ping%% *}" 'BEGIN {
+  printf "  ratio list/ping: %.3f\n", l / p
+  printf "  ceiling (static copy)/ping: %.3f\n", s / p
+}'

@@ -21,11 +21,37 @@ std::string zoneText(std::int32_t offset) {
           static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
 }
 
+void appendDigits(std::string& out, std::int64_t value, int width) {
+  char digits[4];
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  out.append(digits, static_cast<std::size_t>(width));
+}
+
 std::string dateTimeText(const Civil& c) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%04lld-%02d-%02dT%02d:%02d:%02d", static_cast<long long>(c.Year),
-                c.Month, c.Day, c.Hour, c.Minute, c.Second);
-  return buf;
+  if (c.Year < 0 || c.Year > 9999) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04lld-%02d-%02dT%02d:%02d:%02d",
+                  static_cast<long long>(c.Year), c.Month, c.Day, c.Hour, c.Minute, c.Second);
+    return buf;
+  }
+  // Written digit by digit: a token refresh formats its expiry on every request.
+  std::string out;
+  out.reserve(25);
+  appendDigits(out, c.Year, 4);
+  out += '-';
+  appendDigits(out, c.Month, 2);
+  out += '-';
+  appendDigits(out, c.Day, 2);
+  out += 'T';
+  appendDigits(out, c.Hour, 2);
+  out += ':';
+  appendDigits(out, c.Minute, 2);
+  out += ':';
+  appendDigits(out, c.Second, 2);
+  return out;
 }
 
 }  // namespace
@@ -126,7 +152,9 @@ Civil Instant::Local() const {
 }
 
 std::string Instant::FormatRFC3339() const {
-  return dateTimeText(Local()) + zoneText(offset_);
+  std::string out = dateTimeText(Local());
+  out += zoneText(offset_);
+  return out;
 }
 
 std::string Instant::FormatRFC3339Nano() const {

@@ -29,17 +29,19 @@ std::string Context::RequestURI() const {
 }
 
 std::optional<std::string> Context::RawCookie(std::string_view name) const {
-  for (const std::string& header : request_.headers.All("Cookie")) {
-    for (auto& [cookieName, value] : ParseCookieHeader(header)) {
-      if (cookieName == name) return std::move(value);
-    }
+  for (const auto& [field, header] : request_.headers.Entries()) {
+    if (!Headers::SameName(field, "Cookie")) continue;
+    if (const auto value = FindCookie(header, name)) return std::string(*value);
   }
   return std::nullopt;
 }
 
 std::optional<std::string> Context::Cookie(std::string_view name) const {
   auto raw = RawCookie(name);
-  if (!raw) return raw;
+  // A value without "%" or "+" decodes to itself.
+  if (!raw || (raw->find('%') == std::string::npos && raw->find('+') == std::string::npos)) {
+    return raw;
+  }
   auto decoded = PercentDecode(*raw, true);
   return decoded ? decoded : raw;
 }
@@ -198,7 +200,11 @@ void Context::Redirect(int status, std::string_view location) {
 }
 
 void Context::SetCookie(const CookieSpec& cookie) {
-  if (auto field = FormatSetCookie(cookie)) AddHeader("Set-Cookie", *field);
+  if (sealed_) return;
+  // The field is handed over whole: a refreshed login writes one on every request.
+  if (auto field = FormatSetCookie(cookie)) {
+    response_.headers.Add("Set-Cookie", HeaderSafe(std::move(*field)));
+  }
 }
 
 void Context::SetCookie(std::string_view name, std::string_view value, int maxAge,

@@ -1,5 +1,7 @@
 #include "src/lib/engine/control_bytes.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace engine {
@@ -10,6 +12,18 @@ std::string Escape(const char* format, char ch) {
   char out[8];
   std::snprintf(out, sizeof out, format, static_cast<unsigned char>(ch));
   return out;
+}
+
+// What HeaderSafe changes: control bytes other than the tab. Looked up, as every header value
+// written passes here.
+constexpr std::array<bool, 256> kUnsafeInHeader = [] {
+  std::array<bool, 256> set{};
+  for (std::size_t c = 0; c < set.size(); ++c) set[c] = (c < 0x20 && c != '\t') || c == 0x7f;
+  return set;
+}();
+
+bool UnsafeInHeader(char ch) {
+  return kUnsafeInHeader[static_cast<unsigned char>(ch)];
 }
 
 }  // namespace
@@ -33,6 +47,7 @@ std::string EscapedControls(std::string_view text, std::string_view alsoEscape) 
 }
 
 std::string HeaderSafe(std::string_view value) {
+  if (std::none_of(value.begin(), value.end(), UnsafeInHeader)) return std::string(value);
   std::string out;
   out.reserve(value.size());
   for (const char ch : value) {
@@ -45,6 +60,11 @@ std::string HeaderSafe(std::string_view value) {
     }
   }
   return out;
+}
+
+std::string HeaderSafe(std::string&& value) {
+  if (std::none_of(value.begin(), value.end(), UnsafeInHeader)) return std::move(value);
+  return HeaderSafe(std::string_view(value));
 }
 
 }  // namespace engine

@@ -15,5 +15,7 @@ std::string EscapedControls(std::string_view text, std::string_view alsoEscape =
 // A header value we write: CR, LF and NUL become blanks (the value cannot be split), every other
 // control byte but the tab is written as "%XX".
 std::string HeaderSafe(std::string_view value);
+// The same for a value handed over: one that needs no change is kept as it is.
+std::string HeaderSafe(std::string&& value);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "src/lib/engine/cookies.hpp"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 
@@ -10,20 +11,49 @@ namespace engine {
 
 namespace {
 
-bool TokenByte(unsigned char c) {
-  static constexpr std::string_view kSeparators = "()<>@,;:\\\"/[]?={} \t";
+constexpr bool TokenByte(unsigned char c) {
+  constexpr std::string_view kSeparators = "()<>@,;:\\\"/[]?={} \t";
   return c > 0x20 && c < 0x7f && kSeparators.find(static_cast<char>(c)) == std::string_view::npos;
 }
 
-bool CookieValueByte(unsigned char c) {
+constexpr bool CookieValueByte(unsigned char c) {
   return c >= 0x20 && c < 0x7f && c != '"' && c != ';' && c != '\\';
 }
-bool CookiePathByte(unsigned char c) {
+constexpr bool CookiePathByte(unsigned char c) {
   return c >= 0x20 && c < 0x7f && c != ';';
 }
-bool DomainByte(unsigned char c) {
+constexpr bool DomainByte(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '-';
+}
+
+// Which bytes a class keeps, looked up rather than tested: a token cookie of a few hundred
+// bytes is scanned on every request that reads or writes it.
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet MakeByteSet(bool (*keep)(unsigned char)) {
+  ByteSet set{};
+  for (std::size_t c = 0; c < set.size(); ++c) set[c] = keep(static_cast<unsigned char>(c));
+  return set;
+}
+
+constexpr ByteSet kTokenBytes = MakeByteSet(TokenByte);
+constexpr ByteSet kCookieValueBytes = MakeByteSet(CookieValueByte);
+constexpr ByteSet kCookiePathBytes = MakeByteSet(CookiePathByte);
+constexpr ByteSet kDomainBytes = MakeByteSet(DomainByte);
+
+bool AllIn(std::string_view text, const ByteSet& set) {
+  for (const char c : text) {
+    if (!set[static_cast<unsigned char>(c)]) return false;
+  }
+  return true;
+}
+
+bool AnyIn(std::string_view text, const ByteSet& set) {
+  for (const char c : text) {
+    if (set[static_cast<unsigned char>(c)]) return true;
+  }
+  return false;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -32,12 +62,14 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-template <class Keep>
-std::string Filtered(std::string_view text, Keep keep) {
-  std::string out;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(out),
-               [&](char c) { return keep(static_cast<unsigned char>(c)); });
-  return out;
+void AppendFiltered(std::string& out, std::string_view text, const ByteSet& keep) {
+  if (AllIn(text, keep)) {
+    out += text;
+    return;
+  }
+  for (const char c : text) {
+    if (keep[static_cast<unsigned char>(c)]) out += c;
+  }
 }
 
 std::string_view SameSiteText(SameSite sameSite) {
@@ -57,13 +89,14 @@ std::string_view SameSiteText(SameSite sameSite) {
 }  // namespace
 
 bool IsToken(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return TokenByte(static_cast<unsigned char>(c));
-  });
+  return !text.empty() && AllIn(text, kTokenBytes);
 }
 
-std::vector<CookiePair> ParseCookieHeader(std::string_view header) {
-  std::vector<CookiePair> out;
+namespace {
+
+// The next well-formed pair of a "Cookie" header value, consuming header up to and including
+// it; nothing once header holds no more.
+std::optional<std::pair<std::string_view, std::string_view>> NextCookie(std::string_view& header) {
   while (!header.empty()) {
     const std::size_t semi = header.find(';');
     const std::string_view part = Trim(header.substr(0, semi));
@@ -77,32 +110,58 @@ std::vector<CookiePair> ParseCookieHeader(std::string_view header) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
       value = value.substr(1, value.size() - 2);
     }
-    if (!std::all_of(value.begin(), value.end(),
-                     [](char c) { return CookieValueByte(static_cast<unsigned char>(c)); })) {
-      continue;
-    }
-    out.emplace_back(std::string(name), std::string(value));
+    if (!AllIn(value, kCookieValueBytes)) continue;
+    return std::pair{name, value};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<CookiePair> ParseCookieHeader(std::string_view header) {
+  std::vector<CookiePair> out;
+  while (const auto pair = NextCookie(header)) {
+    out.emplace_back(std::string(pair->first), std::string(pair->second));
   }
   return out;
 }
 
+std::optional<std::string_view> FindCookie(std::string_view header, std::string_view name) {
+  while (const auto pair = NextCookie(header)) {
+    if (pair->first == name) return pair->second;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FormatSetCookie(const CookieSpec& cookie) {
   if (!IsToken(cookie.name)) return std::nullopt;
-  std::string value = Filtered(cookie.value, CookieValueByte);
-  if (value.find_first_of(" ,") != std::string::npos) value = '"' + value + '"';
-  std::string out = cookie.name + "=" + value;
-  if (const std::string path = Filtered(cookie.path, CookiePathByte); !path.empty()) {
-    out += "; Path=" + path;
+  // Written into one text reserved up front: a refreshed login writes this field every time.
+  std::string out;
+  out.reserve(cookie.name.size() + cookie.value.size() + cookie.path.size() +
+              cookie.domain.size() + 96);
+  out += cookie.name;
+  out += '=';
+  // Blanks and commas are cookie value bytes, so the kept value holds one exactly when the
+  // given one does.
+  const bool quoted = cookie.value.find_first_of(" ,") != std::string::npos;
+  if (quoted) out += '"';
+  AppendFiltered(out, cookie.value, kCookieValueBytes);
+  if (quoted) out += '"';
+  if (AnyIn(cookie.path, kCookiePathBytes)) {
+    out += "; Path=";
+    AppendFiltered(out, cookie.path, kCookiePathBytes);
   }
-  if (!cookie.domain.empty() && std::all_of(cookie.domain.begin(), cookie.domain.end(), [](char c) {
-        return DomainByte(static_cast<unsigned char>(c));
-      })) {
-    out += "; Domain=" + cookie.domain;
+  if (!cookie.domain.empty() && AllIn(cookie.domain, kDomainBytes)) {
+    out += "; Domain=";
+    out += cookie.domain;
   }
-  if (cookie.expires)
-    out += "; Expires=" + HttpDate(std::chrono::system_clock::to_time_t(*cookie.expires));
+  if (cookie.expires) {
+    out += "; Expires=";
+    out += HttpDate(std::chrono::system_clock::to_time_t(*cookie.expires));
+  }
   if (cookie.maxAge > 0) {
-    out += "; Max-Age=" + std::to_string(cookie.maxAge);
+    out += "; Max-Age=";
+    out += std::to_string(cookie.maxAge);
   } else if (cookie.maxAge < 0) {
     out += "; Max-Age=0";
   }

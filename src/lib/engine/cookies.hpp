@@ -17,6 +17,10 @@ using CookiePair = std::pair<std::string, std::string>;
 // double quotes around a value is removed.
 std::vector<CookiePair> ParseCookieHeader(std::string_view header);
 
+// The value of the first pair named name in one "Cookie" header value, read by the same rules
+// as ParseCookieHeader, as a view into header.
+std::optional<std::string_view> FindCookie(std::string_view header, std::string_view name);
+
 // The value of a "Set-Cookie" field, or nothing when the name is not a valid token. Bytes a
 // cookie value or path may not carry are dropped, so no attribute can be smuggled in.
 std::optional<std::string> FormatSetCookie(const CookieSpec& cookie);

@@ -129,6 +129,10 @@ fault::ErrorPtr HttpTransport::Serve() {
   // Request bodies of up to a few MiB come and go; served from mapped pages they go back to
   // the system when freed instead of staying in the heap of whichever thread read them.
   ::mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  // Below that, a freed page or file body of some 100 KB lands on the top of its thread's heap;
+  // trimmed back at once, it is faulted in again by the next request (and every trim flushes
+  // the mappings of all threads). The heaps keep up to this much free at their top instead.
+  ::mallopt(M_TRIM_THRESHOLD, 1 << 20);
   impl_->Accept();
   // A context without connections yet must keep running until Stop.
   std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;

@@ -1,13 +1,14 @@
 #include "src/lib/engine/static_files.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "src/lib/engine/context.hpp"
@@ -56,13 +57,39 @@ bool InsideDirectory(const std::string& dir, const std::string& path) {
   return rootEnd == root.end() && realAt != real.end();
 }
 
+// Whether a segment of the safe relative path below dir is a link (or cannot be looked at).
+// Without one the file lies below dir as written, and resolving both paths, a walk over every
+// directory of each on every request, is not needed.
+bool ReachedThroughLink(const std::string& dir, std::string_view relative) {
+  std::string path = dir;
+  for (const std::string_view segment : SplitPath(relative)) {
+    path += '/';
+    path += segment;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return true;
+  }
+  return false;
+}
+
+// The whole file, read straight into a text of its size.
 bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  out = std::move(bytes).str();
-  return !in.bad();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok) out.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (ok && done < out.size()) {
+    const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ok = false;
+    // A file that shrank while it was read ends where it ended.
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  out.resize(done);
+  ::close(fd);
+  return ok;
 }
 
 }  // namespace
@@ -101,7 +128,9 @@ HandlerFunc StaticFileHandler(std::string dir) {
     const std::string full = dir + relative;
     struct stat info {};
     if (::stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
-    if (!InsideDirectory(dir, full)) return AnswerNotFound(c);
+    if (ReachedThroughLink(dir, relative) && !InsideDirectory(dir, full)) {
+      return AnswerNotFound(c);
+    }
     const std::time_t modified = info.st_mtime;
     c.Header("Last-Modified", HttpDate(modified));
     const std::string since = c.GetHeader("If-Modified-Since");
@@ -114,7 +143,7 @@ HandlerFunc StaticFileHandler(std::string dir) {
     }
     std::string bytes;
     if (!ReadFile(full, bytes)) return AnswerNotFound(c);
-    c.Data(200, ContentTypeFor(relative), bytes);
+    c.Data(200, ContentTypeFor(relative), std::move(bytes));
   };
 }
 

@@ -1,5 +1,8 @@
 #include "src/lib/engine/url_encoding.hpp"
 
+#include <algorithm>
+#include <array>
+
 namespace engine {
 
 namespace {
@@ -19,14 +22,29 @@ int EscapeAt(std::string_view text, std::size_t i) {
   return (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
 }
 
-bool Unreserved(unsigned char c) {
+constexpr bool UnreservedByte(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_' || c == '.' || c == '~';
+}
+
+// Looked up: a cookie value of a few hundred bytes is escaped on every token refresh.
+constexpr std::array<bool, 256> kUnreserved = [] {
+  std::array<bool, 256> set{};
+  for (std::size_t c = 0; c < set.size(); ++c) set[c] = UnreservedByte(static_cast<unsigned char>(c));
+  return set;
+}();
+
+bool Unreserved(unsigned char c) {
+  return kUnreserved[c];
 }
 
 }  // namespace
 
 std::optional<std::string> PercentDecode(std::string_view text, bool plusAsSpace) {
+  if (text.find('%') == std::string_view::npos &&
+      (!plusAsSpace || text.find('+') == std::string_view::npos)) {
+    return std::string(text);
+  }
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -46,6 +64,7 @@ std::optional<std::string> PercentDecode(std::string_view text, bool plusAsSpace
 }
 
 std::string DecodePathLenient(std::string_view text) {
+  if (text.find('%') == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -84,9 +103,14 @@ bool ParseUrlEncoded(std::string_view raw, Values& out) {
 
 std::string QueryEscape(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text) {
+  // Most values (tokens, identifiers) need no escape: their clean start is copied whole.
+  const auto plain = std::find_if_not(text.begin(), text.end(), [](char ch) {
+    return Unreserved(static_cast<unsigned char>(ch));
+  });
+  std::string out(text.begin(), plain);
+  if (plain == text.end()) return out;
+  out.reserve(text.size() + 16);
+  for (const char ch : text.substr(static_cast<std::size_t>(plain - text.begin()))) {
     const auto c = static_cast<unsigned char>(ch);
     if (Unreserved(c)) {
       out.push_back(ch);

@@ -18,6 +18,7 @@ namespace middlewares {
 namespace {
 
 constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+constexpr std::string_view kJsonContentType = "application/json; charset=utf-8";
 constexpr std::string_view kLoginPage = "/auth/app-login?message=unauthorized";
 
 std::string jsonText(const nlohmann::ordered_json& value) {
@@ -171,7 +172,8 @@ void JwtAuth::RefreshHandler(engine::Context& c) const {
   const auto fresh = issue(std::move(verified.Claims), expire, issuedAt);
   if (!fresh) return unauthorized(c, {401, "failed to create JWT Token"});
   writeCookie(c, *fresh, static_cast<int>(settings_.TimeoutSeconds));
-  c.JSON(200, refreshedText(expire.FormatRFC3339(), *fresh));
+  // Handed over whole rather than copied into the answer.
+  c.Data(200, kJsonContentType, refreshedText(expire.FormatRFC3339(), *fresh));
 }
 
 void JwtAuth::unauthorized(engine::Context& c, const Failure& failure) const {

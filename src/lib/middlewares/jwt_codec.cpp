@@ -11,6 +11,8 @@ namespace middlewares {
 namespace {
 
 constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
+// Characters of an encoded HMAC-SHA-256 signature.
+constexpr std::size_t kSignatureSize = 43;
 
 // The header segment of every token this codec signs, encoded once.
 const std::string& encodedHeader() {
@@ -24,10 +26,95 @@ JwtVerification refuse(JwtFault fault, std::string message, int status = 401,
       .Fault = fault, .Status = status, .Message = std::move(message), .Claims = std::move(claims)};
 }
 
+// Reads the payloads this codec writes (one flat object of plain ASCII texts and integers)
+// without the general parser, which cost a token refresh a good part of its time. Anything
+// else (escapes, other bytes, nesting, other numbers, stray bytes) gives nullopt and is left to
+// the general parser; what is read here comes out as that parser gives it.
+class FlatObjectReader {
+ public:
+  explicit FlatObjectReader(std::string_view text) : text_(text) {}
+
+  std::optional<nlohmann::json> Read() {
+    nlohmann::json object = nlohmann::json::object();
+    if (!take('{')) return std::nullopt;
+    if (!take('}')) {
+      do {
+        const auto key = text();
+        if (!key || !take(':')) return std::nullopt;
+        auto value = scalar();
+        if (!value) return std::nullopt;
+        // A repeated name keeps its last value, as with the general parser.
+        object[std::string(*key)] = std::move(*value);
+      } while (take(','));
+      if (!take('}')) return std::nullopt;
+    }
+    skipBlanks();
+    if (at_ != text_.size()) return std::nullopt;
+    return object;
+  }
+
+ private:
+  void skipBlanks() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+      ++at_;
+    }
+  }
+
+  bool take(char c) {
+    skipBlanks();
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  std::optional<std::string_view> text() {
+    if (!take('"')) return std::nullopt;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && text_[at_] != '"') {
+      const auto c = static_cast<unsigned char>(text_[at_]);
+      if (c < 0x20 || c >= 0x7f || c == '\\') return std::nullopt;
+      ++at_;
+    }
+    if (at_ >= text_.size()) return std::nullopt;
+    return text_.substr(start, at_++ - start);
+  }
+
+  std::optional<nlohmann::json> scalar() {
+    skipBlanks();
+    if (at_ < text_.size() && text_[at_] == '"') {
+      const auto value = text();
+      if (!value) return std::nullopt;
+      return nlohmann::json(std::string(*value));
+    }
+    const bool negative = at_ < text_.size() && text_[at_] == '-';
+    if (negative) ++at_;
+    const std::size_t start = at_;
+    std::uint64_t magnitude = 0;
+    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(text_[at_++] - '0');
+    }
+    const std::size_t digits = at_ - start;
+    // Up to 18 digits fit either integer kind; no leading zero, and a zero is never negative.
+    if (digits == 0 || digits > 18 || (text_[start] == '0' && (digits > 1 || negative))) {
+      return std::nullopt;
+    }
+    if (at_ < text_.size() && (text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E')) {
+      return std::nullopt;
+    }
+    if (negative) return nlohmann::json(-static_cast<std::int64_t>(magnitude));
+    return nlohmann::json(magnitude);
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 // The JSON object held by one base64url segment, or nullopt.
 std::optional<nlohmann::json> decodeObject(std::string_view segment) {
   const auto raw = signing::Base64UrlDecode(segment);
   if (!raw) return std::nullopt;
+  if (auto flat = FlatObjectReader(*raw).Read()) return flat;
   nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
   if (!value.is_object()) return std::nullopt;
   return value;
@@ -58,15 +145,14 @@ std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
-  const std::string body = signing::Base64UrlEncode(payload);
   std::string token;
-  token.reserve(encodedHeader().size() + 1 + body.size() + 1 + 43);
+  token.reserve(encodedHeader().size() + 1 + (payload.size() * 4 + 2) / 3 + 1 + kSignatureSize);
   token += encodedHeader();
   token += '.';
-  token += body;
-  const std::string sig = signature(token);
+  signing::Base64UrlAppend(token, payload);
+  const std::string digest = key_.Sign(token);
   token += '.';
-  token += sig;
+  signing::Base64UrlAppend(token, digest);
   return token;
 }
 

@@ -25,36 +25,37 @@ constexpr std::array<std::int8_t, 256> kReverse = makeReverse();
 
 std::string Base64UrlEncode(std::string_view bytes) {
   std::string out;
-  out.reserve((bytes.size() * 4 + 2) / 3);
-  std::size_t i = 0;
-  auto at = [&](std::size_t k) {
+  Base64UrlAppend(out, bytes);
+  return out;
+}
+
+void Base64UrlAppend(std::string& out, std::string_view bytes) {
+  const std::size_t start = out.size();
+  out.resize(start + (bytes.size() * 4 + 2) / 3);
+  char* at = out.data() + start;
+  auto byte = [&](std::size_t k) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]));
   };
+  std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
-    const std::uint32_t n = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += kAlphabet[n >> 6 & 63];
-    out += kAlphabet[n & 63];
+    const std::uint32_t n = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    *at++ = kAlphabet[n >> 18 & 63];
+    *at++ = kAlphabet[n >> 12 & 63];
+    *at++ = kAlphabet[n >> 6 & 63];
+    *at++ = kAlphabet[n & 63];
   }
   const std::size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    const std::uint32_t n = at(i) << 16;
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-  } else if (rest == 2) {
-    const std::uint32_t n = at(i) << 16 | at(i + 1) << 8;
-    out += kAlphabet[n >> 18 & 63];
-    out += kAlphabet[n >> 12 & 63];
-    out += kAlphabet[n >> 6 & 63];
-  }
-  return out;
+  if (rest == 0) return;
+  const std::uint32_t n = byte(i) << 16 | (rest == 2 ? byte(i + 1) << 8 : 0);
+  *at++ = kAlphabet[n >> 18 & 63];
+  *at++ = kAlphabet[n >> 12 & 63];
+  if (rest == 2) *at = kAlphabet[n >> 6 & 63];
 }
 
 std::optional<std::string> Base64UrlDecode(std::string_view text) {
   if (text.size() % 4 == 1) return std::nullopt;
-  std::string out;
-  out.reserve(text.size() * 3 / 4);
+  std::string out(text.size() * 3 / 4, '\0');
+  char* at = out.data();
   std::uint32_t acc = 0;
   int bits = 0;
   for (const char c : text) {
@@ -64,7 +65,7 @@ std::optional<std::string> Base64UrlDecode(std::string_view text) {
     bits += 6;
     if (bits >= 8) {
       bits -= 8;
-      out += static_cast<char>(acc >> bits & 0xFF);
+      *at++ = static_cast<char>(acc >> bits & 0xFF);
     }
   }
   // Leftover bits must be zero, otherwise two texts would decode to the same bytes.

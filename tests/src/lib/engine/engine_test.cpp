@@ -190,6 +190,40 @@ TEST_F(StaticFilesTest, OnlyStaticMountsAnswerHead) {
   EXPECT_EQ(Send(e_, "GET", "/x").status, 200);
 }
 
+// Links are followed while they stay inside the mount, at any depth; one that leads out is
+// refused whether it names the file or a directory on the way.
+TEST_F(StaticFilesTest, LinksAreFollowedOnlyInsideTheMount) {
+  const auto assets = root_ / "assets";
+  std::filesystem::create_directories(root_ / "outside");
+  std::ofstream(root_ / "outside" / "out.css") << "outside{}";
+  std::filesystem::create_symlink(assets / "css" / "ds.css", assets / "inner.css");
+  std::filesystem::create_directory_symlink(assets / "css", assets / "styles");
+  std::filesystem::create_symlink(root_ / "secret.txt", assets / "secret.txt");
+  std::filesystem::create_directory_symlink(root_ / "outside", assets / "out");
+  std::filesystem::create_directory_symlink(root_ / "outside", assets / "css" / "deep");
+  for (const std::string target : {"/assets/inner.css", "/assets/styles/ds.css"}) {
+    const Response r = Send(e_, "GET", target);
+    EXPECT_EQ(r.status, 200) << target;
+    EXPECT_EQ(r.body, "body{}") << target;
+  }
+  for (const std::string target :
+       {"/assets/secret.txt", "/assets/out/out.css", "/assets/css/deep/out.css"}) {
+    const Response r = Send(e_, "GET", target);
+    EXPECT_EQ(r.status, 404) << target;
+    EXPECT_EQ(r.body.find("outside"), std::string::npos) << target;
+  }
+}
+
+TEST_F(StaticFilesTest, LargeFilesAreServedWhole) {
+  std::string bytes(300'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  std::ofstream(root_ / "assets" / "big.bin", std::ios::binary) << bytes;
+  const Response r = Send(e_, "GET", "/assets/big.bin");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.headers.Get("Content-Type"), "application/octet-stream");
+  EXPECT_TRUE(r.body == bytes);
+}
+
 TEST_F(StaticFilesTest, IfModifiedSinceAnswers304) {
   const Response first = Send(e_, "GET", "/assets/css/ds.css");
   auto again = NewRequest("GET", "/assets/css/ds.css");

@@ -97,5 +97,38 @@ TEST(JwtCodec, KeepsClaimsOfSignedButExpiredTokens) {
   EXPECT_TRUE(codec.Verify(forge(kHs256, exp(kCodecNow), "other"), kCodecNow).Claims.empty());
 }
 
+// Payloads of every shape read back exactly as the general JSON parser reads them: the same
+// values of the same kinds, the last of a repeated name, and nothing from malformed ones.
+TEST(JwtCodec, ReadsPayloadsAsTheJsonParserDoes) {
+  const std::string payloads[] = {
+      R"({"exp":2000000000,"id":"qorlu","orig_iat":1800000000})",
+      R"( { "exp" : 2000000000 , "id" : "qorlu" } )",
+      R"({"exp":2000000000,"n":-42,"z":0,"big":123456789012345678901234})",
+      R"({"exp":2000000000,"f":1.5,"e":1e3,"t":true,"nul":null})",
+      R"({"exp":2000000000,"id":"a\"b","u":"\u00e9","raw":"é"})",
+      R"({"exp":2000000000,"nested":{"a":[1,2]},"id":"x","id":"y"})",
+      R"({"exp":2000000000})",
+      R"({"exp":0123})",
+      R"({"exp":-0})",
+      R"({"exp":2000000000,})",
+      R"({"exp":2000000000} x)",
+      R"({"exp":2000000000,"id":"unterminated})",
+      R"({"exp":"2000000000")",
+  };
+  const JwtCodec codec(kKey);
+  for (const std::string& payload : payloads) {
+    const auto expected = nlohmann::json::parse(payload, nullptr, false);
+    const auto got = codec.Verify(forge(kHs256, payload), kCodecNow);
+    if (!expected.is_object()) {
+      EXPECT_EQ(got.Fault, JwtFault::Malformed) << payload;
+      continue;
+    }
+    EXPECT_EQ(got.Claims, expected) << payload;
+    for (const auto& [name, value] : expected.items()) {
+      EXPECT_EQ(got.Claims.at(name).type(), value.type()) << payload << " " << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace middlewares
