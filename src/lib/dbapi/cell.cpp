@@ -1,6 +1,5 @@
 #include "src/lib/dbapi/cell.hpp"
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -46,10 +45,12 @@ std::string floatText(double v) {
 }
 
 bool isTimeDecltype(std::string_view d) {
+  // Declared types are ASCII; folding by hand spares a locale lookup per cell.
   auto same = [d](std::string_view want) {
     if (d.size() != want.size()) return false;
     for (std::size_t i = 0; i < d.size(); ++i) {
-      if (std::toupper(static_cast<unsigned char>(d[i])) != want[i]) return false;
+      const char ch = d[i] >= 'a' && d[i] <= 'z' ? static_cast<char>(d[i] - 'a' + 'A') : d[i];
+      if (ch != want[i]) return false;
     }
     return true;
   };

@@ -105,10 +105,10 @@ bool Connection::IsReadOnly(sqlite3_stmt* stmt) {
 }
 
 std::pair<Statement, fault::ErrorPtr> Connection::Checkout(const std::string& text) {
-  if (auto found = cache_.find(text); found != cache_.end()) {
-    Statement stmt = std::move(found->second);
-    cache_.erase(found);
-    return {std::move(stmt), nullptr};
+  // A checked-out statement leaves its entry behind, empty, so that handing it back neither
+  // copies the text nor allocates; a second reader of the same text meanwhile prepares its own.
+  if (auto found = cache_.find(text); found != cache_.end() && found->second) {
+    return {std::move(found->second), nullptr};
   }
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v3(db_, text.data(), static_cast<int>(text.size()),
@@ -123,8 +123,13 @@ void Connection::Return(const std::string& text, Statement stmt) {
   if (!stmt) return;
   sqlite3_reset(stmt.get());
   sqlite3_clear_bindings(stmt.get());
+  if (auto found = cache_.find(text); found != cache_.end()) {
+    // A twin that came back first keeps the place; this one is finalised.
+    if (!found->second) found->second = std::move(stmt);
+    return;
+  }
   if (cache_.size() >= kCacheLimit) cache_.clear();
-  cache_.insert_or_assign(text, std::move(stmt));
+  cache_.emplace(text, std::move(stmt));
 }
 
 fault::ErrorPtr Connection::Bind(sqlite3_stmt* stmt, const std::vector<Value>& args) const {

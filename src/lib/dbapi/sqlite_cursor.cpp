@@ -19,8 +19,14 @@ std::size_t SqliteCursor::ColumnCount() const {
 Cell SqliteCursor::At(std::size_t column) const {
   sqlite3_stmt* s = stmt_.get();
   const int i = static_cast<int>(column);
+  if (decltypes_.empty()) {
+    decltypes_.resize(static_cast<std::size_t>(sqlite3_column_count(s)));
+    for (int k = 0; k < static_cast<int>(decltypes_.size()); ++k) {
+      if (const char* decl = sqlite3_column_decltype(s, k)) decltypes_[k] = decl;
+    }
+  }
   Cell cell;
-  if (const char* decl = sqlite3_column_decltype(s, i)) cell.Decltype = decl;
+  if (column < decltypes_.size()) cell.Decltype = decltypes_[column];
   switch (sqlite3_column_type(s, i)) {
     case SQLITE_INTEGER:
       cell.Kind = Cell::Storage::Integer;

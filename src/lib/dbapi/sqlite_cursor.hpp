@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "src/lib/dbapi/connection.hpp"
 #include "src/lib/dbapi/connection_lease.hpp"
@@ -29,6 +31,8 @@ class SqliteCursor : public Cursor {
   Connection& conn_;
   std::string text_;
   Statement stmt_;
+  // The declared type of each column, looked up on the first row: it holds for the statement.
+  mutable std::vector<std::string_view> decltypes_;
 };
 
 }  // namespace dbapi

@@ -68,14 +68,24 @@ struct EntityFetcher {
     return {read(c, m), nullptr};
   }
 
-  // One page and the count of all rows its filters select.
+  // One page and the count of all rows its filters select, read together.
   std::tuple<List, FetcherPagination, fault::ErrorPtr> FindPage(const ctx::Context& c,
                                                                 FetcherMod* mod = nullptr) const {
     FetcherMod fallback;
     FetcherMod& m = orMod(mod, fallback);
     m.Paginated = true;
-    List page = read(c, m);
-    FetcherPagination pagination = CountSet(c, m);
+    auto [query, args] =
+        Fetcher->BuildCountedPage(m, table::Table<E>::Name(), table::Table<E>::Columns());
+    FetcherPagination pagination;
+    List page = ReadRows(*Fetcher, *Table, c, query, args, &pagination.Total);
+    if (page.empty() && m.Page > 1) {
+      // No row carried the count: past the last page it still has to be read.
+      pagination = CountSet(c, m);
+    } else {
+      // An empty first page means no row matches at all.
+      m.Count = true;
+      Fetcher->CalculatePagination(pagination, m);
+    }
     pagination.Modulation = m;
     return {std::move(page), std::move(pagination), nullptr};
   }

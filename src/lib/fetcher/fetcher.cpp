@@ -72,6 +72,35 @@ std::string orderTerm(const FetcherOrderBy& o) {
   return "o." + sql::QuoteIdent(o.Column) + " " + o.Order;
 }
 
+std::string fromWhere(const std::string& table, const std::string& alias,
+                      const std::string& where) {
+  std::string q = " FROM " + table + " AS " + alias;
+  if (!where.empty()) q += " WHERE " + where;
+  return q;
+}
+
+std::string orderBy(const FetcherMod& mod) {
+  if (!mod.OrderBys.empty()) {
+    std::string q = " ORDER BY ";
+    for (std::size_t i = 0; i < mod.OrderBys.size(); ++i) {
+      if (i > 0) q += ", ";
+      q += orderTerm(mod.OrderBys[i]);
+    }
+    return q;
+  }
+  if (mod.DefaultOrder) return " ORDER BY " + orderTerm(*mod.DefaultOrder);
+  return "";
+}
+
+std::string columnList(const std::vector<std::string>& columns) {
+  std::string q;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) q += ", ";
+    q += "o." + sql::QuoteIdent(columns[i]);
+  }
+  return q;
+}
+
 }  // namespace
 
 std::string Fetcher::repeater(std::size_t n) {
@@ -105,29 +134,27 @@ std::string Fetcher::Paginate(FetcherMod& mod) const {
 
 std::pair<std::string, sql::Args> Fetcher::BuildSelect(
     FetcherMod& mod, const std::string& table, const std::vector<std::string>& columns) const {
-  std::string q = "SELECT ";
-  if (mod.Count) {
-    q += "COUNT(*)";
-  } else {
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (i > 0) q += ", ";
-      q += "o." + sql::QuoteIdent(columns[i]);
-    }
-  }
-  q += " FROM " + table + " AS o";
   auto [where, args] = Filters(mod, "o");
-  if (!where.empty()) q += " WHERE " + where;
-  if (!mod.OrderBys.empty()) {
-    q += " ORDER BY ";
-    for (std::size_t i = 0; i < mod.OrderBys.size(); ++i) {
-      if (i > 0) q += ", ";
-      q += orderTerm(mod.OrderBys[i]);
-    }
-  } else if (mod.DefaultOrder) {
-    q += " ORDER BY " + orderTerm(*mod.DefaultOrder);
-  }
+  // A count is the same in any order; ordering it would only cost a sort of nothing.
+  std::string q = "SELECT " + (mod.Count ? std::string("COUNT(*)") : columnList(columns)) +
+                  fromWhere(table, "o", where);
+  if (!mod.Count) q += orderBy(mod);
   if (mod.Paginated && !mod.Count) q += " " + Paginate(mod);
   if (mod.One) q += " LIMIT 1";
+  return {std::move(q), std::move(args)};
+}
+
+std::pair<std::string, sql::Args> Fetcher::BuildCountedPage(
+    FetcherMod& mod, const std::string& table, const std::vector<std::string>& columns) const {
+  // The count is a subquery of its own (alias n), so SQLite runs it once per statement, from
+  // the table's b-tree count when nothing filters; its markers come first in the text.
+  auto [countWhere, args] = Filters(mod, "n");
+  auto [where, pageArgs] = Filters(mod, "o");
+  args.insert(args.end(), std::make_move_iterator(pageArgs.begin()),
+              std::make_move_iterator(pageArgs.end()));
+  std::string q = "SELECT " + columnList(columns) + ", (SELECT COUNT(*)" +
+                  fromWhere(table, "n", countWhere) + ")" + fromWhere(table, "o", where) +
+                  orderBy(mod) + " " + Paginate(mod);
   return {std::move(q), std::move(args)};
 }
 

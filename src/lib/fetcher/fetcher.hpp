@@ -29,6 +29,11 @@ struct Fetcher {
   std::string Paginate(FetcherMod& mod) const;
   std::pair<std::string, sql::Args> BuildSelect(FetcherMod& mod, const std::string& table,
                                                 const std::vector<std::string>& columns) const;
+  // One page of the mod's rows (normalising its page) with one more column after the given
+  // ones: the count of all rows its filters select. Page and count come from one statement,
+  // so from one snapshot of the data.
+  std::pair<std::string, sql::Args> BuildCountedPage(FetcherMod& mod, const std::string& table,
+                                                     const std::vector<std::string>& columns) const;
   FetcherPagination& CalculatePagination(FetcherPagination& p, const FetcherMod& mod) const;
   // Raises "Must have" with the mod's conditions when nothing was found.
   void MustHave(bool found, const FetcherMod& mod) const;

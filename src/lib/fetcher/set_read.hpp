@@ -28,24 +28,36 @@ FetcherMod DefaultMod() {
   return mod;
 }
 
-// Every row the mod selects, in the order the database returns them. Failures of the
+// The rows of a built read, in the order the database returns them; with a count target, the
+// read has one more column after the kind's, scanned into it on every row. Failures of the
 // statement, of a row, of the stepping and of closing are raised; the rows are closed on every
 // way out, so the connection is free again when this returns or raises.
 template <table::Descriptor E>
-List<E> ReadSet(const Fetcher& f, const table::Table<E>& t, const ctx::Context& c,
-                FetcherMod& mod) {
-  auto [query, args] = f.BuildSelect(mod, t.Name(), t.Columns());
+List<E> ReadRows(const Fetcher& f, const table::Table<E>& t, const ctx::Context& c,
+                 const std::string& query, const sql::Args& args,
+                 std::int64_t* count = nullptr) {
   auto [rows, err] = f.Query(c, query, args);
   lib::Poe(err);
   List<E> out;
+  // Every scan writes each target whole, so one row buffer serves them all.
+  table::Eso<E> eso;
+  dbapi::Targets targets = t.EsoToPointers(eso);
+  if (count != nullptr) targets.emplace_back(count);
   while (rows.Next()) {
-    table::Eso<E> eso;
-    lib::Poe(rows.Scan(t.EsoToPointers(eso)));
-    out.push_back(t.EsoToEntity(eso));
+    lib::Poe(rows.Scan(targets));
+    out.push_back(t.EsoToEntity(std::move(eso)));
   }
   lib::Poe(rows.Err());
   lib::Poe(rows.Close());
   return out;
+}
+
+// Every row the mod selects, in the order the database returns them.
+template <table::Descriptor E>
+List<E> ReadSet(const Fetcher& f, const table::Table<E>& t, const ctx::Context& c,
+                FetcherMod& mod) {
+  auto [query, args] = f.BuildSelect(mod, t.Name(), t.Columns());
+  return ReadRows(f, t, c, query, args);
 }
 
 // The field list of a kind's reader: the query builder and the kind's table, under the names

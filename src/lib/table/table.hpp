@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,12 @@ struct Table {
     fill(*entity, eso, std::make_index_sequence<ColumnCount<E>()>{});
     return entity;
   }
+  // The same, taking the scanned texts over instead of copying them.
+  std::shared_ptr<E> EsoToEntity(Eso<E>&& eso) const {
+    auto entity = std::make_shared<E>();
+    fill(*entity, eso, std::make_index_sequence<ColumnCount<E>()>{});
+    return entity;
+  }
 
   // One value per column, in stored order.
   sql::Args EntityToValues(const E& entity) const {
@@ -73,26 +80,41 @@ struct Table {
     return Jsoner ? *Jsoner : fallback;
   }
 
-  template <std::size_t... I>
-  void fill(E& entity, const Eso<E>& eso, std::index_sequence<I...>) const {
+  // Copies from a const row, moves from a row handed over.
+  template <class R, std::size_t... I>
+  void fill(E& entity, R& eso, std::index_sequence<I...>) const {
     constexpr auto columns = E::fields();
     (fromScan(std::get<I>(columns), entity, eso.template Get<I>()), ...);
   }
 
   template <class C, class S>
-  void fromScan(const C& c, E& entity, const S& scanned) const {
+  void fromScan(const C& c, E& entity, S& scanned) const {
+    // S is const exactly when the row may not be taken over.
+    constexpr bool kTake = !std::is_const_v<S>;
     auto& member = entity.*(c.Member);
     if constexpr (C::Kind == ColumnKind::Time) {
       member = scanned.Valid ? scanned.Time : tempo::Instant();
     } else if constexpr (C::Kind == ColumnKind::ForeignKey) {
-      member = scanned.Valid ? scanned.String : std::string();
+      if (!scanned.Valid) {
+        member.clear();
+      } else if constexpr (kTake) {
+        member = std::move(scanned.String);
+      } else {
+        member = scanned.String;
+      }
     } else if constexpr (C::Kind == ColumnKind::Bytes) {
-      member = scanned.Bytes;
+      if constexpr (kTake) {
+        member = std::move(scanned.Bytes);
+      } else {
+        member = scanned.Bytes;
+      }
     } else if constexpr (C::Kind == ColumnKind::Schema) {
       // The stored JSON only has to decode; the record carries nothing of it.
       typename C::Type decoded{};
       json().MustUnmarshal(scanned.Bytes, decoded);
       member = typename C::Type{};
+    } else if constexpr (kTake) {
+      member = std::move(scanned);
     } else {
       member = scanned;
     }

@@ -105,6 +105,16 @@ TEST(IndexesTest, TheDefaultReadsOfTheListPagesUseThem) {
     EXPECT_NE(plan.find("INDEX " + c.index), std::string::npos) << c.name << ":\n" << plan;
     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.name << ":\n" << plan;
   }
+  // The pages as the lists read them, with their count inside: page and count both by index.
+  for (Case c : {cases[0], cases[2]}) {
+    auto [query, args] = s.fetcher->BuildCountedPage(c.mod, c.table, c.columns);
+    const std::string plan = indexesJoined(indexesPlanOf(s, query, args));
+    const std::size_t first = plan.find("INDEX " + c.index);
+    ASSERT_NE(first, std::string::npos) << c.name << ":\n" << plan;
+    EXPECT_NE(plan.find("INDEX " + c.index, first + 1), std::string::npos) << c.name << ":\n"
+                                                                           << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.name << ":\n" << plan;
+  }
 }
 
 }  // namespace

@@ -55,6 +55,41 @@ TEST(DbTest, ReadsRunBesideOpenRowsAndAnOpenTransaction) {
   EXPECT_EQ(first, "Ann");
 }
 
+TEST(DbTest, TheSameStatementOpenTwiceOnOneConnectionStepsApart) {
+  DbFileFixture f;
+  f.exec("INSERT INTO users(name) VALUES ('Ann'), ('Bob'), ('Cid')");
+  auto [tx, err] = f.db->Begin();
+  ASSERT_EQ(err, nullptr);
+  const std::string text = "SELECT name FROM users WHERE id >= ? ORDER BY id";
+  // Inside the transaction both reads share its connection and so its statement cache.
+  for (int round = 0; round < 3; ++round) {
+    auto [first, err1] = tx->Query(text, {std::int64_t{1}});
+    auto [second, err2] = tx->Query(text, {std::int64_t{2}});
+    ASSERT_EQ(err1, nullptr);
+    ASSERT_EQ(err2, nullptr);
+    std::string a, b;
+    ASSERT_TRUE(first.Next());
+    ASSERT_TRUE(second.Next());
+    ASSERT_EQ(first.Scan({&a}), nullptr);
+    ASSERT_EQ(second.Scan({&b}), nullptr);
+    EXPECT_EQ(a, "Ann") << round;
+    EXPECT_EQ(b, "Bob") << round;
+    // Closed in either order, each comes back unbound for the next round.
+    if (round % 2 == 0) {
+      first.Close();
+      second.Close();
+    } else {
+      second.Close();
+      first.Close();
+    }
+  }
+  std::string last;
+  EXPECT_EQ(tx->QueryRow(text, {std::int64_t{3}}).Scan({&last}), nullptr);
+  EXPECT_EQ(last, "Cid");
+  EXPECT_NE(tx->QueryRow(text, {}).Scan({&last}), nullptr);  // one argument short
+  ASSERT_EQ(tx->Commit(), nullptr);
+}
+
 TEST(DbTest, AWriteIsSeenByTheNextReadOnEveryReader) {
   DbFileFixture f;
   // Hold every reader at once so that each has run a read before the write.

@@ -58,11 +58,11 @@ TEST(EntityFetcherTest, APageWithoutModIsTheFirst25ByName) {
   EXPECT_EQ(p.PerPage, 25);
   EXPECT_TRUE(p.Modulation.Paginated);
   EXPECT_TRUE(p.Modulation.Count);
+  // The page carries its count: one statement.
   EXPECT_EQ(
       s.sql->Texts(),
       (std::vector<std::string>{
-          R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture" FROM gardens AS o ORDER BY o."name" ASC LIMIT 25 OFFSET 0)",
-          R"(SELECT COUNT(*) FROM gardens AS o ORDER BY o."name" ASC)"}));
+          R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture", (SELECT COUNT(*) FROM gardens AS n) FROM gardens AS o ORDER BY o."name" ASC LIMIT 25 OFFSET 0)"}));
 }
 
 TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
@@ -77,11 +77,24 @@ TEST(EntityFetcherTest, PagesPastTheEndAndUnsetSizes) {
   auto mod = f.Mod();
   mod.Page = 9;
   mod.PerPage = 15;
+  s.sql->Clear();
   auto [past, p, err2] = f.FindPage(ctx::Background(), &mod);
   EXPECT_TRUE(past.empty());
   EXPECT_EQ(p.Page, 9);
   EXPECT_EQ(p.Total, 20);
   EXPECT_EQ(p.LastPage, 2);
+  // No row carried the count past the end: it is read on its own.
+  EXPECT_EQ(s.sql->Texts().back(), "SELECT COUNT(*) FROM gardens AS o");
+
+  // A filtered page counts only the rows its filters select, on every page.
+  mod = f.Mod();
+  mod.PerPage = 15;
+  mod.ExactStringValueFilter("name", "Garden 07");
+  auto [one, p1, err4] = f.FindPage(ctx::Background(), &mod);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one.front()->Name, "Garden 07");
+  EXPECT_EQ(p1.Total, 1);
+  EXPECT_EQ(p1.LastPage, 1);
 
   auto zero = f.Mod();
   zero.PerPage = 0;

@@ -43,34 +43,45 @@ std::string raisedText(const std::function<void()>& f) {
 
 TEST(FetcherTest, PageReadAndItsCountAsTheListRunsThem) {
   sql_test::Storage s;
+  for (const char* name : {"rose", "roses", "tulip", "rosa"}) {
+    s.Exec("INSERT INTO gardens(name, picture) VALUES (?, '')", {std::string(name)});
+  }
+  s.sql->Clear();
   auto mod = gardenMod();
   mod.Page = 2;
-  mod.PerPage = 15;
-  mod.Paginated = true;
+  mod.PerPage = 1;
   mod.ConvertRawFilters({{"fields", "name", "contains", "ros"}});
 
-  auto [page, args] = s.fetcher->BuildSelect(mod, "gardens", kGardenColumns);
+  auto [page, args] = s.fetcher->BuildCountedPage(mod, "gardens", kGardenColumns);
   EXPECT_EQ(page,
-            kGardenSelect + R"( WHERE o."name" LIKE ? ORDER BY o."name" ASC LIMIT 15 OFFSET 15)");
-  EXPECT_EQ(args, sql::Args{std::string("%ros%")});
+            R"(SELECT o."id", o."created_at", o."updated_at", o."name", o."picture", )"
+            R"((SELECT COUNT(*) FROM gardens AS n WHERE n."name" LIKE ?) FROM gardens AS o )"
+            R"(WHERE o."name" LIKE ? ORDER BY o."name" ASC LIMIT 1 OFFSET 1)");
+  EXPECT_EQ(args, (sql::Args{std::string("%ros%"), std::string("%ros%")}));
+  // The count alone needs no order.
   mod.Count = true;
   auto [count, countArgs] = s.fetcher->BuildSelect(mod, "gardens", kGardenColumns);
-  EXPECT_EQ(count,
-            R"(SELECT COUNT(*) FROM gardens AS o WHERE o."name" LIKE ? ORDER BY o."name" ASC)");
+  EXPECT_EQ(count, R"(SELECT COUNT(*) FROM gardens AS o WHERE o."name" LIKE ?)");
 
-  // Both run as built on the database, the rows closed before the count.
+  // The page row carries the count of every matching row after its own columns.
   {
     auto [rows, err] = s.fetcher->Query(ctx::Background(), page, args);
     ASSERT_EQ(err, nullptr);
+    ASSERT_TRUE(rows.Next());
+    std::string id, name, picture;
+    dbapi::NullString created, updated;
+    std::int64_t total = -1;
+    ASSERT_EQ(rows.Scan({&id, &created, &updated, &name, &picture, &total}), nullptr);
+    EXPECT_EQ(name, "rose");
+    EXPECT_EQ(total, 3);
     EXPECT_FALSE(rows.Next());
   }
   std::int64_t total = -1;
   EXPECT_EQ(s.fetcher->QueryRow(ctx::Background(), count, countArgs).Scan({&total}), nullptr);
-  EXPECT_EQ(total, 0);
+  EXPECT_EQ(total, 3);
   const auto ran = s.sql->Statements();
   ASSERT_EQ(ran.size(), 2u);
   EXPECT_EQ(ran[0].Text, page);
-  EXPECT_EQ(ran[0].Args, sql::Args{std::string("%ros%")});
   EXPECT_EQ(ran[1].Text, count);
 }
 
