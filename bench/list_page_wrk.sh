@@ -14,6 +14,7 @@ rows=${ROWS:-10000}
 [[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
 require_tools wrk curl sqlite3
+require_free_ports "$port"
 
 root=$(mktemp -d)
 pid=

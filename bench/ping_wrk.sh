@@ -18,6 +18,8 @@ for tool in ping_server_tool bare_ping_tool idle_connections_tool; do
 done
 source bench/wrk_common.sh
 require_tools wrk curl
+require_free_ports "$engine_port" "$bare_port"
+[[ -z ${BASELINE:-} ]] || require_free_ports "$base_port"
 
 pids=()
 stop_all() {

@@ -9,6 +9,18 @@ require_tools() {
   done
 }
 
+# require_free_ports PORT...: stops the script when something already listens on a port, since
+# wait_up would then take that server for ours and the figures would be someone else's.
+require_free_ports() {
+  local port
+  for port in "$@"; do
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "port $port is in use: choose another (see the script's port variables)" >&2
+      exit 1
+    fi
+  done
+}
+
 # wait_up PORT: waits until GET /ping answers on 127.0.0.1:PORT.
 wait_up() {
   for _ in $(seq 1 100); do
