@@ -1,8 +1,8 @@
 #include "src/lib/engine/control_bytes.hpp"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
+
+#include "base/bytes/byte_set.hpp"
 
 namespace engine {
 
@@ -16,15 +16,8 @@ std::string Escape(const char* format, char ch) {
 
 // What HeaderSafe changes: control bytes other than the tab. Looked up, as every header value
 // written passes here.
-constexpr std::array<bool, 256> kUnsafeInHeader = [] {
-  std::array<bool, 256> set{};
-  for (std::size_t c = 0; c < set.size(); ++c) set[c] = (c < 0x20 && c != '\t') || c == 0x7f;
-  return set;
-}();
-
-bool UnsafeInHeader(char ch) {
-  return kUnsafeInHeader[static_cast<unsigned char>(ch)];
-}
+constexpr bytes::ByteSet kUnsafeInHeader =
+    bytes::MakeByteSet([](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; });
 
 }  // namespace
 
@@ -47,7 +40,7 @@ std::string EscapedControls(std::string_view text, std::string_view alsoEscape) 
 }
 
 std::string HeaderSafe(std::string_view value) {
-  if (std::none_of(value.begin(), value.end(), UnsafeInHeader)) return std::string(value);
+  if (!bytes::AnyIn(value, kUnsafeInHeader)) return std::string(value);
   std::string out;
   out.reserve(value.size());
   for (const char ch : value) {
@@ -63,7 +56,7 @@ std::string HeaderSafe(std::string_view value) {
 }
 
 std::string HeaderSafe(std::string&& value) {
-  if (std::none_of(value.begin(), value.end(), UnsafeInHeader)) return std::move(value);
+  if (!bytes::AnyIn(value, kUnsafeInHeader)) return std::move(value);
   return HeaderSafe(std::string_view(value));
 }
 

@@ -1,9 +1,10 @@
 #include "src/lib/engine/cookies.hpp"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <ctime>
+
+#include "base/bytes/byte_set.hpp"
 
 #include "src/lib/engine/http_date.hpp"
 
@@ -27,34 +28,16 @@ constexpr bool DomainByte(unsigned char c) {
          c == '-';
 }
 
-// Which bytes a class keeps, looked up rather than tested: a token cookie of a few hundred
-// bytes is scanned on every request that reads or writes it.
-using ByteSet = std::array<bool, 256>;
-
-constexpr ByteSet MakeByteSet(bool (*keep)(unsigned char)) {
-  ByteSet set{};
-  for (std::size_t c = 0; c < set.size(); ++c) set[c] = keep(static_cast<unsigned char>(c));
-  return set;
-}
+// A token cookie of a few hundred bytes is scanned on every request that reads or writes it.
+using bytes::AllIn;
+using bytes::AnyIn;
+using bytes::ByteSet;
+using bytes::MakeByteSet;
 
 constexpr ByteSet kTokenBytes = MakeByteSet(TokenByte);
 constexpr ByteSet kCookieValueBytes = MakeByteSet(CookieValueByte);
 constexpr ByteSet kCookiePathBytes = MakeByteSet(CookiePathByte);
 constexpr ByteSet kDomainBytes = MakeByteSet(DomainByte);
-
-bool AllIn(std::string_view text, const ByteSet& set) {
-  for (const char c : text) {
-    if (!set[static_cast<unsigned char>(c)]) return false;
-  }
-  return true;
-}
-
-bool AnyIn(std::string_view text, const ByteSet& set) {
-  for (const char c : text) {
-    if (set[static_cast<unsigned char>(c)]) return true;
-  }
-  return false;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -68,7 +51,7 @@ void AppendFiltered(std::string& out, std::string_view text, const ByteSet& keep
     return;
   }
   for (const char c : text) {
-    if (keep[static_cast<unsigned char>(c)]) out += c;
+    if (bytes::In(keep, c)) out += c;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "src/lib/engine/url_encoding.hpp"
 
-#include <algorithm>
-#include <array>
+#include "base/bytes/byte_set.hpp"
 
 namespace engine {
 
@@ -28,11 +27,7 @@ constexpr bool UnreservedByte(unsigned char c) {
 }
 
 // Looked up: a cookie value of a few hundred bytes is escaped on every token refresh.
-constexpr std::array<bool, 256> kUnreserved = [] {
-  std::array<bool, 256> set{};
-  for (std::size_t c = 0; c < set.size(); ++c) set[c] = UnreservedByte(static_cast<unsigned char>(c));
-  return set;
-}();
+constexpr bytes::ByteSet kUnreserved = bytes::MakeByteSet(UnreservedByte);
 
 bool Unreserved(unsigned char c) {
   return kUnreserved[c];

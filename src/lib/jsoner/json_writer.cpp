@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/bytes/byte_set.hpp"
 #include "src/lib/jsoner/encode_error.hpp"
 
 namespace jsoner {
@@ -15,13 +16,9 @@ constexpr char kHex[] = "0123456789abcdef";
 
 // Bytes that cannot be copied as they are: controls, quote, backslash, the HTML-special three and
 // every byte of a multi-byte sequence (which must be checked).
-constexpr std::array<bool, 256> kSpecial = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    t[c] = c < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c >= 0x80;
-  }
-  return t;
-}();
+constexpr bytes::ByteSet kSpecial = bytes::MakeByteSet([](unsigned char c) {
+  return c < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&' || c >= 0x80;
+});
 
 // Length of the valid UTF-8 sequence at s[i], or 0 when the byte there starts none.
 std::size_t validRune(std::string_view s, std::size_t i) {
@@ -195,7 +192,7 @@ void JsonWriter::String(std::string_view s) {
   out_ += '"';
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size();) {
-    if (!kSpecial[static_cast<unsigned char>(s[i])]) {
+    if (!bytes::In(kSpecial, s[i])) {
       ++i;
       continue;
     }
