@@ -1,5 +1,7 @@
 #include "src/lib/engine/url_encoding.hpp"
 
+#include <algorithm>
+
 #include "base/bytes/byte_set.hpp"
 
 namespace engine {
