@@ -106,15 +106,17 @@ def generate(root, write, kinds):
 
 
 # The interface description (docs/openapi.json): the body keys of every form, in order, with
-# their JSON types, and the keys of every entity as its serializer writes them.
+# their JSON types, and the keys of every entity as its serializer writes them. What each list's
+# filters accept is read from the code that decides it (`list_filters`), not restated here.
 TEXT, TIME, ANY = {"type": "string"}, {"type": "string", "format": "date-time"}, {}
-NUMBER, INTEGER, BOOLEAN = {"type": "number"}, {"type": "integer"}, {"type": "boolean"}
+NUMBER, BOOLEAN = {"type": "number"}, {"type": "boolean"}
+INT64 = {"type": "integer", "format": "int64"}
 FORM_KEYS = {
     "Garden": [("name", TEXT), ("picture", TEXT)],
     "GardenTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("garden_id", TEXT),
                    ("plantation_id", TEXT)],
     "Plant": [("data", ANY), ("description", TEXT), ("exposition", TEXT), ("harvested", NUMBER),
-              ("name", TEXT), ("perennial", BOOLEAN), ("reference", TEXT), ("size", INTEGER)],
+              ("name", TEXT), ("perennial", BOOLEAN), ("reference", TEXT), ("size", INT64)],
     "PlantTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("plant_id", TEXT),
                   ("send_email", BOOLEAN)],
     "Plantation": [("name", TEXT), ("planted_at", TIME), ("plant_id", TEXT), ("garden_id", TEXT)],
@@ -122,18 +124,61 @@ FORM_KEYS = {
     "User": [("name", TEXT)],
 }
 STAMPS = [("id", TEXT), ("created_at", TIME), ("updated_at", TIME)]
-STORED_JSON = {"type": "string", "description": "the stored JSON bytes, as a text"}
+STORED_JSON = {"type": "string", "description": "the text of the posted JSON value, byte for byte; empty when "
+                                                "none was posted"}
+PLANTING_SCHEMA = {"type": "string", "description": "the planting schema as JSON text, always \"{}\"",
+                   "examples": ["{}"]}
 ENTITY_KEYS = {
     "Garden": FORM_KEYS["Garden"],
     "GardenTask": FORM_KEYS["GardenTask"],
-    "Plant": [("data", STORED_JSON)] + FORM_KEYS["Plant"][1:5] + [
-        ("planting_schema", {"type": "string", "description": "base64 of the stored schema, always \"e30=\""})]
+    "Plant": [("data", STORED_JSON)] + FORM_KEYS["Plant"][1:5] + [("planting_schema", PLANTING_SCHEMA)]
     + FORM_KEYS["Plant"][5:],
     "PlantTask": FORM_KEYS["PlantTask"][:4],
     "Plantation": FORM_KEYS["Plantation"],
     "SeedProgram": FORM_KEYS["SeedProgram"],
     "User": FORM_KEYS["User"],
 }
+
+# What a filter operation does to the rows; every operation the fetcher accepts needs its words.
+OPERATION_WORDS = {
+    "eq": "equals the value",
+    "neq": "differs from the value",
+    "contains": "holds the value (SQL LIKE: \"%\" and \"_\" keep their pattern meaning, ASCII letters match "
+                "without regard to case)",
+}
+# The value a filter kind reads; texts when not named here.
+FILTER_VALUES = {
+    "IntegerFilter": {"type": "string", "pattern": "^[+-]?[0-9]+$",
+                      "description": "a decimal integer within 64 bits; any other text fails the request (500)"},
+    "BooleanFilter": {"type": "string", "description": "\"1\" and \"true\" stand for true, any other text for false"},
+}
+
+
+def filter_operations(root):
+    """Filter type name ("StringFilter") -> the operations a list URL or body may use with it, in the order the
+    fetcher tests them: the comparisons in its conversion of raw filters."""
+    text = (root / "src" / "lib" / "fetcher" / "fetcher_mod.cpp").read_text()
+    start = text.find("void FetcherMod::ConvertRawFilters")
+    end = text.find('"Unexpected filter"', start)
+    if start < 0 or end < 0:
+        raise SystemExit("api.py: cannot find the conversion of raw filters in fetcher_mod.cpp")
+    parts = re.split(r'type == "(\w+)"', text[start:end])
+    return {name: list(dict.fromkeys(re.findall(r'op == "(\w+)"', branch)))
+            for name, branch in zip(parts[1::2], parts[2::2])}
+
+
+def list_filters(root):
+    """Kind -> [(key, filter type name, operations)]: the filters its lists allow, in order."""
+    ops = filter_operations(root)
+    text = (root / "src" / "srv" / "presenters" / "kind_table.hpp").read_text()
+    kinds = {}
+    for kind, body in re.findall(r"struct KindTable<mdl::(\w+)> \{(.*?)\n\};", text, re.S):
+        specs = re.findall(r'FilterSpec\{"(\w+)", FilterKind::(\w+)\}', body)
+        kinds[kind] = [(key, f"{spec}Filter", ops.get(f"{spec}Filter")) for key, spec in specs]
+    for kind in FORM_KEYS:
+        if not kinds.get(kind) or any(not accepted for _, _, accepted in kinds[kind]):
+            raise SystemExit(f"api.py: no filters or no operations found for {kind} in kind_table.hpp")
+    return kinds
 
 
 def ref(name):
@@ -145,6 +190,7 @@ def nullable(schema):
 
 
 def obj(props, required=None, description=None):
+    """A request object: keys not named are ignored, so they are allowed."""
     out = {"type": "object", "properties": dict(props)}
     if required:
         out["required"] = required
@@ -153,116 +199,248 @@ def obj(props, required=None, description=None):
     return out
 
 
+def record(props, required=None, description=None):
+    """An answer object: every key is written (unless `required` names fewer) and no other."""
+    out = obj(props, [k for k, _ in props] if required is None else required, description)
+    out["additionalProperties"] = False
+    return out
+
+
 def list_of(schema):
     return nullable({"type": "array", "items": schema})
 
 
-def record_schemas():
+def filter_schema(filters):
+    choices = []
+    for key, type_name, accepted in filters:
+        words = "; ".join(f"\"{op}\": the rows whose {key} {OPERATION_WORDS[op]}" for op in accepted)
+        choices.append(obj([("Type", {"const": "fields"}), ("Key", {"const": key}),
+                            ("Operation", {"enum": accepted, "description": words}),
+                            ("Value", FILTER_VALUES.get(type_name, TEXT))],
+                           ["Type", "Key", "Operation", "Value"]))
+    return {"anyOf": choices,
+            "description": "One condition of the read, by key: each key accepts the operations listed for it, "
+                           "compared exactly (\"EQ\" is not \"eq\"). Another operation on an allowed key is "
+                           "ignored, a key the list does not allow fails the request (500), and a filter whose "
+                           "Type is not \"fields\" is ignored."}
+
+
+def record_schemas(filters):
     s = {
-        "Message": obj([("Title", TEXT), ("Body", TEXT), ("Kind", {"type": "string", "enum": ["success", "failure"]})]),
-        "Invalidation": obj([("Field", TEXT), ("Message", TEXT)]),
-        "FormBag": nullable(obj([("Invalidations", list_of(ref("Invalidation")))])),
-        "FormField": obj([("Key", TEXT), ("Label", TEXT), ("Hidden", BOOLEAN), ("Value", ANY), ("Data", ANY),
-                          ("Indexes", list_of(INTEGER)), ("Children", list_of(ref("FormField"))),
-                          ("Template", BOOLEAN)]),
-        "Column": obj([("Key", TEXT), ("Label", TEXT), ("Kind", TEXT), ("Hidden", BOOLEAN), ("Main", BOOLEAN),
-                       ("Sub", BOOLEAN)]),
-        "RawFilter": obj([("Type", {"type": "string", "description": "only \"fields\" filters are applied"}),
-                          ("Key", TEXT), ("Operation", {"type": "string", "enum": ["eq", "neq", "contains"]}),
-                          ("Value", TEXT)]),
-        "ListRequest": obj([("page", {"type": "integer", "description": "the page to read; below 1 reads page 1"}),
-                            ("Filters", list_of(ref("RawFilter"))), ("Columns", list_of(ref("Column")))],
-                           description="Keys match exactly or without regard to case; other keys are ignored."),
-        "OrderBy": obj([("Order", TEXT), ("Column", TEXT)]),
-        "ValueFilter": {"type": "object", "description": "one condition of the read, in its field-name form "
-                        "(\"Column\" and \"Value\" or \"Values\")"},
-        "FetcherMod": obj([("Paginated", BOOLEAN), ("One", BOOLEAN), ("Count", BOOLEAN), ("Page", INTEGER),
-                           ("PerPage", INTEGER), ("DefaultOrder", nullable(ref("OrderBy"))),
-                           ("Relations", list_of(obj([("Relation", TEXT), ("Columns", list_of(TEXT)),
-                                                      ("AllColumn", BOOLEAN)]))),
-                           ("Filters", list_of(ref("ValueFilter"))),
-                           ("AllowedFilters", list_of(obj([("Key", TEXT)]))),
-                           ("OrderBys", list_of(ref("OrderBy")))]),
-        "FetcherPagination": nullable(obj([("Total", INTEGER), ("Page", INTEGER), ("PerPage", INTEGER),
-                                           ("LastPage", INTEGER), ("Modulation", ref("FetcherMod"))])),
-        "FailureAnswer": obj([("form_bag", ref("FormBag")), ("messages", list_of(ref("Message")))]),
-        "ListFailureAnswer": obj([("messages", list_of(ref("Message")))]),
-        "TokenFailure": obj([("code", INTEGER), ("message", TEXT)], ["code", "message"]),
+        "Message": record([("Title", TEXT), ("Body", TEXT),
+                           ("Kind", {"type": "string", "enum": ["success", "failure"]})]),
+        "Invalidation": record([("Field", TEXT), ("Message", TEXT)]),
+        "FormBag": nullable(record([("Invalidations", list_of(ref("Invalidation")))])),
+        "FormField": record([("Key", TEXT), ("Label", TEXT), ("Hidden", BOOLEAN), ("Value", ANY), ("Data", ANY),
+                             ("Indexes", list_of(INT64)), ("Children", list_of(ref("FormField"))),
+                             ("Template", BOOLEAN)]),
+        "Column": record([("Key", TEXT), ("Label", TEXT), ("Kind", TEXT), ("Hidden", BOOLEAN), ("Main", BOOLEAN),
+                          ("Sub", BOOLEAN)]),
+        "ColumnChoice": obj([("Key", TEXT), ("Hidden", BOOLEAN)],
+                            description="Sets the hidden flag of the list's main column of that key; the other "
+                                        "keys of a column (Label, Kind, Main, Sub) are ignored."),
+        "OrderBy": record([("Order", {"type": "string", "enum": ["ASC", "DESC"]}), ("Column", TEXT)]),
+        "ValueFilter": {"anyOf": [record([("Column", TEXT), ("Value", {"anyOf": [TEXT, INT64, BOOLEAN]})]),
+                                  record([("Column", TEXT), ("Values", {"type": "array", "items": TEXT})])],
+                        "description": "one condition of the read, in its field-name form"},
+        "FetcherMod": record([("Paginated", BOOLEAN), ("One", BOOLEAN), ("Count", BOOLEAN), ("Page", INT64),
+                              ("PerPage", INT64), ("DefaultOrder", nullable(ref("OrderBy"))),
+                              ("Relations", list_of(record([("Relation", TEXT), ("Columns", list_of(TEXT)),
+                                                            ("AllColumn", BOOLEAN)]))),
+                              ("Filters", list_of(ref("ValueFilter"))),
+                              ("AllowedFilters", list_of(record([("Key", TEXT)]))),
+                              ("OrderBys", list_of(ref("OrderBy")))]),
+        "FetcherPagination": nullable(record([("Total", INT64), ("Page", INT64), ("PerPage", INT64),
+                                              ("LastPage", INT64), ("Modulation", ref("FetcherMod"))])),
+        "FailureAnswer": record([("form_bag", ref("FormBag")), ("messages", list_of(ref("Message")))]),
+        "ListFailureAnswer": record([("messages", list_of(ref("Message")))]),
+        "TokenFailure": record([("code", {"type": "integer"}), ("message", TEXT)]),
+        "LoginRequest": obj([("username", {"type": "string", "minLength": 1}),
+                             ("password", {"type": "string", "minLength": 1})], ["username", "password"],
+                            description="The administrator's login name and the server's ADMIN_PASSWORD."),
+        "LoginAnswer": record([("code", {"const": 200}), ("message", {"type": "string", "description": "the token"})]),
+        "RefreshAnswer": record([("code", {"const": 200}),
+                                 ("expire", {"type": "string", "format": "date-time",
+                                             "description": "when the new token expires"}),
+                                 ("token", {"type": "string", "description": "the new token"})]),
         "AutocompleteRequest": obj([("key", {"type": "string", "enum": ["gardens", "garden_tasks", "plants",
                                                                          "plant_tasks", "plantations",
                                                                          "seed_programs", "users"]}),
                                     ("search", TEXT),
                                     ("filters", list_of(obj([("key", TEXT), ("value", TEXT)])))]),
-        "AutocompleteAnswer": obj([("items", list_of(obj([("id", TEXT), ("text", TEXT)])))], ["items"]),
+        "AutocompleteAnswer": record([("items", list_of(record([("id", TEXT), ("text", TEXT)])))]),
         "SearchRequest": obj([("Search", TEXT), ("Kind", {"type": "string", "description": "\"scoped\" keeps "
                                                           "to the scope"}),
                               ("Scope", list_of(obj([("Name", TEXT), ("Value", TEXT), ("Text", TEXT)])))]),
-        "SearchAnswer": obj([("items", {"oneOf": [{"type": "array", "items": obj([("Html", TEXT), ("Url", TEXT)]),
-                                                   "maxItems": 10}, {"type": "null"}]}),
-                             ("msg", {"type": "string", "enum": ["indexing"],
-                                      "description": "only while another request builds the index; items is "
-                                                     "then empty"})], ["items"]),
+        "SearchAnswer": record([("items", {"oneOf": [{"type": "array", "maxItems": 10,
+                                                      "items": record([("Html", TEXT), ("Url", TEXT)])},
+                                                     {"type": "null"}]}),
+                                ("msg", {"type": "string", "enum": ["indexing"],
+                                         "description": "only while another request builds the index; items is "
+                                                        "then empty"})], ["items"]),
     }
     for kind, keys in FORM_KEYS.items():
         update = [("id", TEXT)] + [k for k in keys if k[0] != "send_email"]
         for verb, fields in (("Create", keys), ("Update", update)):
             s[f"{verb}{kind}Form"] = obj(fields, description="Keys match exactly or without regard to case; "
                                                              "other keys are ignored; absent keys are empty.")
-        s[kind] = obj(STAMPS + ENTITY_KEYS[kind])
-        s[f"{kind}FormAnswer"] = obj([("form_bag", ref("FormBag")), ("form_fields", list_of(ref("FormField"))),
-                                      ("item", ref(kind))], ["form_bag", "form_fields", "item"])
-        s[f"{kind}ListAnswer"] = obj([("items", {"type": "array", "items": ref(kind)}),
-                                      ("list", obj([("Docs", list_of(ref(kind))), ("Columns", list_of(ref("Column")))])),
-                                      ("page", ref("FetcherPagination"))], ["items", "list", "page"])
+        plural = f"{kind}s"
+        s[f"List{plural}Filter"] = filter_schema(filters[kind])
+        s[f"List{plural}Request"] = obj(
+            [("page", {**INT64, "description": "the page to read; below 1 reads page 1"}),
+             ("Filters", list_of(ref(f"List{plural}Filter"))), ("Columns", list_of(ref("ColumnChoice")))],
+            description="Keys match exactly or without regard to case; other keys are ignored.")
+        s[kind] = record(STAMPS + ENTITY_KEYS[kind])
+        s[f"{kind}FormAnswer"] = record([("form_bag", ref("FormBag")), ("form_fields", list_of(ref("FormField"))),
+                                         ("item", ref(kind))])
+        s[f"{kind}ListAnswer"] = record([("items", {"type": "array", "items": ref(kind)}),
+                                         ("list", record([("Docs", list_of(ref(kind))),
+                                                          ("Columns", list_of(ref("Column")))])),
+                                         ("page", ref("FetcherPagination"))])
     return s
 
 
-def responses(answer, failure, text_plain):
-    content_type = "text/plain; charset=utf-8" if text_plain else "application/json; charset=utf-8"
-    return {
-        "200": {"description": "the answer", "content": {content_type: {"schema": {"oneOf": [ref(answer), ref(failure)]}
-                                                                          if failure else ref(answer)}}},
-        "302": {"description": "no valid token and no Content-Type header: to \"/auth/app-login?message=unauthorized\""},
-        "400": {"description": "the body cannot be read: empty answer, nothing is run"},
-        "401": {"description": "no valid token (with a Content-Type header)",
-                "content": {"application/json; charset=utf-8": {"schema": ref("TokenFailure")}}},
-        "403": {"description": "a token of another identity",
-                "content": {"application/json; charset=utf-8": {"schema": ref("TokenFailure")}}},
-        "500": {"description": "the operation failed (an unknown id, a filter the list does not allow)"},
-    }
+JSON_TYPE = "application/json; charset=utf-8"
 
 
-def operation(op_id, summary, body, answer, failure, text_plain=True):
-    return {"post": {"operationId": op_id, "summary": summary,
-                     "requestBody": {"required": True, "content": {"application/json": {"schema": ref(body)}},
-                                     "description": "read as JSON whatever its declared content type"},
-                     "responses": responses(answer, failure, text_plain)}}
+def answer(description, schema=None, content_type=JSON_TYPE, headers=None):
+    out = {"description": description}
+    if headers:
+        out["headers"] = {name: {"description": text, "schema": TEXT} for name, text in headers.items()}
+    if schema is not None:
+        out["content"] = {content_type: {"schema": schema}}
+    return out
+
+
+def moved(method):
+    """The engine's answer to a path with a trailing slash: 301 for GET, 307 for the other methods."""
+    status = "301" if method == "get" else "307"
+    return {status: answer("the path with a trailing slash: to the path without it, the query kept",
+                           headers={"Location": "the path without the trailing slash"})}
+
+
+TOO_LARGE = {"413": answer("the body is above the server's limit; the connection is closed", TEXT,
+                           "text/plain; charset=utf-8")}
+TOKEN_REFUSED = {
+    "302": answer("no valid token and no Content-Type header",
+                  headers={"Location": "\"/auth/app-login?message=unauthorized\""}),
+    "401": answer("no valid token and a Content-Type header: none, malformed, wrongly signed or expired",
+                  ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+}
+
+
+def guarded(method, ok, failure):
+    """The answers of a route behind the token check: `ok` for 200, `failure` says what answers 500."""
+    out = {"200": ok, **moved(method), **TOKEN_REFUSED,
+           "400": answer("the body cannot be read (not JSON, a value of another JSON type, a time that is not RFC "
+                         "3339): an empty body, nothing is run; or a valid token without \"exp\": the object",
+                         ref("TokenFailure")),
+           "403": answer("a valid token of an identity other than the administrator", ref("TokenFailure"),
+                         headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+           "500": answer(f"{failure}: no body (the error page in the development environment)", TEXT,
+                         "text/html; charset=utf-8")}
+    if method == "post":
+        out.update(TOO_LARGE)
+    return dict(sorted(out.items()))
+
+
+def operation(op_id, tag, summary, body, ok, failure, description=None):
+    out = {"operationId": op_id, "tags": [tag], "summary": summary}
+    if description:
+        out["description"] = description
+    out["requestBody"] = {"required": True, "content": {"application/json": {"schema": ref(body)}},
+                          "description": "read as JSON whatever its declared content type"}
+    out["responses"] = guarded("post", ok, failure)
+    return {"post": out}
+
+
+def auth_paths(login_name):
+    cookie = {"Set-Cookie": "the token cookie \"jwt\" (HttpOnly, Path \"/\", Max-Age 43200)"}
+    login_body = {"required": True, "content": {t: {"schema": ref("LoginRequest")} for t in
+                                                ("application/json", "application/x-www-form-urlencoded")}}
+    login = {"operationId": "Login", "tags": ["auth"], "security": [],
+             "summary": "Log in: a token for 12 hours",
+             "description": f"The login name is \"{login_name}\", the password the server's ADMIN_PASSWORD.",
+             "requestBody": login_body,
+             "responses": dict(sorted({
+                 "200": answer("logged in (any body but a posted form): the token", ref("LoginAnswer"),
+                               headers=cookie),
+                 "302": answer("logged in by a posted form (Content-Type exactly "
+                               "\"application/x-www-form-urlencoded\"): to \"/app/\" with the cookie; or refused "
+                               "without a Content-Type header: to \"/auth/app-login?message=unauthorized\"",
+                               headers={"Location": "\"/app/\" or \"/auth/app-login?message=unauthorized\"",
+                                        **cookie}),
+                 **moved("post"), **TOO_LARGE,
+                 "401": answer("refused: \"missing Username or Password\" or \"incorrect Username or Password\"",
+                               ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+                 "500": answer("the server has no ADMIN_PASSWORD: no body (the error page in the development "
+                               "environment)", TEXT, "text/html; charset=utf-8"),
+             }.items()))}
+    refresh = {"operationId": "RefreshToken", "tags": ["auth"],
+               "summary": "A new token for the one given, also when that one has expired, up to 12 hours after "
+                          "its login or last refresh",
+               "responses": dict(sorted({
+                   "200": answer("the new token", ref("RefreshAnswer"), headers=cookie),
+                   **moved("get"), **TOKEN_REFUSED}.items()))}
+    logout = {"operationId": "Logout", "tags": ["auth"], "security": [],
+              "summary": "Clears the token cookie; the token itself stays valid until it expires",
+              "responses": dict(sorted({
+                  "302": answer("to \"/app\", the cookie emptied", headers={
+                      "Location": "\"/app\"", "Set-Cookie": "the token cookie, empty, with Max-Age 0"}),
+                  **moved("get")}.items()))}
+    return {"/auth/login": {"post": login}, "/auth/refresh_token": {"get": refresh}, "/auth/logout": {"get": logout}}
+
+
+def admin_login(root):
+    text = (root / "src" / "lib" / "middlewares" / "jwt_auth.hpp").read_text()
+    found = re.search(r'kAdminLogin = "([^"]+)"', text)
+    if not found:
+        raise SystemExit("api.py: cannot find the administrator's login name in jwt_auth.hpp")
+    return found.group(1)
 
 
 def write_openapi(root, write, routes):
-    paths = {}
+    filters = list_filters(root)
+    login_name = admin_login(root)
+    paths = auth_paths(login_name)
+    text_plain = "text/plain; charset=utf-8"
     for route in sorted(routes):
         op = route.removesuffix("ApiRoute")
         family = "list" if op.startswith("List") else op[:6].lower()
         kind = next(k for k in FORM_KEYS if op in (f"Create{k}", f"Update{k}", f"List{k}s"))
         words = snake(kind).replace("_", " ")
         if family == "list":
+            allowed = "; ".join(f"{key} ({', '.join(accepted)})" for key, _, accepted in filters[kind])
             paths[f"/api/v1/{path_of(route)}"] = operation(
-                op, f"One page of {words}s (15 a page) with the list's columns", "ListRequest",
-                f"{kind}ListAnswer", "ListFailureAnswer")
+                op, "api", f"One page of {words}s (15 a page) with the list's columns", f"{op}Request",
+                answer("the page", {"oneOf": [ref(f"{kind}ListAnswer"), ref("ListFailureAnswer")]}, text_plain),
+                "a filter key the list does not allow, an integer filter value that is not a number",
+                f"Filters by key, with their operations: {allowed}.")
         else:
             paths[f"/api/v1/{path_of(route)}"] = operation(
-                op, f"{family.capitalize()} a {words}: the entity and its event are written", f"{op}Form",
-                f"{kind}FormAnswer", "FailureAnswer")
-    paths["/ajx/autocomplete"] = operation("Autocomplete", "The options of a remote select input, by name",
-                                           "AutocompleteRequest", "AutocompleteAnswer", None, False)
-    paths["/ajx/search"] = operation("Search", "At most ten hits of the search palette, after a fresh index",
-                                     "SearchRequest", "SearchAnswer", None, False)
+                op, "api", f"{family.capitalize()} a {words}: the entity and its event are written", f"{op}Form",
+                answer(f"the {family}d {words}", {"oneOf": [ref(f"{kind}FormAnswer"), ref("FailureAnswer")]},
+                       text_plain),
+                "an id that names no entity" if family == "update" else "the entity cannot be written")
+    paths["/ajx/autocomplete"] = operation("Autocomplete", "ajax", "The options of a remote select input, by name",
+                                           "AutocompleteRequest", answer("the options", ref("AutocompleteAnswer")),
+                                           "the options cannot be read")
+    paths["/ajx/search"] = operation("Search", "ajax", "At most ten hits of the search palette, after a fresh index",
+                                     "SearchRequest", answer("the hits", ref("SearchAnswer")),
+                                     "the index cannot be built")
     doc = {
         "openapi": "3.1.0",
         "info": {"title": "Tavoro", "version": "1",
-                 "description": "The JSON interface of Tavoro. Every route is a POST behind the token login. "
-                                "Strings in answers write <, > and & as \\u003c, \\u003e and \\u0026."},
+                 "description": "The JSON interface of Tavoro. Every route under /api/v1 and /ajx is a POST behind "
+                                f"the token login: POST /auth/login with {{\"username\": \"{login_name}\", "
+                                "\"password\": <the server's ADMIN_PASSWORD>} answers {\"code\": 200, \"message\": "
+                                "<token>}; send the token as \"Authorization: Bearer <token>\", in the query key "
+                                "\"token\" or in the cookie \"jwt\" that the login sets. A token lasts 12 hours; "
+                                "GET /auth/refresh_token gives a new one. Strings in answers write <, > and & as "
+                                "\\u003c, \\u003e and \\u0026."},
+        "tags": [{"name": "auth", "description": "Login, token refresh and logout, open without a token"},
+                 {"name": "api", "description": "Create, update and list of every entity kind"},
+                 {"name": "ajax", "description": "What the pages' scripts call"}],
         "security": [{"bearer": []}, {"cookie": []}, {"query": []}],
         "paths": paths,
         "components": {
@@ -271,7 +449,7 @@ def write_openapi(root, write, routes):
                 "cookie": {"type": "apiKey", "in": "cookie", "name": "jwt"},
                 "query": {"type": "apiKey", "in": "query", "name": "token"},
             },
-            "schemas": record_schemas(),
+            "schemas": record_schemas(filters),
         },
     }
     write(root / "docs" / "openapi.json", json.dumps(doc, indent=2) + "\n")
