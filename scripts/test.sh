@@ -18,9 +18,24 @@ run_ctest() {
   rm -f "$log"
 }
 
+# Runs a command whose output is TAP (node --test-reporter=tap) and counts its passed tests.
+run_tap() {
+  local log n
+  log=$(mktemp)
+  "$@" | tee "$log"
+  n=$(sed -n 's/^[^a-z]* pass \([0-9]*\)$/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${n:-0}))
+  rm -f "$log"
+}
+
 echo "== normal build"
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run_ctest build/release
+
+# docs/openapi.json against an OpenAPI 3.1 validator, and the answers of every operation of the
+# normal build's server against its schemas (ajv): a few seconds.
+echo "== interface description"
+TAVORO_BINARY=$(realpath build/release/tavoro) run_tap node --test-reporter=tap tests/tools/openapi/run.js
 
 # A test process under the sanitizers takes about a second to start, so there each test binary
 # runs as a few processes of many tests (its shards) rather than one process per test.
@@ -70,10 +85,6 @@ fi
 
 # The pages in a real browser, against the normal build's binary (scripts/browser_test.sh).
 echo "== browser tests"
-log=$(mktemp)
-scripts/browser_test.sh | tee "$log"
-n=$(sed -n 's/^[^a-z]* pass \([0-9]*\)$/\1/p' "$log" | tail -n 1)
-passed=$((passed + ${n:-0}))
-rm -f "$log"
+run_tap scripts/browser_test.sh
 
 echo "tests: ${passed} passed, 0 failed"

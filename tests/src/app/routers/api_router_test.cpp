@@ -54,6 +54,14 @@ TEST(ApiRouterTest, TheInterfaceDescriptionNamesExactlyTheMountedRoutes) {
   apiRouterCollect<AjxRouter>(mounted, AjxRouter::kPath, "AjxRoute");
   std::set<std::string> described;
   for (const auto& [path, item] : doc["paths"].items()) {
+    if (path.starts_with("/auth/")) {
+      // The login routes: mounted under the one method the document names.
+      ASSERT_EQ(item.size(), 1u) << path;
+      std::string method = item.begin().key();
+      for (char& ch : method) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_NE(world.Handle(middlewares::testing::Req(method, path)).status, 404) << path;
+      continue;
+    }
     described.insert(path);
     EXPECT_EQ(item.size(), 1u) << path;
     EXPECT_TRUE(item.contains("post")) << path;
