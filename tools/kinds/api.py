@@ -181,6 +181,29 @@ def list_filters(root):
     return kinds
 
 
+def completer_keys(root):
+    """Kind -> (the list name an autocompletion asks for, the filter keys it reads), from the kind's record."""
+    out = {}
+    for kind in FORM_KEYS:
+        text = (root / "src" / "mdl" / f"{snake(kind)}.hpp").read_text()
+        table = re.search(r'kTable = "(\w+)"', text)
+        keys = re.search(r"kCompleterKeys\{([^}]*)\}", text)
+        if not table or not keys:
+            raise SystemExit(f"api.py: no table name or completer keys in the record of {kind}")
+        out[kind] = (table.group(1), re.findall(r'"(\w+)"', keys.group(1)))
+    return out
+
+
+def autocomplete_schema(completers):
+    choices = [obj([("key", {"const": name}), ("search", TEXT),
+                    ("filters", list_of(obj([("key", {"enum": keys}), ("value", TEXT)], ["key", "value"])))],
+                   ["key"]) for name, keys in completers.values()]
+    return {"anyOf": choices,
+            "description": "Which list to complete and exact filters on the keys it reads; a filter on another key "
+                           "is skipped, and a list that is not named here answers no items. \"search\" is carried "
+                           "but not read."}
+
+
 def ref(name):
     return {"$ref": f"#/components/schemas/{name}"}
 
@@ -225,7 +248,7 @@ def filter_schema(filters):
                            "Type is not \"fields\" is ignored."}
 
 
-def record_schemas(filters):
+def record_schemas(filters, completers):
     s = {
         "Message": record([("Title", TEXT), ("Body", TEXT),
                            ("Kind", {"type": "string", "enum": ["success", "failure"]})]),
@@ -263,11 +286,7 @@ def record_schemas(filters):
                                  ("expire", {"type": "string", "format": "date-time",
                                              "description": "when the new token expires"}),
                                  ("token", {"type": "string", "description": "the new token"})]),
-        "AutocompleteRequest": obj([("key", {"type": "string", "enum": ["gardens", "garden_tasks", "plants",
-                                                                         "plant_tasks", "plantations",
-                                                                         "seed_programs", "users"]}),
-                                    ("search", TEXT),
-                                    ("filters", list_of(obj([("key", TEXT), ("value", TEXT)])))]),
+        "AutocompleteRequest": autocomplete_schema(completers),
         "AutocompleteAnswer": record([("items", list_of(record([("id", TEXT), ("text", TEXT)])))]),
         "SearchRequest": obj([("Search", TEXT), ("Kind", {"type": "string", "description": "\"scoped\" keeps "
                                                           "to the scope"}),
@@ -355,7 +374,8 @@ def operation(op_id, tag, summary, body, ok, failure, description=None):
 
 
 def auth_paths(login_name):
-    cookie = {"Set-Cookie": "the token cookie \"jwt\" (HttpOnly, Path \"/\", Max-Age 43200)"}
+    cookie = {"Set-Cookie": "the token cookie, \"jwt\" unless JWT_COOKIE_NAME names another (HttpOnly, Path "
+                            "\"/\", Max-Age 43200)"}
     login_body = {"required": True, "content": {t: {"schema": ref("LoginRequest")} for t in
                                                 ("application/json", "application/x-www-form-urlencoded")}}
     login = {"operationId": "Login", "tags": ["auth"], "security": [],
@@ -363,7 +383,7 @@ def auth_paths(login_name):
              "description": f"The login name is \"{login_name}\", the password the server's ADMIN_PASSWORD.",
              "requestBody": login_body,
              "responses": dict(sorted({
-                 "200": answer("logged in (any body but a posted form): the token", ref("LoginAnswer"),
+                 "200": answer("logged in, with any Content-Type but a posted form's: the token", ref("LoginAnswer"),
                                headers=cookie),
                  "302": answer("logged in by a posted form (Content-Type exactly "
                                "\"application/x-www-form-urlencoded\"): to \"/app/\" with the cookie; or refused "
@@ -421,7 +441,7 @@ def write_openapi(root, write, routes):
                 op, "api", f"{family.capitalize()} a {words}: the entity and its event are written", f"{op}Form",
                 answer(f"the {family}d {words}", {"oneOf": [ref(f"{kind}FormAnswer"), ref("FailureAnswer")]},
                        text_plain),
-                "an id that names no entity" if family == "update" else "the entity cannot be written")
+                "an id that names no entity" if family == "update" else "the database refuses the write")
     paths["/ajx/autocomplete"] = operation("Autocomplete", "ajax", "The options of a remote select input, by name",
                                            "AutocompleteRequest", answer("the options", ref("AutocompleteAnswer")),
                                            "the options cannot be read")
@@ -449,7 +469,7 @@ def write_openapi(root, write, routes):
                 "cookie": {"type": "apiKey", "in": "cookie", "name": "jwt"},
                 "query": {"type": "apiKey", "in": "query", "name": "token"},
             },
-            "schemas": record_schemas(filters),
+            "schemas": record_schemas(filters, completer_keys(root)),
         },
     }
     write(root / "docs" / "openapi.json", json.dumps(doc, indent=2) + "\n")

@@ -199,6 +199,7 @@ describe('the interface description', () => {
     assert.equal(answer.status, 200);
     token = answer.json().message;
     const form = { 'Content-Type': 'application/x-www-form-urlencoded' };
+    assertValid(login.op.requestBody.content[form['Content-Type']].schema, right, 'login form');
     assert.equal((await call(login, { body: new URLSearchParams(right).toString(), headers: form })).status, 302);
     assert.equal((await call(login, { body: '{"username":"x","password":"y"}', headers: json })).status, 401);
     assert.equal((await call(login, { body: '{}', headers: json })).status, 401);
@@ -268,10 +269,20 @@ describe('the interface description', () => {
 
   test('Autocomplete', async () => {
     const o = byId.get('Autocomplete');
-    for (const key of resolve(requestSchema(o)).properties.key.enum) {
-      const body = { key, search: 'Sam', filters: [{ key: 'id', value: created.get(key.replace(/s$/, '')) || '1' }] };
-      assertValid(requestSchema(o), body, 'autocomplete request');
-      assert.equal((await post(o, body)).status, 200, key);
+    for (const choice of resolve(requestSchema(o)).anyOf) {
+      const key = choice.properties.key.const;
+      for (const filter of choice.properties.filters.oneOf[0].items.properties.key.enum) {
+        const value = filter.endsWith('id') ? created.get(filter === 'id' ? key.replace(/s$/, '') : filter.slice(0, -3)) : 'Sample';
+        const body = { key, search: 'Sam', filters: [{ key: filter, value: value || '1' }] };
+        assertValid(requestSchema(o), body, 'autocomplete request');
+        const r = await post(o, body);
+        assert.equal(r.status, 200, key);
+        if (filter.endsWith('id')) assert.ok(r.json().items, `${key} filtered by ${filter} found nothing`);
+        if (filter === 'id') assert.deepEqual(r.json().items.map((i) => i.id), [value], `${key} by id`);
+      }
+      // A key the document does not name is skipped: the answer is that of no filter.
+      const all = (await post(o, { key })).json();
+      assert.deepEqual((await post(o, { key, filters: [{ key: 'created_at', value: 'x' }] })).json(), all, key);
     }
     assert.equal((await post(o, { key: 'nothing' })).status, 200);
     await refusals(o);
@@ -284,10 +295,18 @@ describe('the interface description', () => {
       assertValid(requestSchema(o), body, 'search request');
       assert.equal((await post(o, body)).status, 200);
     }
+    // Searches at once: those that meet a build under way answer "indexing".
+    const together = await Promise.all([1, 2, 3, 4].map(() => post(o, { Search: 'Sample' })));
+    assert.deepEqual(together.map((r) => r.status), [200, 200, 200, 200]);
     await refusals(o);
   });
 
-  test('every operation of the document was answered with success', () => {
+  test('every operation of the document was answered with success', (t) => {
+    for (const o of operations) {
+      const seen = answered.get(o.op.operationId) || new Set();
+      const unseen = Object.keys(o.op.responses).filter((s) => !seen.has(Number(s)));
+      if (unseen.length) t.diagnostic(`${o.op.operationId}: not answered here with ${unseen.join(', ')}`);
+    }
     // Logout has no 200: its success is the redirect.
     const missing = operations.filter((o) => {
       const seen = answered.get(o.op.operationId);
