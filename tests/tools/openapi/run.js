@@ -84,7 +84,8 @@ function check(o, res, text) {
   if (text === '') return;
   const type = res.headers.get('content-type');
   const media = (listed.content || {})[type];
-  assert.ok(media, `${what}: the document names no body of type ${type} (it names ${Object.keys(listed.content || {})})`);
+  const named = Object.keys(listed.content || {});
+  assert.ok(media, `${what}: the document names no body of type ${type} (it names ${named})`);
   assertValid(media.schema, resolve(media.schema).type === 'string' ? text : JSON.parse(text), what);
 }
 
@@ -106,12 +107,14 @@ function signed(claims) {
 // The refusals every POST behind the token check answers, whatever its body.
 async function refusals(o) {
   const now = Math.floor(Date.now() / 1000);
+  const other = signed({ id: 'other', exp: now + 600, orig_iat: now });
+  const noExpiry = signed({ id: LOGIN, orig_iat: now });
   const cases = [
     [{ suffix: '/', body: '{}', headers: jsonHeaders() }, 307],
     [{ body: '{}', headers: { 'Content-Type': 'application/json' } }, 401],
     [{ body: Buffer.from('{}') }, 302],
-    [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + signed({ id: 'other', exp: now + 600, orig_iat: now }) }) }, 403],
-    [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + signed({ id: LOGIN, orig_iat: now }) }) }, 400],
+    [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + other }) }, 403],
+    [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + noExpiry }) }, 400],
     [{ body: 'not json', headers: jsonHeaders() }, 400],
     [{ body: '{"a":"' + 'x'.repeat(1 << 20) + '"}', headers: jsonHeaders() }, 413],
   ];
@@ -169,7 +172,8 @@ function createOrder() {
 describe('the interface description', () => {
   before(async () => {
     server = await startServer();
-    secret = /^JWT_SECRET_KEY=(.*)$/m.exec(fs.readFileSync(path.join(server.root, 'config', 'envs', 'env.dot'), 'utf8'))[1];
+    const envFile = fs.readFileSync(path.join(server.root, 'config', 'envs', 'env.dot'), 'utf8');
+    secret = /^JWT_SECRET_KEY=(.*)$/m.exec(envFile)[1];
   });
   after(() => stopServer(server));
 
@@ -262,7 +266,8 @@ describe('the interface description', () => {
       }
       assert.equal((await post(o, {})).status, 200);
       assert.equal((await post(o, { page: 2 })).status, 200);
-      assert.equal((await post(o, { Filters: [{ Type: 'fields', Key: 'secret', Operation: 'eq', Value: 'x' }] })).status, 500);
+      const unknown = { Type: 'fields', Key: 'secret', Operation: 'eq', Value: 'x' };
+      assert.equal((await post(o, { Filters: [unknown] })).status, 500);
       await refusals(o);
     });
   }
@@ -272,7 +277,8 @@ describe('the interface description', () => {
     for (const choice of resolve(requestSchema(o)).anyOf) {
       const key = choice.properties.key.const;
       for (const filter of choice.properties.filters.oneOf[0].items.properties.key.enum) {
-        const value = filter.endsWith('id') ? created.get(filter === 'id' ? key.replace(/s$/, '') : filter.slice(0, -3)) : 'Sample';
+        const named = filter === 'id' ? key.replace(/s$/, '') : filter.slice(0, -3);
+        const value = filter.endsWith('id') ? created.get(named) : 'Sample';
         const body = { key, search: 'Sam', filters: [{ key: filter, value: value || '1' }] };
         assertValid(requestSchema(o), body, 'autocomplete request');
         const r = await post(o, body);
@@ -291,7 +297,7 @@ describe('the interface description', () => {
   test('Search', async () => {
     const o = byId.get('Search');
     for (const body of [{ Search: 'Sample' }, { Search: 'no such thing' },
-      { Search: 'Sample', Kind: 'scoped', Scope: [{ Name: 'garden_id', Value: created.get('garden') || '1', Text: 'x' }] }]) {
+      { Search: 'Sample', Kind: 'scoped', Scope: [{ Name: 'garden_id', Value: created.get('garden'), Text: 'x' }] }]) {
       assertValid(requestSchema(o), body, 'search request');
       assert.equal((await post(o, body)).status, 200);
     }
