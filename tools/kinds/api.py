@@ -331,31 +331,43 @@ def answer(description, schema=None, content_type=JSON_TYPE, headers=None):
     return out
 
 
+# The answers many routes share, kept once under components/responses.
+SHARED_ANSWERS = {
+    "TrailingSlashGet": answer("the path with a trailing slash: to the path without it (301), the query kept",
+                               headers={"Location": "the path without the trailing slash"}),
+    "TrailingSlash": answer("the path with a trailing slash: to the path without it (307, so the body is sent "
+                            "again), the query kept", headers={"Location": "the path without the trailing slash"}),
+    "TooLarge": answer("the body is above the server's limit; the connection is closed", TEXT,
+                       "text/plain; charset=utf-8"),
+    "NoToken": answer("no valid token and no Content-Type header",
+                      headers={"Location": "\"/auth/app-login?message=unauthorized\""}),
+    "BadToken": answer("no valid token and a Content-Type header: none, malformed, wrongly signed or expired",
+                       ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+    "OtherIdentity": answer("a valid token of an identity other than the administrator", ref("TokenFailure"),
+                            headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+    "UnreadableBody": answer("the body cannot be read (not JSON, a value of another JSON type, a time that is not "
+                             "RFC 3339): an empty body, nothing is run; or a valid token without \"exp\": the object",
+                             ref("TokenFailure")),
+}
+
+
+def shared(status, name):
+    return {status: {"$ref": f"#/components/responses/{name}"}}
+
+
 def moved(method):
     """The engine's answer to a path with a trailing slash: 301 for GET, 307 for the other methods."""
-    status = "301" if method == "get" else "307"
-    return {status: answer("the path with a trailing slash: to the path without it, the query kept",
-                           headers={"Location": "the path without the trailing slash"})}
+    return shared("301", "TrailingSlashGet") if method == "get" else shared("307", "TrailingSlash")
 
 
-TOO_LARGE = {"413": answer("the body is above the server's limit; the connection is closed", TEXT,
-                           "text/plain; charset=utf-8")}
-TOKEN_REFUSED = {
-    "302": answer("no valid token and no Content-Type header",
-                  headers={"Location": "\"/auth/app-login?message=unauthorized\""}),
-    "401": answer("no valid token and a Content-Type header: none, malformed, wrongly signed or expired",
-                  ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
-}
+TOO_LARGE = shared("413", "TooLarge")
+TOKEN_REFUSED = {**shared("302", "NoToken"), **shared("401", "BadToken")}
 
 
 def guarded(method, ok, failure):
     """The answers of a route behind the token check: `ok` for 200, `failure` says what answers 500."""
-    out = {"200": ok, **moved(method), **TOKEN_REFUSED,
-           "400": answer("the body cannot be read (not JSON, a value of another JSON type, a time that is not RFC "
-                         "3339): an empty body, nothing is run; or a valid token without \"exp\": the object",
-                         ref("TokenFailure")),
-           "403": answer("a valid token of an identity other than the administrator", ref("TokenFailure"),
-                         headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
+    out = {"200": ok, **moved(method), **TOKEN_REFUSED, **shared("400", "UnreadableBody"),
+           **shared("403", "OtherIdentity"),
            "500": answer(f"{failure}: no body (the error page in the development environment)", TEXT,
                          "text/html; charset=utf-8")}
     if method == "post":
@@ -469,6 +481,7 @@ def write_openapi(root, write, routes):
                 "cookie": {"type": "apiKey", "in": "cookie", "name": "jwt"},
                 "query": {"type": "apiKey", "in": "query", "name": "token"},
             },
+            "responses": SHARED_ANSWERS,
             "schemas": record_schemas(filters, completer_keys(root)),
         },
     }

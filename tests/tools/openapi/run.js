@@ -47,6 +47,10 @@ function resolve(schema) {
   return schema.$ref ? doc.components.schemas[schema.$ref.slice(SCHEMAS.length)] : schema;
 }
 
+function answerOf(response) {
+  return response && response.$ref ? doc.components.responses[response.$ref.split('/').pop()] : response;
+}
+
 function assertValid(schema, value, what) {
   const validate = validatorOf(schema);
   assert.ok(validate(value), what + ' does not match its schema: ' +
@@ -77,7 +81,7 @@ async function call(o, { body, headers = {}, suffix = '' } = {}) {
 // match that schema.
 function check(o, res, text) {
   const what = `${o.method.toUpperCase()} ${o.path} ${res.status}`;
-  const listed = o.op.responses[String(res.status)];
+  const listed = answerOf(o.op.responses[String(res.status)]);
   assert.ok(listed, `${what}: the document lists no such answer (body ${text.slice(0, 200)})`);
   if (!answered.has(o.op.operationId)) answered.set(o.op.operationId, new Set());
   answered.get(o.op.operationId).add(res.status);
@@ -187,7 +191,7 @@ describe('the interface description', () => {
 
   test('its schemas compile as JSON Schema 2020-12 in strict mode', () => {
     for (const o of operations) {
-      for (const answer of Object.values(o.op.responses)) {
+      for (const answer of Object.values(o.op.responses).map(answerOf)) {
         for (const media of Object.values(answer.content || {})) validatorOf(media.schema);
       }
       for (const media of Object.values((o.op.requestBody || {}).content || {})) validatorOf(media.schema);
