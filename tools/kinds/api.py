@@ -131,8 +131,8 @@ PLANTING_SCHEMA = {"type": "string", "description": "the planting schema as JSON
 ENTITY_KEYS = {
     "Garden": FORM_KEYS["Garden"],
     "GardenTask": FORM_KEYS["GardenTask"],
-    "Plant": [("data", STORED_JSON)] + FORM_KEYS["Plant"][1:5] + [("planting_schema", PLANTING_SCHEMA)]
-    + FORM_KEYS["Plant"][5:],
+    "Plant": [("data", STORED_JSON)] + FORM_KEYS["Plant"][1:6] + [("planting_schema", PLANTING_SCHEMA)]
+    + FORM_KEYS["Plant"][6:],
     "PlantTask": FORM_KEYS["PlantTask"][:4],
     "Plantation": FORM_KEYS["Plantation"],
     "SeedProgram": FORM_KEYS["SeedProgram"],
