@@ -100,8 +100,7 @@ async function logInThroughTheForm(page, app) {
   await Promise.all([page.waitForURL(/\/app\/?$/), page.click('button[type="submit"]')]);
 }
 
-// Submits the form of a hostile page of that kind, shown as the page's document, and answers
-// the status the app gave the POST.
+// Submits the form of the page shown and answers the status the app gave the POST.
 async function submitTo(page, app) {
   const [answer] = await Promise.all([
     page.waitForResponse((r) => r.url().startsWith(app + '/') && r.request().method() === 'POST'),

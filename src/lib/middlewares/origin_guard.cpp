@@ -12,11 +12,11 @@ namespace middlewares {
 namespace {
 
 // Host (lower case) and port of an origin or of a "Host" header.
-struct Authority {
+struct HostPort {
   std::string Host;
   int Port = 0;
 
-  friend bool operator==(const Authority&, const Authority&) = default;
+  friend bool operator==(const HostPort&, const HostPort&) = default;
 };
 
 bool changesState(std::string_view method) {
@@ -26,15 +26,15 @@ bool changesState(std::string_view method) {
 std::optional<int> portNumber(std::string_view digits) {
   int port = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-      port < 1 || port > 65535) {
+  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || port < 1 ||
+      port > 65535) {
     return std::nullopt;
   }
   return port;
 }
 
 // "host", "host:port", "[v6]" or "[v6]:port"; a missing port is defaultPort.
-std::optional<Authority> readAuthority(std::string_view text, int defaultPort) {
+std::optional<HostPort> readAuthority(std::string_view text, int defaultPort) {
   std::size_t hostEnd = 0;
   if (text.starts_with('[')) {
     hostEnd = text.find(']');
@@ -46,7 +46,7 @@ std::optional<Authority> readAuthority(std::string_view text, int defaultPort) {
   }
   const std::string_view host = text.substr(0, hostEnd);
   if (host.empty() || host.find('@') != std::string_view::npos) return std::nullopt;
-  Authority authority{.Host = engine::AsciiLower(host), .Port = defaultPort};
+  HostPort authority{.Host = engine::AsciiLower(host), .Port = defaultPort};
   if (hostEnd == text.size()) return authority;
   if (text[hostEnd] != ':') return std::nullopt;
   const auto port = portNumber(text.substr(hostEnd + 1));
@@ -55,13 +55,14 @@ std::optional<Authority> readAuthority(std::string_view text, int defaultPort) {
   return authority;
 }
 
-struct Origin {
-  Authority At;
+// The origin a request was sent from, with the default port of its scheme.
+struct SenderOrigin {
+  HostPort At;
   int DefaultPort = 0;
 };
 
 // The origin at the start of a URL ("http://host:port/path..."), http and https only.
-std::optional<Origin> readOrigin(std::string_view url) {
+std::optional<SenderOrigin> readOrigin(std::string_view url) {
   const std::size_t schemeEnd = url.find("://");
   if (schemeEnd == std::string_view::npos) return std::nullopt;
   const std::string scheme = engine::AsciiLower(url.substr(0, schemeEnd));
@@ -76,7 +77,7 @@ std::optional<Origin> readOrigin(std::string_view url) {
   const std::string_view rest = url.substr(schemeEnd + 3);
   const auto at = readAuthority(rest.substr(0, rest.find_first_of("/?#")), defaultPort);
   if (!at) return std::nullopt;
-  return Origin{.At = *at, .DefaultPort = defaultPort};
+  return SenderOrigin{.At = *at, .DefaultPort = defaultPort};
 }
 
 }  // namespace

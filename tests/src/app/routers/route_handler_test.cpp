@@ -23,7 +23,8 @@ struct CrossSiteWrite {
 
 std::vector<CrossSiteWrite> crossSiteWrites(const std::string& userId) {
   return {
-      {"form create", "/app/create-user", "application/x-www-form-urlencoded", "form%5Bname%5D=Eve"},
+      {"form create", "/app/create-user", "application/x-www-form-urlencoded",
+       "form%5Bname%5D=Eve"},
       {"text/plain JSON to the API", "/api/v1/create-user", "text/plain", R"({"name":"Eve"})"},
       {"form delete", "/app/delete-user?id=" + userId, "application/x-www-form-urlencoded", ""},
   };
@@ -33,9 +34,9 @@ class ProtectedGroupTest : public ::testing::Test {
  protected:
   engine::Response post(const CrossSiteWrite& write,
                         std::vector<std::pair<std::string, std::string>> headers) const {
-    auto request = Req("POST", write.target,
-                       {{"Host", "tavoro.test:8032"}, {"Content-Type", write.contentType}},
-                       write.body);
+    auto request =
+        Req("POST", write.target,
+            {{"Host", "tavoro.test:8032"}, {"Content-Type", write.contentType}}, write.body);
     for (const auto& [name, value] : headers) request.headers.Add(name, value);
     return world_.Handle(std::move(request));
   }
@@ -47,8 +48,10 @@ class ProtectedGroupTest : public ::testing::Test {
 TEST_F(ProtectedGroupTest, CookieWritesFromAnotherOriginAreRefusedAndChangeNothing) {
   const std::string ann = world_.Insert("INSERT INTO users(name) VALUES ('Ann')");
   for (const auto& write : crossSiteWrites(ann)) {
-    for (const auto& sender : std::vector<std::pair<std::string, std::string>>{
-             {"Origin", kHostileOrigin}, {"Origin", "null"}, {"Referer", "http://evil.example/x"}}) {
+    for (const auto& sender :
+         std::vector<std::pair<std::string, std::string>>{{"Origin", kHostileOrigin},
+                                                          {"Origin", "null"},
+                                                          {"Referer", "http://evil.example/x"}}) {
       const auto r = post(write, {{"Cookie", cookie()}, sender});
       EXPECT_EQ(r.status, 403) << write.name << " " << sender.second;
       EXPECT_EQ(r.body, R"({"code":403,"message":"requests from another origin are refused"})")
