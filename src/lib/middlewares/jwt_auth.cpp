@@ -23,7 +23,7 @@ constexpr std::string_view kJsonContentType = "application/json; charset=utf-8";
 constexpr std::string_view kLoginPage = "/auth/app-login?message=unauthorized";
 constexpr std::string_view kCrossOrigin = "requests from another origin are refused";
 
-// {"code":...,"message":...}: every answer of the login but the refresh.
+// {"code":...,"message":...}: the shape of every JSON answer here but the refresh's.
 std::string codeMessage(int code, std::string_view message) {
   jsoner::JsonWriter out;
   out.Out() += R"({"code":)";
