@@ -5,6 +5,7 @@
 
 const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
+const http = require('node:http');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
@@ -209,6 +210,53 @@ async function loggedInContext(session, base) {
   return context;
 }
 
+// Runs sql on the served database with the sqlite3 command and answers what it printed.
+function sqlite(server, sql) {
+  const db = path.join(server.root, 'data', 'db.db');
+  return execFileSync('sqlite3', ['-cmd', '.timeout 5000', db, sql], { encoding: 'utf8' }).trim();
+}
+
+// A page of another origin that sends one write to the app at `app` (an origin such as
+// "http://127.0.0.1:8032"), as a hostile site would: a form to a create page, a text/plain form
+// whose body is JSON to the API, a form to a delete page, and a link that refreshes the token in
+// a new window.
+function hostilePage(kind, app) {
+  const forms = {
+    create: `<form method="POST" action="${app}/app/create-user">
+      <input name="form[name]" value="Mallory"><button type="submit">go</button></form>`,
+    api: `<form method="POST" action="${app}/api/v1/create-user" enctype="text/plain">
+      <input type="hidden" name='{"name":"Mallory API","pad":"' value='"}'>
+      <button type="submit">go</button></form>`,
+    delete: `<form method="POST" action="${app}/app/delete-user?id=1">
+      <button type="submit">go</button></form>`,
+    refresh: `<a href="${app}/auth/refresh_token" target="_blank">go</a>`,
+  };
+  if (!forms[kind]) return null;
+  return `<!DOCTYPE html><html><head><title>elsewhere</title></head><body>${forms[kind]}</body></html>`;
+}
+
+// A server of hostile pages on a loopback port of its own: GET /<kind>?app=<origin>.
+async function startHostileServer() {
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://localhost');
+    const page = hostilePage(url.pathname.slice(1), url.searchParams.get('app') || '');
+    if (!page) {
+      res.writeHead(204);
+      return res.end();
+    }
+    res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    res.end(page);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  return {
+    port: server.address().port,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
 async function screenshot(page, name) {
   fs.mkdirSync(ARTEFACTS, { recursive: true });
   await page.screenshot({ path: path.join(ARTEFACTS, name + '.png'), fullPage: true });
@@ -217,10 +265,13 @@ async function screenshot(page, name) {
 module.exports = {
   ARTEFACTS,
   LOGIN,
+  hostilePage,
   PASSWORD,
   loggedInContext,
   screenshot,
+  sqlite,
   startBrowser,
+  startHostileServer,
   startServer,
   stopServer,
 };

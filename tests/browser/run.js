@@ -8,7 +8,8 @@
 const assert = require('node:assert/strict');
 const { after, before, describe, test } = require('node:test');
 const {
-  LOGIN, PASSWORD, loggedInContext, screenshot, startBrowser, startServer, stopServer,
+  LOGIN, PASSWORD, hostilePage, loggedInContext, screenshot, sqlite, startBrowser,
+  startHostileServer, startServer, stopServer,
 } = require('./harness');
 
 const FLASH_BOX = '[x-init="setTimeout(() => show = false, 5000)"]';
@@ -86,6 +87,41 @@ async function createGardenDirectly(base, name) {
   const id = new URL(answer.url()).searchParams.get('id');
   if (!answer.ok() || !id) throw new Error('creating a garden ended on ' + answer.url());
   return id;
+}
+
+// The users and the number of events: what a write through the browser would change.
+const WRITTEN = "SELECT coalesce((SELECT group_concat(id || ':' || name, ',') FROM " +
+  "(SELECT id, name FROM users ORDER BY id)), '') || ' / ' || (SELECT count(*) FROM events)";
+
+async function logInThroughTheForm(page, app) {
+  await page.goto(app + '/auth/app-login');
+  await page.fill('input[name="username"]', LOGIN);
+  await page.fill('input[name="password"]', PASSWORD);
+  await Promise.all([page.waitForURL(/\/app\/?$/), page.click('button[type="submit"]')]);
+}
+
+// Submits the form of the page shown and answers the status the app gave the POST.
+async function submitTo(page, app) {
+  const [answer] = await Promise.all([
+    page.waitForResponse((r) => r.url().startsWith(app + '/') && r.request().method() === 'POST'),
+    page.click('button[type="submit"]'),
+  ]);
+  await page.waitForLoadState();
+  return answer.status();
+}
+
+async function attackFrom(page, hostile, app, kind) {
+  await page.goto(`${hostile}/${kind}?app=${encodeURIComponent(app)}`);
+  return submitTo(page, app);
+}
+
+// The same form on a page of the app's own origin.
+async function submitFromOwnPage(page, app, kind) {
+  await page.goto(app + '/ping');
+  await page.evaluate((html) => {
+    document.body.innerHTML = new DOMParser().parseFromString(html, 'text/html').body.innerHTML;
+  }, hostilePage(kind, app));
+  return submitTo(page, app);
 }
 
 describe('Tavoro in Chromium', () => {
@@ -238,6 +274,76 @@ describe('Tavoro in Chromium', () => {
     await Promise.all([page.waitForURL(/show-garden\?/), input.press('Enter')]);
     assert.equal(pathAndQuery(page), '/app/show-garden?id=1');
   });
+
+  // A hostile page that the logged-in administrator visits sends a form to a create page, a
+  // text/plain body of JSON to the API and a form to a delete page, right after the login and
+  // again after it had the token refreshed in a new window. From another site (localhost
+  // against 127.0.0.1) Chromium keeps the SameSite=Lax cookie off these POSTs; from another port
+  // of the same site it sends the cookie and the server refuses the other origin.
+  for (const { name, appHost, hostileHost, refused } of [
+    { name: 'another site', appHost: '127.0.0.1', hostileHost: 'localhost', refused: 401 },
+    { name: 'another port of the same site', appHost: 'localhost', hostileHost: 'localhost',
+      refused: 403 },
+  ]) {
+    test(`pages of ${name} cannot write through the login`, { timeout: 90000 }, async () => {
+      session.reset();
+      const hostileServer = await startHostileServer();
+      const context = await session.newContext();
+      const page = await context.newPage();
+      const app = `http://${appHost}:${new URL(server.base).port}`;
+      const hostile = `http://${hostileHost}:${hostileServer.port}`;
+      try {
+        sqlite(server, "DELETE FROM users WHERE name LIKE 'Mallory%'; " +
+          "INSERT OR IGNORE INTO users(id, created_at, updated_at, name) " +
+          "VALUES (1, '2026-03-01 09:00:00', '2026-03-01 09:00:00', 'Victim');");
+        const before = sqlite(server, WRITTEN);
+        assert.match(before, /^1:Victim /);
+
+        await logInThroughTheForm(page, app);
+        const cookie = (await context.cookies(app)).find((c) => c.name === 'jwt');
+        assert.equal(cookie && cookie.sameSite, 'Lax');
+        for (const kind of ['create', 'api', 'delete']) {
+          assert.equal(await attackFrom(page, hostile, app, kind), refused, kind + ' after login');
+        }
+        assert.equal(sqlite(server, WRITTEN), before, 'written after the login');
+
+        await page.goto(`${hostile}/refresh?app=${encodeURIComponent(app)}`);
+        const [refreshed, popup] = await Promise.all([
+          context.waitForEvent('response', (r) => r.url() === app + '/auth/refresh_token'),
+          context.waitForEvent('page'),
+          page.click('a'),
+        ]);
+        assert.equal(refreshed.status(), 200);
+        assert.match(await refreshed.headerValue('set-cookie'), /; SameSite=Lax/);
+        await popup.close();
+        for (const kind of ['create', 'api', 'delete']) {
+          assert.equal(await attackFrom(page, hostile, app, kind), refused, kind + ' after refresh');
+        }
+        assert.equal(sqlite(server, WRITTEN), before, 'written after the refresh');
+
+        // The same forms on the app's own pages do write: the refusals above were not for want
+        // of a login or of a well-made request.
+        assert.equal(await submitFromOwnPage(page, app, 'create'), 302);
+        assert.equal(await submitFromOwnPage(page, app, 'api'), 200);
+        assert.equal(await submitFromOwnPage(page, app, 'delete'), 302);
+        const users = sqlite(server, "SELECT group_concat(name, ',') FROM " +
+          '(SELECT name FROM users ORDER BY id)');
+        assert.equal(users, 'Mallory,Mallory API');
+      } catch (e) {
+        await screenshot(page, 'failed-cross-site-' + appHost).catch(() => {});
+        throw e;
+      } finally {
+        await context.close();
+        await hostileServer.close();
+      }
+      assert.equal(session.watch.offHost.length, 0,
+        'requests to other hosts: ' + session.watch.offHost.join(', '));
+      // The browser reports each refused POST as a failed load; nothing else may fail.
+      const problems = session.watch.problems.filter(
+        (p) => !new RegExp(`status of ${refused} `).test(p));
+      assert.deepEqual(problems, [], 'script errors in the browser');
+    });
+  }
 
   scenario('the rich-text window shows markup as text', async (page, base) => {
     await page.goto(base + '/app/show-garden-task?id=1');

@@ -11,6 +11,7 @@
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
 #include "src/lib/jsoner/json_writer.hpp"
+#include "src/lib/middlewares/origin_guard.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
 
 namespace middlewares {
@@ -20,9 +21,17 @@ namespace {
 constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 constexpr std::string_view kJsonContentType = "application/json; charset=utf-8";
 constexpr std::string_view kLoginPage = "/auth/app-login?message=unauthorized";
+constexpr std::string_view kCrossOrigin = "requests from another origin are refused";
 
-std::string jsonText(const nlohmann::ordered_json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// {"code":...,"message":...}: the shape of every JSON answer here but the refresh's.
+std::string codeMessage(int code, std::string_view message) {
+  jsoner::JsonWriter out;
+  out.Out() += R"({"code":)";
+  out.Int(code);
+  out.Out() += R"(,"message":)";
+  out.String(message);
+  out.Punct('}');
+  return out.Take();
 }
 
 // {"code":200,"expire":...,"token":...}, written straight out: building a JSON document only to
@@ -56,27 +65,33 @@ tempo::Instant JwtAuth::now() const {
   return settings_.Clock->Now();
 }
 
-std::optional<std::string> JwtAuth::lookupToken(const engine::Context& c) const {
+std::optional<JwtAuth::FoundToken> JwtAuth::lookupToken(const engine::Context& c) const {
   const std::string header = c.GetHeader("Authorization");
   if (const auto blank = header.find(' '); blank != std::string::npos) {
     if (header.compare(0, blank, settings_.TokenHeadName) == 0 && blank + 1 < header.size()) {
-      return header.substr(blank + 1);
+      return FoundToken{.Token = header.substr(blank + 1), .Source = TokenSource::Header};
     }
   }
-  if (std::string query = c.Query("token"); !query.empty()) return query;
+  if (std::string query = c.Query("token"); !query.empty()) {
+    return FoundToken{.Token = std::move(query), .Source = TokenSource::Query};
+  }
   if (auto cookie = c.Cookie(settings_.LookupCookieName); cookie && !cookie->empty()) {
-    return cookie;
+    return FoundToken{.Token = std::move(*cookie), .Source = TokenSource::Cookie};
   }
   return std::nullopt;
 }
 
 void JwtAuth::Check(engine::Context& c) const {
-  const auto token = lookupToken(c);
-  if (!token) return unauthorized(c, {401, "cookie token is empty"});
-  auto verified = codec_.Verify(*token, now().Unix());
+  const auto found = lookupToken(c);
+  if (!found) return unauthorized(c, {401, "cookie token is empty"});
+  if (found->Source == TokenSource::Cookie && FromAnotherOrigin(c)) {
+    c.Abort();
+    return c.JSON(403, codeMessage(403, kCrossOrigin));
+  }
+  auto verified = codec_.Verify(found->Token, now().Unix());
   if (!verified.Ok()) return unauthorized(c, {verified.Status, verified.Message});
   const auto id = jsonString(verified.Claims, settings_.IdentityKey.c_str());
-  if (!id) erro::P(erro::N("the token's identity claim is not a text"));
+  if (!id) return unauthorized(c, {401, "token is malformed: id is not a text"});
   c.Set(std::string(ctx::kIdentityUidKey), *id);
   c.Set(settings_.IdentityKey, User{.Id = *id});
   c.Set(std::string(ctx::kJwtClaimsKey), std::move(verified.Claims));
@@ -116,7 +131,9 @@ std::optional<std::string> JwtAuth::issue(nlohmann::json claims, const tempo::In
 }
 
 void JwtAuth::writeCookie(engine::Context& c, std::string_view token, int maxAge) const {
-  c.SetCookie(settings_.CookieName, token, maxAge, "/", "", false, true, engine::SameSite::Unset);
+  // Lax: a link from another site still opens a page with the login, while the browser keeps
+  // the cookie off the POSTs that other sites send.
+  c.SetCookie(settings_.CookieName, token, maxAge, "/", "", false, true, engine::SameSite::Lax);
 }
 
 void JwtAuth::LoginHandler(engine::Context& c) const {
@@ -124,12 +141,12 @@ void JwtAuth::LoginHandler(engine::Context& c) const {
   if (const auto wait = throttle_->RetryAfter(c.ClientIP(), issuedAt.Unix())) {
     c.Header("Retry-After", std::to_string(*wait));
     c.Abort();
-    return c.JSON(429, jsonText({{"code", 429}, {"message", "too many failed logins"}}));
+    return c.JSON(429, codeMessage(429, "too many failed logins"));
   }
   if (engine::MediaType(c.GetHeader("Content-Type")) == "application/json" &&
       jsoner::TooDeep(c.Body())) {
     c.Abort();
-    return c.JSON(400, jsonText({{"code", 400}, {"message", "json: exceeded max depth"}}));
+    return c.JSON(400, codeMessage(400, "json: exceeded max depth"));
   }
   const auto login = bindLogin(c);
   const auto user = login ? authenticate(c, *login) : std::nullopt;
@@ -144,7 +161,7 @@ void JwtAuth::LoginHandler(engine::Context& c) const {
   if (!token) return unauthorized(c, {401, "failed to create JWT Token"});
   writeCookie(c, *token, static_cast<int>(settings_.TimeoutSeconds));
   if (c.GetHeader("Content-Type") == kFormContentType) return c.Redirect(302, "/app/");
-  c.JSON(200, jsonText({{"code", 200}, {"message", *token}}));
+  c.JSON(200, codeMessage(200, *token));
 }
 
 void JwtAuth::LogoutHandler(engine::Context& c) const {
@@ -153,10 +170,10 @@ void JwtAuth::LogoutHandler(engine::Context& c) const {
 }
 
 void JwtAuth::RefreshHandler(engine::Context& c) const {
-  const auto token = lookupToken(c);
-  if (!token) return unauthorized(c, {401, "cookie token is empty"});
+  const auto found = lookupToken(c);
+  if (!found) return unauthorized(c, {401, "cookie token is empty"});
   const tempo::Instant issuedAt = now();
-  auto verified = codec_.Verify(*token, issuedAt.Unix());
+  auto verified = codec_.Verify(found->Token, issuedAt.Unix());
   // Only a token that is otherwise sound may be refreshed after it expired.
   if (verified.Fault != JwtFault::None && verified.Fault != JwtFault::Expired &&
       verified.Fault != JwtFault::MissingExp) {
@@ -180,7 +197,7 @@ void JwtAuth::unauthorized(engine::Context& c, const Failure& failure) const {
   c.Header("WWW-Authenticate", "JWT realm=" + settings_.Realm);
   c.Abort();
   if (c.GetHeader("Content-Type").empty()) return c.Redirect(302, kLoginPage);
-  c.JSON(failure.Status, jsonText({{"code", failure.Status}, {"message", failure.Message}}));
+  c.JSON(failure.Status, codeMessage(failure.Status, failure.Message));
 }
 
 }  // namespace middlewares

@@ -28,6 +28,10 @@ class JwtAuth {
 
   const JwtSettings& Settings() const { return settings_; }
 
+  // A request that carries its token in the cookie and changes state from a page of another
+  // origin (FromAnotherOrigin) is refused with 403 before anything else looks at it: the
+  // browser sends the cookie by itself, the header and the query token only a client that
+  // holds the token.
   void Check(engine::Context& c) const;
   // After LoginThrottle::kMaxFailures failed logins from one client address within a minute,
   // that address is answered 429 with Retry-After until the minute has passed.
@@ -41,10 +45,17 @@ class JwtAuth {
     std::string Message = "";
   };
 
+  // Where a token was found; only a cookie is sent by the browser on its own.
+  enum class TokenSource { Header, Query, Cookie };
+  struct FoundToken {
+    std::string Token;
+    TokenSource Source = TokenSource::Header;
+  };
+
   tempo::Instant now() const;
   // The token from the Authorization header, the "token" query value or the token cookie,
   // whichever yields one first; a header token is used even when it turns out invalid.
-  std::optional<std::string> lookupToken(const engine::Context& c) const;
+  std::optional<FoundToken> lookupToken(const engine::Context& c) const;
   std::optional<Login> bindLogin(const engine::Context& c) const;
   std::optional<User> authenticate(const engine::Context& c, const Login& login) const;
   // A token over claims with fresh "exp" and "orig_iat", and its expiry.

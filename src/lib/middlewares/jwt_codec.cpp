@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/lib/jsoner/encode.hpp"
 #include "src/lib/signing/base64_url.hpp"
 #include "src/lib/signing/hmac_sha256.hpp"
 #include "src/lib/signing/hmac_sha256_key.hpp"
@@ -110,14 +111,19 @@ class FlatObjectReader {
   std::size_t at_ = 0;
 };
 
+// The JSON object written in text, or nullopt.
+std::optional<nlohmann::json> decodeText(std::string_view text) {
+  if (auto flat = FlatObjectReader(text).Read()) return flat;
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  if (!value.is_object()) return std::nullopt;
+  return value;
+}
+
 // The JSON object held by one base64url segment, or nullopt.
 std::optional<nlohmann::json> decodeObject(std::string_view segment) {
   const auto raw = signing::Base64UrlDecode(segment);
   if (!raw) return std::nullopt;
-  if (auto flat = FlatObjectReader(*raw).Read()) return flat;
-  nlohmann::json value = nlohmann::json::parse(*raw, nullptr, false);
-  if (!value.is_object()) return std::nullopt;
-  return value;
+  return decodeText(*raw);
 }
 
 // Whether the numeric claim names a second at or before now.
@@ -141,8 +147,13 @@ std::optional<std::string> JwtCodec::Sign(const nlohmann::json& claims) const {
   if (!claims.is_object()) return std::nullopt;
   std::string payload;
   try {
-    payload = claims.dump();
-  } catch (const nlohmann::json::exception&) {
+    payload = jsoner::Encode(claims);
+  } catch (const jsoner::EncodeError&) {
+    return std::nullopt;
+  }
+  // The writer puts the escape \ufffd in place of each byte that is not UTF-8; a token carries
+  // exactly the claims it was asked for or is not signed at all.
+  if (payload.find("\\ufffd") != std::string::npos && decodeText(payload) != claims) {
     return std::nullopt;
   }
   std::string token;

@@ -72,7 +72,7 @@ TEST_F(JwtMiddlewareTest, AFormLoginRedirectsToTheAppWithTheTokenCookie) {
   const auto fields = r.headers.All("Set-Cookie");
   ASSERT_EQ(fields.size(), 1u);
   const std::string token = CookieValue(fields[0], "jwt").value_or("");
-  EXPECT_EQ(fields[0], "jwt=" + token + "; Path=/; Max-Age=43200; HttpOnly");
+  EXPECT_EQ(fields[0], "jwt=" + token + "; Path=/; Max-Age=43200; HttpOnly; SameSite=Lax");
   const auto verified = JwtCodec("jwt-key").Verify(token, kNow);
   ASSERT_TRUE(verified.Ok()) << verified.Message;
   EXPECT_EQ(verified.Claims,
@@ -240,7 +240,8 @@ TEST_F(JwtMiddlewareTest, RefreshIssuesANewTokenWithinTheWindow) {
   const std::int64_t now = kNow + 11 * 3600;
   EXPECT_EQ(JwtCodec("jwt-key").Verify(fresh, now).Claims,
             (nlohmann::json{{"id", "qorlu"}, {"exp", now + 43200}, {"orig_iat", now}}));
-  EXPECT_EQ(r.headers.Get("Set-Cookie"), "jwt=" + fresh + "; Path=/; Max-Age=43200; HttpOnly");
+  EXPECT_EQ(r.headers.Get("Set-Cookie"),
+            "jwt=" + fresh + "; Path=/; Max-Age=43200; HttpOnly; SameSite=Lax");
 }
 
 TEST_F(JwtMiddlewareTest, RefreshRefusesOutsideTheWindowAndBadTokens) {
@@ -265,7 +266,7 @@ TEST_F(JwtMiddlewareTest, LogoutClearsTheCookieWithoutAToken) {
   const auto r = app().Handle(Req("GET", "/auth/logout"));
   EXPECT_EQ(r.status, 302);
   EXPECT_EQ(r.headers.Get("Location"), "/app");
-  EXPECT_EQ(r.headers.Get("Set-Cookie"), "jwt=; Path=/; Max-Age=0; HttpOnly");
+  EXPECT_EQ(r.headers.Get("Set-Cookie"), "jwt=; Path=/; Max-Age=0; HttpOnly; SameSite=Lax");
 }
 
 TEST_F(JwtMiddlewareTest, TheCookieNameIsWrittenAndReadAlike) {
@@ -281,12 +282,74 @@ TEST_F(JwtMiddlewareTest, TheCookieNameIsWrittenAndReadAlike) {
   }
 }
 
-TEST_F(JwtMiddlewareTest, AVerifiedTokenWithoutATextIdentityIsAFailureOfTheServer) {
-  ::testing::internal::CaptureStderr();
-  const auto r =
-      app().Handle(Req("GET", "/app/page?token=" + sign({{"id", 7}, {"exp", kNow + 9}})));
-  ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(r.status, 500);
+TEST_F(JwtMiddlewareTest, AVerifiedTokenWithoutATextIdentityIsRefusedLikeAnyBadToken) {
+  for (const nlohmann::json& id : {nlohmann::json(7), nlohmann::json(nullptr),
+                                   nlohmann::json::array({"qorlu"}), nlohmann::json::object()}) {
+    const auto token = sign({{"id", id}, {"exp", kNow + 9}});
+    const auto r =
+        app().Handle(Req("GET", "/app/page?token=" + token, {{"Content-Type", kJson}}));
+    EXPECT_EQ(r.status, 401) << id;
+    EXPECT_EQ(r.body, codeMessage(401, "token is malformed: id is not a text")) << id;
+  }
+  const auto page = app().Handle(Req("GET", "/app/page?token=" + sign({{"exp", kNow + 9}})));
+  EXPECT_EQ(page.status, 302);
+  EXPECT_EQ(page.headers.Get("Location"), kLoginPage);
+}
+
+// A state-changing request that carries the token only in its cookie is refused when a page of
+// another origin sent it; the handler never runs. The header and the query token are never
+// refused: only a client that holds the token can send them.
+TEST_F(JwtMiddlewareTest, CookieRequestsFromAnotherOriginAreRefusedBeforeTheHandler) {
+  int handled = 0;
+  app();
+  auto group = engine_->Group("/app");
+  group.Use(jwt_.Act());
+  group.POST("/write", [&handled](engine::Context& c) {
+    ++handled;
+    c.String(200, "written");
+  });
+  struct Case {
+    std::string name, method, target;
+    std::vector<std::pair<std::string, std::string>> headers;
+    int status;
+  };
+  const std::string cookie = "jwt=" + validToken();
+  const std::string own = "http://app.example:8032";
+  const std::string evil = "http://evil.example";
+  const std::string refused = codeMessage(403, "requests from another origin are refused");
+  const Case cases[] = {
+      {"own origin", "POST", "/app/write", {{"Cookie", cookie}, {"Origin", own}}, 200},
+      {"other origin", "POST", "/app/write", {{"Cookie", cookie}, {"Origin", evil}}, 403},
+      {"opaque origin", "POST", "/app/write", {{"Cookie", cookie}, {"Origin", "null"}}, 403},
+      {"own referer", "POST", "/app/write", {{"Cookie", cookie}, {"Referer", own + "/app/x"}}, 200},
+      {"other referer", "POST", "/app/write", {{"Cookie", cookie}, {"Referer", evil + "/"}}, 403},
+      {"origin before referer",
+       "POST",
+       "/app/write",
+       {{"Cookie", cookie}, {"Origin", evil}, {"Referer", own + "/"}},
+       403},
+      {"neither header", "POST", "/app/write", {{"Cookie", cookie}}, 200},
+      {"bearer from elsewhere",
+       "POST",
+       "/app/write",
+       {{"Authorization", "Bearer " + validToken()}, {"Origin", evil}},
+       200},
+      {"query token from elsewhere", "POST", "/app/write?token=" + validToken(),
+       {{"Origin", evil}}, 200},
+      {"a read from elsewhere", "GET", "/app/page", {{"Cookie", cookie}, {"Origin", evil}}, 200},
+  };
+  for (const auto& c : cases) {
+    handled = 0;
+    auto request = Req(c.method, c.target, {{"Content-Type", kForm}, {"Host", "app.example:8032"}});
+    for (const auto& [name, value] : c.headers) request.headers.Add(name, value);
+    const auto r = app().Handle(std::move(request));
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(handled, c.status == 200 && c.method == "POST" ? 1 : 0) << c.name;
+    if (c.status == 403) {
+      EXPECT_EQ(r.body, refused) << c.name;
+      EXPECT_EQ(r.headers.Get("Content-Type"), "application/json; charset=utf-8") << c.name;
+    }
+  }
 }
 
 static_assert(reflect::FieldListIsComplete<JwtMiddleware>());
