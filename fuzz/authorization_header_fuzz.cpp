@@ -1,7 +1,7 @@
 // Feeds arbitrary Authorization headers to the token check, half of them carrying a token whose
 // claims are fuzzed and correctly signed, so the claim checks are reached: every request is
-// either refused (400 for a token without "exp", 401/403, or a raised failure for a non-text
-// identity) or passed on as the administrator.
+// either refused (400 for a token without "exp", 401 for a bad claim such as a non-text
+// identity, 403) or passed on as the administrator.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
