@@ -43,8 +43,7 @@ constexpr std::size_t slotsHolding() {
   } else {
     return []<std::size_t... I>(std::index_sequence<I...>) {
       return (std::size_t{0} + ... + slotsHolding<T, boost::pfr::tuple_element_t<I, Group>>());
-    }
-    (std::make_index_sequence<boost::pfr::tuple_size_v<Group>>{});
+    }(std::make_index_sequence<boost::pfr::tuple_size_v<Group>>{});
   }
 }
 
