@@ -160,10 +160,6 @@ class Item {
   const T* get_if() const {
     return std::get_if<T>(&v_);
   }
-  // Whether the item belongs to the start tag (an attribute map or a debug record).
-  bool isAttribute() const noexcept {
-    return std::holds_alternative<Attr>(v_) || std::holds_alternative<Debug>(v_);
-  }
 
  private:
   Value v_;
@@ -205,10 +201,6 @@ HTML H(Tag el, Ts&&... items) {
   node.Attrs.reserve(sizeof...(items));
   (node.Attrs.emplace_back(std::forward<Ts>(items)), ...);
   return node;
-}
-
-inline HTML HItems(Tag el, std::vector<Item> items) {
-  return HTML{std::move(el), goc::Items(std::move(items))};
 }
 
 // Wraps markup that is written unescaped.

@@ -6,7 +6,6 @@
 const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
-const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 
@@ -72,47 +71,43 @@ function serverEnv() {
   return env;
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const srv = net.createServer();
-    srv.unref();
-    srv.on('error', reject);
-    srv.listen(0, '127.0.0.1', () => {
-      const { port } = srv.address();
-      srv.close(() => resolve(port));
-    });
-  });
-}
-
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function waitForPing(base, child, seconds) {
-  const until = Date.now() + seconds * 1000;
-  while (Date.now() < until) {
-    if (child.exitCode !== null) throw new Error('the server ended with code ' + child.exitCode);
-    try {
-      const res = await fetch(base + '/ping');
-      if (res.ok) return;
-    } catch (_) {
-      // not listening yet
-    }
-    await sleep(100);
-  }
-  throw new Error('the server did not answer /ping within ' + seconds + 's');
+// The port the server names in its start line: started with PORT=0, it listens on a port the
+// system chose before it says so, so no other process can take the port in between. Everything
+// the server writes goes on into log.
+function announcedPort(child, log, seconds) {
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    const timer = setTimeout(
+      () => reject(new Error('the server named no port within ' + seconds + 's')), seconds * 1000);
+    child.stdout.on('data', (chunk) => {
+      fs.writeSync(log, chunk);
+      seen += chunk;
+      const started = /Starting web server on (\d+)\n/.exec(seen);
+      if (started) {
+        clearTimeout(timer);
+        resolve(Number(started[1]));
+      }
+    });
+    child.once('exit', (code) => {
+      clearTimeout(timer);
+      reject(new Error('the server ended with code ' + code));
+    });
+  });
 }
 
 async function startServer() {
   const binary = process.env.TAVORO_BINARY || path.join(REPO, 'build', 'release', 'tavoro');
   if (!fs.existsSync(binary)) throw new Error('missing ' + binary + ': build the tree first');
   const root = prepareRoot();
-  const port = await freePort();
   fs.mkdirSync(ARTEFACTS, { recursive: true });
   const log = fs.openSync(path.join(ARTEFACTS, 'server.log'), 'w');
   const child = spawn(binary, ['web'], {
-    env: { PATH: process.env.PATH, HOME: root, ENV: serverEnv(), ROOT_DIR: root, PORT: String(port) },
-    stdio: ['ignore', log, log],
+    env: { PATH: process.env.PATH, HOME: root, ENV: serverEnv(), ROOT_DIR: root, PORT: '0' },
+    stdio: ['ignore', 'pipe', log],
   });
-  fs.closeSync(log);
+  child.once('close', () => fs.closeSync(log));
   // A run that is stopped (a timeout, Ctrl+C) takes its server and root directory along.
   const reap = () => {
     if (child.exitCode === null) child.kill('SIGKILL');
@@ -125,14 +120,14 @@ async function startServer() {
       process.exit(130);
     });
   }
-  const base = 'http://127.0.0.1:' + port;
+  let port;
   try {
-    await waitForPing(base, child, 15);
+    port = await announcedPort(child, log, 15);
   } catch (e) {
     child.kill('SIGKILL');
     throw e;
   }
-  return { base, root, child };
+  return { base: 'http://127.0.0.1:' + port, root, child };
 }
 
 async function stopServer(server) {

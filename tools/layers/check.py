@@ -3,7 +3,14 @@
 
 The tree is built in layers, each allowed to include only its own layer and those below it:
 
-    base/  <  ornavo/  <  src/lib/  <  src/mdl/, src/dat/, src/srv/, src/mae/  <  src/app/  <  main.cpp
+    base/  <  ornavo/  <  src/lib/  <  src/mdl/  <  src/dat/  <  src/srv/  <  src/mae/
+           <  src/app/, main.cpp
+
+Every include form counts: quoted or angle-bracketed, written from the root or relative to the
+including file ("../../app/app.hpp"). A path is resolved as the compiler would find it, first
+beside the including file, then from the root (the only include directory of the layers); a
+path that names no file in the tree is ranked by every place it could mean, so a missing
+file cannot hide an upward include.
 
 Tests, benchmarks, fuzz targets and tools sit above everything and are not checked.
 
@@ -14,38 +21,58 @@ and exits 1 when there is one; writes the stamp file (for the build) when there 
 
 import argparse
 import pathlib
+import posixpath
 import re
 import sys
 
-# (path prefix, rank); the longest matching prefix names a file's layer.
+# (path prefix, layer); the longest matching prefix names a file's layer.
 LAYERS = [
-    ("base/", 0),
-    ("ornavo/", 1),
-    ("src/lib/", 2),
-    ("src/mdl/", 3),
-    ("src/dat/", 3),
-    ("src/srv/", 3),
-    ("src/mae/", 3),
-    ("src/app/", 4),
-    ("main.cpp", 5),
+    ("base/", "base"),
+    ("ornavo/", "kit"),
+    ("src/lib/", "framework"),
+    ("src/mdl/", "records"),
+    ("src/dat/", "form and action records"),
+    ("src/srv/", "services"),
+    ("src/mae/", "actions"),
+    ("src/app/", "app"),
+    ("main.cpp", "app"),
 ]
-LAYER_NAMES = {0: "base", 1: "kit", 2: "framework", 3: "domain", 4: "app", 5: "main"}
+RANKS = {name: rank for rank, name in enumerate(dict.fromkeys(name for _, name in LAYERS))}
 
 # Wrong-way includes tolerated for now, each as (including file, included path). It stays
 # empty: a lower layer that needs something above it declares an interface instead.
 ALLOWED: set[tuple[str, str]] = set()
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCES = ("*.hpp", "*.cpp", "*.h")
 
 
 def layer_of(path):
     best = None
-    for prefix, rank in LAYERS:
+    for prefix, name in LAYERS:
         if path == prefix or path.startswith(prefix):
             if best is None or len(prefix) > len(best[0]):
-                best = (prefix, rank)
+                best = (prefix, name)
     return None if best is None else best[1]
+
+
+def inside(path):
+    """The normalised path relative to the root, or None when it leaves the root."""
+    normal = posixpath.normpath(path)
+    return None if normal == ".." or normal.startswith("../") or normal.startswith("/") else normal
+
+
+def resolve(root, including, target):
+    """The tree paths an include may mean: the one file it finds, else every candidate."""
+    candidates = []
+    for base in (posixpath.dirname(including), ""):
+        path = inside(posixpath.join(base, target))
+        if path is not None and path not in candidates:
+            candidates.append(path)
+    for path in candidates:
+        if (root / path).is_file():
+            return [path]
+    return candidates
 
 
 def checked_files(root):
@@ -68,15 +95,16 @@ def violations(root):
             match = INCLUDE.match(line)
             if not match:
                 continue
-            target = match.group(1)
-            theirs = layer_of(target)
-            if theirs is None or theirs <= own:
+            target = match.group(1) or match.group(2)
+            layers = [layer for layer in map(layer_of, resolve(root, rel, target)) if layer]
+            theirs = max(layers, key=RANKS.get, default=None)
+            if theirs is None or RANKS[theirs] <= RANKS[own]:
                 continue
             if (rel, target) in ALLOWED:
                 used.add((rel, target))
                 continue
             found.append(f'{rel}:{number}: includes "{target}" '
-                         f"(the {LAYER_NAMES[own]} layer may not include the {LAYER_NAMES[theirs]} layer)")
+                         f"(the {own} layer may not include the {theirs} layer)")
     return found, ALLOWED - used
 
 

@@ -31,7 +31,6 @@ class RouterGroup {
   // would leave dir, directories and missing files answer 404.
   void Static(std::string_view relativePath, std::string dir);
 
-  const std::string& BasePath() const { return basePath_; }
   const HandlersChain& Middleware() const { return handlers_; }
 
  private:

@@ -88,30 +88,10 @@ struct EntityRelationer<E, std::tuple<Ts...>> : FetcherField<Ts>... {
       requires(HasRelation<E>("garden_tasks")) {
     return HydrateNamed<"garden_tasks">(c, entities, mod);
   }
-  fault::ErrorPtr HydratePlant(const ctx::Context& c, const List& entities,
-                               const RelationerMod* mod = nullptr) const
-      requires(HasRelation<E>("plant")) {
-    return HydrateNamed<"plant">(c, entities, mod);
-  }
-  fault::ErrorPtr HydratePlantTasks(const ctx::Context& c, const List& entities,
-                                    const RelationerMod* mod = nullptr) const
-      requires(HasRelation<E>("plant_tasks")) {
-    return HydrateNamed<"plant_tasks">(c, entities, mod);
-  }
   fault::ErrorPtr HydratePlantation(const ctx::Context& c, const List& entities,
                                     const RelationerMod* mod = nullptr) const
       requires(HasRelation<E>("plantation")) {
     return HydrateNamed<"plantation">(c, entities, mod);
-  }
-  fault::ErrorPtr HydratePlantations(const ctx::Context& c, const List& entities,
-                                     const RelationerMod* mod = nullptr) const
-      requires(HasRelation<E>("plantations")) {
-    return HydrateNamed<"plantations">(c, entities, mod);
-  }
-  fault::ErrorPtr HydrateSeedPrograms(const ctx::Context& c, const List& entities,
-                                      const RelationerMod* mod = nullptr) const
-      requires(HasRelation<E>("seed_programs")) {
-    return HydrateNamed<"seed_programs">(c, entities, mod);
   }
 
  private:

@@ -40,17 +40,27 @@ void WebServer::setupHttpServer(const ctx::Context&) {
 }
 
 fault::ErrorPtr WebServer::ListenAndServe(const ctx::Context& c) {
-  Logger->Info(c, "Starting web server on " + Data.Port);
-  if (Config->IsDevEnv()) DevTool->RunDebugWsServer(c);
-  const std::string address = std::string(kHost) + ":" + Data.Port;
+  const std::optional<int> port = parsePort(Data.Port);
   fault::ErrorPtr failure;
-  if (auto port = parsePort(Data.Port); !port) {
-    failure = fault::NewPlain("listen tcp: address " + address + ": invalid port");
-  } else if (!(failure = Data.Router->Bind(kHost, *port))) {
-    failure = Data.Router->ServeBound();
+  if (port == 0) {
+    // Port 0 asks the system for a free port: it is bound first, so that the start line names
+    // the port given, and whoever started the server learns it from there.
+    failure = Data.Router->Bind(kHost, 0);
+    if (!failure) start(c, std::to_string(Data.Router->BoundPort()));
+  } else {
+    start(c, Data.Port);
+    failure = port ? Data.Router->Bind(kHost, *port)
+                   : fault::NewPlain("listen tcp: address " + std::string(kHost) + ":" + Data.Port +
+                                     ": invalid port");
   }
+  if (!failure) failure = Data.Router->ServeBound();
   if (!failure) return nullptr;
   return erro::W("cannot run web router", failure)->KV("port", Data.Port);
+}
+
+void WebServer::start(const ctx::Context& c, const std::string& port) {
+  Logger->Info(c, "Starting web server on " + port);
+  if (Config->IsDevEnv()) DevTool->RunDebugWsServer(c);
 }
 
 void WebServer::Stop() {

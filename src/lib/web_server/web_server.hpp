@@ -14,7 +14,8 @@
 
 namespace web_server {
 
-// Serves HTTP on all interfaces at PORT (default 8032).
+// Serves HTTP on all interfaces at PORT (default 8032; 0 for any free port, named in the start
+// line).
 struct WebServer {
   std::shared_ptr<router::RootRouter> RootRouter;
   std::shared_ptr<config::Config> Config;
@@ -37,6 +38,8 @@ struct WebServer {
  private:
   void determinePort();
   void setupHttpServer(const ctx::Context& c);
+  // The start line in the log, then the debug server in the development environment.
+  void start(const ctx::Context& c, const std::string& port);
 };
 
 }  // namespace web_server

@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "tests/src/lib/engine/loopback_client.hpp"
+#include "tests/src/lib/logger/stdout_tap.hpp"
 
 namespace {
 
@@ -34,23 +34,41 @@ std::string slurp(const fs::path& p) {
   return s.str();
 }
 
-// A started process of the built binary, its output kept in files of a temporary root.
+// A started process of the built binary: its standard output read through a pipe, so a test
+// waits for what the process says instead of sleeping; its errors kept in a file of a
+// temporary root.
 struct Process {
   pid_t pid = -1;
-  fs::path out, err;
+  int out = -1;
+  fs::path err;
+  std::string said;
+
   int Wait() {
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
+    char buf[4096];
+    for (ssize_t n; (n = read(out, buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Out() const { return slurp(out); }
+  // Waits for a whole line of standard output holding needle; everything said so far.
+  const std::string& WaitForLine(std::string_view needle) {
+    logger::testing::ReadUntilLine(out, said, needle);
+    return said;
+  }
+  // The text after needle on its line, once the process said it; empty when it never does.
+  std::string WaitForValue(std::string_view needle) {
+    return logger::testing::AfterOnLine(WaitForLine(needle), needle);
+  }
+  // Standard output as far as it was read: all of it once the process ended.
+  const std::string& Out() const { return said; }
   std::string Err() const { return slurp(err); }
   ~Process() {
     if (pid > 0) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
     }
+    if (out >= 0) close(out);
   }
 };
 
@@ -74,8 +92,10 @@ struct StartupTest : testing::Test {
   // Starts the binary with a clean environment: only the given variables and ROOT_DIR.
   void Start(Process& p, std::vector<std::string> args, std::vector<std::string> env) {
     ++runs;
-    p.out = root / ("out" + std::to_string(runs));
     p.err = root / ("err" + std::to_string(runs));
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    p.out = ends[0];
     env.push_back("ROOT_DIR=" + root.string());
     // Start-up initialises the token login, and serving builds the session store: both need
     // their signing keys.
@@ -84,7 +104,9 @@ struct StartupTest : testing::Test {
     args.insert(args.begin(), binary());
     p.pid = fork();
     if (p.pid == 0) {
-      freopen(p.out.c_str(), "w", stdout);
+      dup2(ends[1], STDOUT_FILENO);
+      close(ends[0]);
+      close(ends[1]);
       freopen(p.err.c_str(), "w", stderr);
       std::vector<char*> argv, envp;
       for (auto& a : args) argv.push_back(a.data());
@@ -94,6 +116,7 @@ struct StartupTest : testing::Test {
       execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
+    close(ends[1]);
   }
 
   int Run(Process& p, std::vector<std::string> args, std::vector<std::string> env) {
@@ -101,18 +124,6 @@ struct StartupTest : testing::Test {
     return p.Wait();
   }
 };
-
-int freePort() {
-  int sock = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(sock);
-  return ntohs(addr.sin_port);
-}
 
 TEST_F(StartupTest, CommandDispatch) {
   struct Case {
@@ -176,37 +187,35 @@ std::string rawGet(int port, const std::string& target) {
   return answer;
 }
 
+// Port 0 and DEBUG_PORT 0 let the system choose free ports, which the process names in its
+// log: parallel tests never race for a port.
+constexpr const char* kStartLine = "Starting web server on ";
+constexpr const char* kDebugLine = "Dev tool SSE server started on :";
+
 TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
-  int port = freePort();
-  WriteDot("PORT=" + std::to_string(port) + "\nSECRET_IN_DOT=dot-secret\n");
+  WriteDot("PORT=0\nSECRET_IN_DOT=dot-secret\n");
   Process first;
-  Start(first, {"web"}, {"ENV=dev"});
+  Start(first, {"web"}, {"ENV=dev", "DEBUG_PORT=0"});
+  const std::string port = first.WaitForValue(kStartLine);
+  ASSERT_FALSE(port.empty()) << first.Out() << first.Err();
+  const int number = std::stoi(port);
   using engine::testing::Exchange;
-  int status = 0;
-  std::string body;
-  for (int i = 0; i < 400 && status == 0; ++i) {
-    const auto res = Exchange(port, "GET", "/anything");
-    status = res.status;
-    body = res.body;
-    if (status == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  EXPECT_EQ(status, 404);
-  EXPECT_EQ(body, "404 page not found");
-  EXPECT_EQ(Exchange(port, "GET", "/ping").body, R"({"message":"pong"})");
-  const auto root = Exchange(port, "GET", "/");
+  const auto missing = Exchange(number, "GET", "/anything");
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_EQ(missing.body, "404 page not found");
+  EXPECT_EQ(Exchange(number, "GET", "/ping").body, R"({"message":"pong"})");
+  const auto root = Exchange(number, "GET", "/");
   EXPECT_EQ(root.status, 302);
   EXPECT_EQ(root.headers.Get("Location"), "/app/");
-  const std::string escaped = rawGet(port, "/assets/../config/envs/env.dot");
+  const std::string escaped = rawGet(number, "/assets/../config/envs/env.dot");
   EXPECT_EQ(escaped.rfind("HTTP/1.1 404", 0), 0u) << escaped;
   EXPECT_EQ(escaped.find("dot-secret"), std::string::npos);
-  const std::string out = first.Out();
-  EXPECT_EQ(
-      out.rfind("\x1b[34m[info]\x1b[0m Starting web server on " + std::to_string(port) + "\n", 0),
-      0u)
-      << out;
   // In the development environment every request leaves an access line.
+  const std::string out = first.WaitForLine("\"/ping\"");
+  EXPECT_EQ(out.rfind("\x1b[34m[info]\x1b[0m Starting web server on " + port + "\n", 0), 0u) << out;
   EXPECT_NE(out.find("\"/ping\""), std::string::npos) << out;
 
+  WriteDot("PORT=" + port + "\n");
   Process second;
   EXPECT_EQ(Run(second, {"web"}, {"ENV=prod"}), 1);
   std::string err = second.Err();
@@ -215,45 +224,55 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
             std::string::npos)
       << err;
   EXPECT_NE(err.find("--- PREV ERRORS --- \n  cannot run web router\n    in "), std::string::npos);
-  EXPECT_NE(err.find("    - port:" + std::to_string(port) +
-                     "\n--- BASE ERROR --- \n  listen tcp 0.0.0.0:" + std::to_string(port) +
+  EXPECT_NE(err.find("    - port:" + port + "\n--- BASE ERROR --- \n  listen tcp 0.0.0.0:" + port +
                      ": Address already in use\n"),
             std::string::npos)
       << err;
 }
 
-// Serves "web" with the given environment until "/ping" answers; false when it never does.
-bool servePing(StartupTest& test, Process& p, int port, std::vector<std::string> env) {
-  test.WriteDot("PORT=" + std::to_string(port) + "\n");
-  test.Start(p, {"web"}, std::move(env));
-  for (int i = 0; i < 400; ++i) {
-    if (engine::testing::Exchange(port, "GET", "/ping").status == 200) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+// A listening socket on a port the system chose, held while it lives.
+struct HeldPort {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  int port = 0;
+  HeldPort() {
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && listen(fd, 1) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+      port = ntohs(addr.sin_port);
+    }
   }
-  return false;
-}
+  ~HeldPort() { close(fd); }
+};
 
 TEST_F(StartupTest, TheDebugServerRunsInDevelopmentOnly) {
-  const int debugPort = freePort();
+  WriteDot("PORT=0\n");
   Process dev;
-  ASSERT_TRUE(servePing(*this, dev, freePort(), {"ENV=dev", "DEBUG_PORT=" + std::to_string(debugPort)}));
-  std::string stream;
-  for (int i = 0; i < 200 && stream.find("data: Debug server connected\n\n") == std::string::npos; ++i) {
-    engine::testing::LoopbackSocket socket(debugPort);
-    if (socket.Connected() && socket.Send("GET /sse HTTP/1.1\r\nHost: x\r\n\r\n")) {
-      stream = socket.ReadToClose(std::chrono::milliseconds(300));
-    }
-    if (stream.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  Start(dev, {"web"}, {"ENV=dev", "DEBUG_PORT=0"});
+  const std::string debugPort = dev.WaitForValue(kDebugLine);
+  ASSERT_FALSE(debugPort.empty()) << dev.Out() << dev.Err();
+  const std::string stream =
+      logger::testing::StreamUntilLine(std::stoi(debugPort), "GET /sse HTTP/1.1\r\nHost: x\r\n\r\n",
+                                       "data: Debug server connected\n\n");
   EXPECT_NE(stream.find("data: Debug server connected\n\n"), std::string::npos) << stream;
 
-  const int idlePort = freePort();
+  // Outside development nothing binds DEBUG_PORT. The test holds that port: a debug server
+  // could not bind it and would end the process with "Invalid DEBUG_PORT env value".
+  const HeldPort held;
+  ASSERT_NE(held.port, 0);
   Process prod;
-  ASSERT_TRUE(servePing(*this, prod, freePort(), {"ENV=prod", "DEBUG_PORT=" + std::to_string(idlePort)}));
-  EXPECT_FALSE(engine::testing::LoopbackSocket(idlePort).Connected());
+  Start(prod, {"web"}, {"ENV=prod", "DEBUG_PORT=" + std::to_string(held.port)});
+  const std::string port = prod.WaitForValue(kStartLine);
+  ASSERT_FALSE(port.empty()) << prod.Out() << prod.Err();
+  EXPECT_EQ(engine::testing::Exchange(std::stoi(port), "GET", "/ping").status, 200);
+  kill(prod.pid, SIGTERM);
+  prod.Wait();
+  EXPECT_EQ(prod.Out().find(kDebugLine), std::string::npos) << prod.Out();
+  EXPECT_EQ(prod.Err().find("DEBUG_PORT"), std::string::npos) << prod.Err();
 
   Process invalid;
-  WriteDot("PORT=" + std::to_string(freePort()) + "\n");
   EXPECT_EQ(Run(invalid, {"web"}, {"ENV=dev", "DEBUG_PORT=abc"}), 1);
   EXPECT_NE(invalid.Err().find("Invalid DEBUG_PORT env value"), std::string::npos) << invalid.Err();
   EXPECT_NE(invalid.Err().find("- value:abc"), std::string::npos) << invalid.Err();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The layer checker passes the real tree and refuses a wrong-way include."""
+"""The layer checker passes the real tree and refuses a wrong-way include in any form."""
 
 import pathlib
 import subprocess
@@ -8,6 +8,19 @@ import tempfile
 
 CHECK = pathlib.Path(__file__).resolve().parents[3] / "tools" / "layers" / "check.py"
 
+# One file per layer, lowest first; main.cpp shares the app's rank.
+LAYERS = [
+    ("base", "base/fault/raised.hpp"),
+    ("kit", "ornavo/goc/html.hpp"),
+    ("framework", "src/lib/route/page.hpp"),
+    ("records", "src/mdl/garden.hpp"),
+    ("form and action records", "src/dat/forms/garden_form.hpp"),
+    ("services", "src/srv/layouts/layout.hpp"),
+    ("actions", "src/mae/show_garden_mae.hpp"),
+    ("app", "src/app/app.hpp"),
+]
+FILES = [path for _, path in LAYERS] + ["main.cpp"]
+
 
 def run(root):
     return subprocess.run([sys.executable, str(CHECK), "--root", str(root)],
@@ -15,42 +28,78 @@ def run(root):
 
 
 def tree(files):
+    """A tree holding one empty file per layer, plus the given files."""
     root = pathlib.Path(tempfile.mkdtemp())
-    for path, text in files.items():
+    for path, text in {**dict.fromkeys(FILES, "#pragma once\n"), **files}.items():
         (root / path).parent.mkdir(parents=True, exist_ok=True)
         (root / path).write_text(text)
     return root
 
 
+failures = []
+
+
 def expect(condition, message):
     if not condition:
-        print("FAILED:", message)
-        sys.exit(1)
+        failures.append(message)
 
 
 real = run(CHECK.parents[2])
 expect(real.returncode == 0, "the tree has a wrong-way include:\n" + real.stderr)
 
-wrong = run(tree({
-    "src/lib/route/page.hpp": '#pragma once\n#include "src/srv/layouts/frame.hpp"\n',
-    "src/srv/layouts/frame.hpp": "#pragma once\n",
-}))
-expect(wrong.returncode == 1, "a framework file including a layout passed")
-expect('src/lib/route/page.hpp:2: includes "src/srv/layouts/frame.hpp"' in wrong.stderr, wrong.stderr)
+# Every pair of ranks: downward and sideways pass, upward fails and names both layers.
+for low, (low_name, low_file) in enumerate(LAYERS):
+    for high, (high_name, high_file) in enumerate(LAYERS):
+        if low == high:
+            continue
+        result = run(tree({low_file: f'#pragma once\n#include "{high_file}"\n'}))
+        if low > high:
+            expect(result.returncode == 0, f"{low_file} including {high_file} refused:\n{result.stderr}")
+        else:
+            expect(result.returncode == 1, f"{low_file} including {high_file} passed")
+            expect(f'{low_file}:2: includes "{high_file}" (the {low_name} layer may not include '
+                   f"the {high_name} layer)" in result.stderr, result.stderr)
 
-for upward in ({"base/fault/x.hpp": '#include "ornavo/goc/html.hpp"\n'},
-               {"ornavo/goc/x.hpp": '#include "src/lib/lib/lib.hpp"\n'},
-               {"src/srv/x.hpp": '#include "src/app/app.hpp"\n'},
-               {"src/app/x.cpp": '#include "main.cpp"\n'}):
-    expect(run(tree(upward)).returncode == 1, f"passed: {upward}")
+# Every include form that reaches the app from the framework is refused.
+FORMS = [
+    '#include "src/app/app.hpp"',
+    "#include <src/app/app.hpp>",
+    '#  include "../../app/app.hpp"',                # relative to the including file
+    '#include "./../../lib/../app/app.hpp"',         # relative, with detours
+    '#include "src/lib/route/../../app/app.hpp"',    # from the root, with a detour
+    "#include <../../app/app.hpp>",
+    '#include "../../app/not_written_yet.hpp"',     # a file that does not exist still ranks
+    '#include "src/app/not_written_yet.hpp"',
+]
+for form in FORMS:
+    result = run(tree({"src/lib/route/page.hpp": f"#pragma once\n{form}\n"}))
+    expect(result.returncode == 1, f"passed: {form}")
+    expect("src/lib/route/page.hpp:2:" in result.stderr, f"{form}: {result.stderr}")
 
-fine = run(tree({
-    "ornavo/goc/x.hpp": '#include "base/fault/raised.hpp"\n#include <string>\n',
-    "src/mae/a.hpp": '#include "src/mdl/event.hpp"\n#include "src/lib/lib/lib.hpp"\n',
-    "src/app/a.hpp": '#include "src/srv/layouts/layout.hpp"\n',
-    "tests/src/lib/a_test.cpp": '#include "src/app/app.hpp"\n',
-}))
-expect(fine.returncode == 0, "downward includes refused:\n" + fine.stderr)
+# Forms that stay in the layer or below, or leave the tree, pass.
+FINE = [
+    "#include <string>",
+    "#include <boost/asio/io_context.hpp>",
+    '#include "page_part.hpp"',                      # beside the including file
+    '#include "../../../base/fault/raised.hpp"',
+    "#include <ornavo/goc/html.hpp>",
+    '#include "../../../../outside.hpp"',            # leaves the tree: not ours to rank
+    '// #include "src/app/app.hpp"',
+]
+for form in FINE:
+    result = run(tree({"src/lib/route/page.hpp": f"#pragma once\n{form}\n",
+                       "src/lib/route/page_part.hpp": "#pragma once\n"}))
+    expect(result.returncode == 0, f"refused: {form}\n{result.stderr}")
+
+# The file the compiler finds decides: a path that exists beside the including file wins over
+# the same path from the root.
+sibling = run(tree({"src/lib/route/page.hpp": '#include "src/app/app.hpp"\n',
+                    "src/lib/route/src/app/app.hpp": "#pragma once\n"}))
+expect(sibling.returncode == 0, "a file beside the includer was ranked from the root:\n" + sibling.stderr)
+
+# Tests sit above every layer.
+tests = run(tree({"tests/src/lib/a_test.cpp": '#include "src/app/app.hpp"\n#include <main.cpp>\n'}))
+expect(tests.returncode == 0, "a test including the app refused:\n" + tests.stderr)
 
 # The test tree mirrors the sources: tests/<dir>/<name>_test.cpp tests <dir>/<name>.cpp or .hpp.
 # The routers test drives every application router together through one engine.
@@ -62,4 +111,8 @@ for test in sorted((repo / "tests").rglob("*.cpp")):
     mirrored = any((repo / source).with_suffix(s).exists() for s in (".cpp", ".hpp"))
     expect(rel in TOGETHER or (test.name.endswith("_test.cpp") and mirrored),
            f"{rel} mirrors no source file")
+
+if failures:
+    print("FAILED:\n" + "\n".join(failures))
+    sys.exit(1)
 print("layer checker: ok")

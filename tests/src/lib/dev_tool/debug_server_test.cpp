@@ -1,37 +1,22 @@
 #include "src/lib/dev_tool/debug_server.hpp"
 
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <chrono>
-#include <thread>
 
 #include "base/fault/raised.hpp"
 #include "src/lib/dev_tool/dev_tool.hpp"
 #include "src/lib/error/error.hpp"
 #include "tests/src/lib/dev_tool/stand_in_tool.hpp"
 #include "tests/src/lib/engine/loopback_client.hpp"
+#include "tests/src/lib/logger/stdout_tap.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace dev_tool {
 namespace {
 
 using engine::testing::Exchange;
-using engine::testing::LoopbackSocket;
 using namespace std::chrono_literals;
-
-// Reads the stream until it holds needle or two seconds pass.
-std::string debugServerReadUntil(int port, const std::string& request, const std::string& needle) {
-  LoopbackSocket socket(port);
-  EXPECT_TRUE(socket.Send(request));
-  std::string seen;
-  const auto until = std::chrono::steady_clock::now() + 2s;
-  while (seen.find(needle) == std::string::npos && std::chrono::steady_clock::now() < until) {
-    seen += socket.ReadToClose(50ms);
-    if (socket.Closed()) break;
-  }
-  return seen;
-}
 
 // A raise of the debug server's port choice, as the error it carries.
 std::shared_ptr<const erro::Error> debugServerFailure(const DevTool& tool) {
@@ -50,15 +35,11 @@ class DebugServerTest : public ::testing::Test {
     stack_.Os->Env["DEBUG_PORT"] = "0";
     stack_.Os->Env["DEVT_URL"] = tool_.Url();
     stack_.DevTool->Data.State->Heartbeat = 50ms;
-    ::testing::internal::CaptureStdout();
+    // The line comes once the server listens, right before it serves.
+    logger::testing::StdoutTap tap;
     stack_.DevTool->RunDebugWsServer(ctx::Background());
-    for (int i = 0; i < 200 && !serving(); ++i) std::this_thread::sleep_for(10ms);
-    log_ = ::testing::internal::GetCapturedStdout();
+    log_ = tap.WaitForLine("Dev tool SSE server started on :");
     return std::stoi(stack_.DevTool->GetBindingPort());
-  }
-  bool serving() {
-    std::lock_guard lock(stack_.DevTool->Data.State->Lock);
-    return stack_.DevTool->Data.State->Server != nullptr;
   }
   void TearDown() override { stack_.DevTool->StopDebugServer(); }
 
@@ -71,8 +52,8 @@ TEST_F(DebugServerTest, StreamsItsGreetingThenHeartbeats) {
   const int port = start();
   EXPECT_NE(log_.find("Dev tool SSE server started on :" + std::to_string(port)), std::string::npos)
       << log_;
-  const std::string stream =
-      debugServerReadUntil(port, "GET /sse HTTP/1.1\r\nHost: x\r\n\r\n", "data: heartbeat\n\n");
+  const std::string stream = logger::testing::StreamUntilLine(
+      port, "GET /sse HTTP/1.1\r\nHost: x\r\n\r\n", "data: heartbeat\n\n");
   EXPECT_EQ(stream.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << stream;
   for (const char* header : {"Content-Type: text/event-stream\r\n", "Cache-Control: no-cache\r\n",
                              "Access-Control-Allow-Origin: *\r\n"}) {
@@ -120,10 +101,11 @@ TEST(DebugServerPortTest, TheRangeSkipsTakenPortsAndABadSettingIsRaised) {
   ASSERT_EQ(taken.Bind(DevTool::kDebugHost, 0), nullptr);
   const int busy = taken.BoundPort();
   EXPECT_FALSE(DebugServer::IsFree(DevTool::kDebugHost, busy));
-  if (DebugServer::IsFree(DevTool::kDebugHost, busy + 1)) {
-    EXPECT_EQ(tool.SetBindingPortFromRange(busy, busy + 1), nullptr);
-    EXPECT_EQ(tool.GetBindingPort(), std::to_string(busy + 1));
-  }
+  // Other processes may hold ports next to it: the choice is the first free one after it.
+  ASSERT_EQ(tool.SetBindingPortFromRange(busy, busy + 20), nullptr);
+  const int chosen = std::stoi(tool.GetBindingPort());
+  EXPECT_GT(chosen, busy);
+  EXPECT_LE(chosen, busy + 20);
   const auto exhausted = erro::As(tool.SetBindingPortFromRange(busy, busy));
   ASSERT_NE(exhausted, nullptr);
   EXPECT_EQ(exhausted->Text, "No available ports in the range");
@@ -133,10 +115,10 @@ TEST(DebugServerPortTest, TheRangeSkipsTakenPortsAndABadSettingIsRaised) {
     std::string value;
     const char* text;
   };
-  for (const Case& k : {Case{"abc", "Invalid DEBUG_PORT env value"},
-                        Case{"", "Invalid DEBUG_PORT env value"},
-                        Case{"70000", "Invalid DEBUG_PORT env value : cannot bind"},
-                        Case{std::to_string(busy), "Invalid DEBUG_PORT env value : cannot bind"}}) {
+  for (const Case& k :
+       {Case{"abc", "Invalid DEBUG_PORT env value"}, Case{"", "Invalid DEBUG_PORT env value"},
+        Case{"70000", "Invalid DEBUG_PORT env value : cannot bind"},
+        Case{std::to_string(busy), "Invalid DEBUG_PORT env value : cannot bind"}}) {
     stack.Os->Env["DEBUG_PORT"] = k.value;
     const auto failure = debugServerFailure(tool);
     ASSERT_NE(failure, nullptr) << k.value;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "src/lib/error/error.hpp"
+#include "tests/src/lib/engine/loopback_client.hpp"
+#include "tests/src/lib/logger/stdout_tap.hpp"
 #include "tests/src/lib/middlewares/fixtures.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
@@ -49,6 +54,27 @@ TEST(WebServerTest, UnusablePortIsReturnedAsChainedError) {
   EXPECT_EQ(err->Text, "cannot run web router");
   EXPECT_EQ(err->Kvts.at(0).Value, "not-a-port");
   EXPECT_EQ(err->Prev->Error(), "listen tcp: address 0.0.0.0:not-a-port: invalid port");
+}
+
+TEST(WebServerTest, PortZeroServesOnAFreePortThatTheStartLineNames) {
+  auto server = makeServer();
+  server.SetPort("0");
+  server.Setup(ctx::Background());
+  std::string log;
+  std::thread serving;
+  {
+    logger::testing::StdoutTap tap;
+    serving = std::thread([&] { EXPECT_EQ(server.ListenAndServe(ctx::Background()), nullptr); });
+    log = tap.WaitForLine("Starting web server on ");
+  }
+  const std::string port = logger::testing::AfterOnLine(log, "Starting web server on ");
+  const int status =
+      port.empty() ? 0 : engine::testing::Exchange(std::stoi(port), "GET", "/").status;
+  server.Stop();
+  serving.join();
+  EXPECT_NE(port, "0");
+  EXPECT_FALSE(port.empty()) << log;
+  EXPECT_EQ(status, 404);
 }
 
 }  // namespace
