@@ -101,14 +101,16 @@ std::string Binder::PostFormStringField(std::string_view key, const engine::Cont
 tempo::Instant Binder::PostFormTimeField(std::string_view key, const engine::Context& r,
                                          in_context::InContext& ic) const {
   std::string text = r.PostForm(key);
-  return noted(TryReadDateTime(text), key, std::move(text), ic);
+  Reading<tempo::Instant> read = TryReadDateTime(text);
+  return noted(std::move(read), key, std::move(text), ic);
 }
 
 double Binder::PostFormDecimalField(std::string_view key, const engine::Context& r,
                                     in_context::InContext& ic) const {
   std::optional<std::string> text = r.GetPostForm(key);
   if (!text) return 0.0;
-  return noted(TryReadDecimal(*text), key, std::move(*text), ic);
+  Reading<double> read = TryReadDecimal(*text);
+  return noted(std::move(read), key, std::move(*text), ic);
 }
 
 std::int64_t Binder::PostFormIntegerField(std::string_view key, const engine::Context& r,

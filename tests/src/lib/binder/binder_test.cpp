@@ -78,7 +78,7 @@ TEST(BinderTest, UnreadablePostedValuesAreNotedNotRaised) {
     EXPECT_TRUE(b.PostFormTimeField("form[t]", Posted(std::string("form[t]=") + bad), ic).IsZero())
         << bad;
   }
-  const char* decimals[] = {"", "abc", "1.2.3", "inf", "0x10", "1e", "1e400", "+", "."};
+  const char* decimals[] = {"", "abc", "1.2.3", "inf", "0x10", "1e", "1e400", "-", "."};
   for (const char* bad : decimals) {
     EXPECT_EQ(b.PostFormDecimalField("form[d]", Posted(std::string("form[d]=") + bad), ic), 0)
         << bad;
