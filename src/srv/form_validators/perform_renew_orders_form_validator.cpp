@@ -21,8 +21,7 @@ std::string_view firstText(const std::vector<std::shared_ptr<Item>>& items, Text
 }  // namespace
 
 std::pair<std::shared_ptr<form::FormBag>, fault::ErrorPtr>
-PerformRenewOrdersFormValidator::Validate(const ctx::Context& c,
-                                          const PerformRenewOrdersForm& form,
+PerformRenewOrdersFormValidator::Validate(const ctx::Context& c, const PerformRenewOrdersForm& form,
                                           form_validator::Found found) const {
   auto bag = Validator->MakeFormBag();
   bag->Invalidations = std::move(found);

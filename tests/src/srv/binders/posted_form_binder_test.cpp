@@ -69,9 +69,10 @@ TEST(PostedFormBinderTest, AnUnreadableDecimalOrDateIsNotedAndTheRestIsRead) {
   EXPECT_EQ(postedBinder<FormIn>().Bind(r, in, r), nullptr);
   EXPECT_EQ(in.Request.Form.Name, "Rose");
   std::vector<std::string> noted;
-  for (const auto& value : in.Context.UnreadableValues) noted.push_back(value.Key + "=" + value.Text);
-  EXPECT_EQ(noted, (std::vector<std::string>{"form[start_date]=20000-01-01T00:00",
-                                             "form[harvested]="}));
+  for (const auto& value : in.Context.UnreadableValues)
+    noted.push_back(value.Key + "=" + value.Text);
+  EXPECT_EQ(noted,
+            (std::vector<std::string>{"form[start_date]=20000-01-01T00:00", "form[harvested]="}));
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST(FormStepsTest, UnreadablePostedValuesComeFirstInTheBagAndRefuseTheForm) {
   EXPECT_EQ(erro::As(err)->Kind, "validator.invalid_form");
   EXPECT_EQ(steps.Saved, 0);
   std::vector<std::string> bag;
-  for (const auto& i : out->Response.FormBag->Invalidations) bag.push_back(i->Field + "|" + i->Message);
+  for (const auto& i : out->Response.FormBag->Invalidations)
+    bag.push_back(i->Field + "|" + i->Message);
   EXPECT_EQ(bag, (std::vector<std::string>{
                      "weight|Weight: this is not a number",
                      "form[crops][0][when]|form[crops][0][when]: this is not a date and time",

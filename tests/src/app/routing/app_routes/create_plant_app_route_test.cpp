@@ -18,8 +18,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 engine::Response postForm(const LoggedInApp& app, const std::string& target, const Fields& fields) {
   std::string body;
   for (const auto& [name, value] : fields) {
-    body += "--app-test-boundary\r\nContent-Disposition: form-data; name=\"" + name +
-            "\"\r\n\r\n" + value + "\r\n";
+    body += "--app-test-boundary\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+            value + "\r\n";
   }
   body += "--app-test-boundary--\r\n";
   return app.Send("POST", target, std::move(body),
