@@ -261,6 +261,23 @@ describe('Tavoro in Chromium', () => {
     await page.waitForFunction((el) => el.value === 'Rose bed', shownText);
   });
 
+  scenario('a cleared number field brings the plant form back with what was typed', async (page, base) => {
+    await page.goto(base + '/app/new-plant');
+    await page.fill('input[name="form[name]"]', 'Lavender');
+    await page.fill('input[name="form[description]"]', 'By the door');
+    // Chromium posts a cleared number field, or one holding letters, as the empty text.
+    await page.fill('input[name="form[harvested]"]', '');
+    const [answer] = await Promise.all([
+      page.waitForResponse((r) => new URL(r.url()).pathname === '/app/create-plant'),
+      page.locator('form[action^="/app/create-plant"] button[type="submit"]').click(),
+    ]);
+    assert.equal(answer.status(), 200);
+    await page.getByText('Harvested: this is not a number', { exact: true }).waitFor();
+    assert.equal(await page.inputValue('input[name="form[name]"]'), 'Lavender');
+    assert.equal(await page.inputValue('input[name="form[description]"]'), 'By the door');
+    await screenshot(page, 'new-plant-unreadable-harvest');
+  });
+
   scenario('the search palette finds "Rose bed" and Enter opens it', async (page, base) => {
     await page.goto(base + '/app/');
     // The dialog box itself has no size (its layers are fixed); its input tells whether it shows.

@@ -78,6 +78,16 @@ std::vector<std::string> nestedIndexes(const engine::Values& values, std::string
   return indexes;
 }
 
+// The value read, noting in ic a posted text that could not be read.
+template <class V>
+V noted(Reading<V> read, std::string_view key, std::string text, in_context::InContext& ic) {
+  if (!read.Ok()) {
+    ic.UnreadableValues.push_back(
+        in_context::UnreadableValue{std::string(key), std::move(text), std::move(read.Problem)});
+  }
+  return read.Value;
+}
+
 }  // namespace
 
 std::string Binder::PostFormStringField(std::string_view key, const engine::Context& r,
@@ -89,13 +99,18 @@ std::string Binder::PostFormStringField(std::string_view key, const engine::Cont
 }
 
 tempo::Instant Binder::PostFormTimeField(std::string_view key, const engine::Context& r,
-                                         const in_context::InContext&) const {
-  return ReadDateTime(key, r.PostForm(key));
+                                         in_context::InContext& ic) const {
+  std::string text = r.PostForm(key);
+  Reading<tempo::Instant> read = TryReadDateTime(text);
+  return noted(std::move(read), key, std::move(text), ic);
 }
 
 double Binder::PostFormDecimalField(std::string_view key, const engine::Context& r,
-                                    const in_context::InContext&) const {
-  return ReadDecimal(key, r.PostForm(key));
+                                    in_context::InContext& ic) const {
+  std::optional<std::string> text = r.GetPostForm(key);
+  if (!text) return 0.0;
+  Reading<double> read = TryReadDecimal(*text);
+  return noted(std::move(read), key, std::move(*text), ic);
 }
 
 std::int64_t Binder::PostFormIntegerField(std::string_view key, const engine::Context& r,

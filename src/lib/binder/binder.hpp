@@ -19,19 +19,22 @@ namespace binder {
 
 // The toolbox with which request binders read a request into an action input. Posted fields
 // come from the body form (url-encoded or the plain parts of a multipart body); query values from
-// the URL; for a key given several times the first value counts. Typed readers raise on a text
-// they cannot read where the rules in field_reading.hpp say so; nothing comes back as an error.
+// the URL; for a key given several times the first value counts. A posted value that its typed
+// reader cannot read (field_reading.hpp) gives the type's unset value and is noted in the
+// input's context, whose form validation then refuses the form with that field's error; a
+// query value the readers cannot read raises. Nothing comes back as an error value.
 struct Binder {
   std::shared_ptr<uploader::FilesUploader> FilesUploader;
 
   // The posted text (empty when absent); records in ic whether the key was posted at all.
   std::string PostFormStringField(std::string_view key, const engine::Context& r,
                                   in_context::InContext& ic) const;
+  // Absent or empty: the unset instant.
   tempo::Instant PostFormTimeField(std::string_view key, const engine::Context& r,
-                                   const in_context::InContext& ic) const;
-  // Raises also when the field is absent.
+                                   in_context::InContext& ic) const;
+  // Absent: 0; a posted value, empty included, must be a decimal number.
   double PostFormDecimalField(std::string_view key, const engine::Context& r,
-                              const in_context::InContext& ic) const;
+                              in_context::InContext& ic) const;
   std::int64_t PostFormIntegerField(std::string_view key, const engine::Context& r,
                                     const in_context::InContext& ic) const;
   bool PostFormBooleanField(std::string_view key, const engine::Context& r,

@@ -13,6 +13,10 @@ namespace binder {
 
 namespace {
 
+constexpr std::string_view kNotANumber = "this is not a number";
+constexpr std::string_view kTooLarge = "this number is too large";
+constexpr std::string_view kNotADateTime = "this is not a date and time";
+
 bool isDigit(char ch) {
   return ch >= '0' && ch <= '9';
 }
@@ -51,30 +55,42 @@ bool isDecimalNotation(std::string_view text) {
 
 }  // namespace
 
-tempo::Instant ReadDateTime(std::string_view key, std::string_view text) {
-  if (text.empty()) return tempo::Instant();
+Reading<tempo::Instant> TryReadDateTime(std::string_view text) {
+  if (text.empty()) return {};
   tempo::Parsed parsed = tempo::ParseFormDateTime(text);
-  if (!parsed.Ok()) failField(key, text, "a date-time", parsed.Error);
-  return parsed.Value;
+  if (!parsed.Ok()) return {{}, std::string(kNotADateTime), parsed.Error};
+  return {parsed.Value, "", ""};
 }
 
-double ReadDecimal(std::string_view key, std::string_view text) {
-  if (!isDecimalNotation(text)) failField(key, text, "a decimal number");
+tempo::Instant ReadDateTime(std::string_view key, std::string_view text) {
+  Reading<tempo::Instant> read = TryReadDateTime(text);
+  if (!read.Ok()) failField(key, text, "a date-time", read.Detail);
+  return read.Value;
+}
+
+Reading<double> TryReadDecimal(std::string_view text) {
+  if (!isDecimalNotation(text)) return {0.0, std::string(kNotANumber), ""};
   // from_chars takes no leading "+".
   std::string_view digits = text.front() == '+' ? text.substr(1) : text;
   double value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   (void)end;
   if (ec == std::errc::result_out_of_range) {
-    // Out of range is either too large (a failure) or too small (zero); the wider type tells.
+    // Out of range is either too large (unreadable) or too small (zero); the wider type tells.
     long double wide = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), wide);
     if (std::fabs(wide) > std::numeric_limits<double>::max() || std::isinf(wide)) {
-      failField(key, text, "a decimal number", "value out of range");
+      return {0.0, std::string(kTooLarge), "value out of range"};
     }
-    return text.front() == '-' ? -0.0 : 0.0;
+    return {text.front() == '-' ? -0.0 : 0.0, "", ""};
   }
-  return value;
+  return {value, "", ""};
+}
+
+double ReadDecimal(std::string_view key, std::string_view text) {
+  Reading<double> read = TryReadDecimal(text);
+  if (!read.Ok()) failField(key, text, "a decimal number", read.Detail);
+  return read.Value;
 }
 
 std::int64_t ReadInteger(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/lib/in_context/request_presence.hpp"
+#include "src/lib/in_context/unreadable_value.hpp"
 
 namespace in_context {
 
@@ -14,6 +15,8 @@ struct InContext {
   std::string Location;
   // One entry per posted text field read, in reading order.
   std::vector<std::shared_ptr<in_context::RequestPresence>> RequestPresence;
+  // One entry per posted value that its reader could not read, in reading order.
+  std::vector<UnreadableValue> UnreadableValues;
 };
 
 }  // namespace in_context

@@ -13,7 +13,8 @@ template <class In>
 struct PostedFormBinder {
   std::shared_ptr<binder::Binder> Binder;
 
-  // Never fails: the readers raise on a text they cannot read.
+  // Never fails: a value the readers cannot read is noted in in.Context, and the form's
+  // validation refuses the form with that field's error.
   fault::ErrorPtr Bind(const ctx::Context& c, In& in, const engine::Context& r) const {
     (void)c;
     ReadPostedForm(*Binder, r, in.Request.Form, in.Context);

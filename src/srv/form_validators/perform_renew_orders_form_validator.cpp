@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace form_validators {
@@ -20,9 +21,10 @@ std::string_view firstText(const std::vector<std::shared_ptr<Item>>& items, Text
 }  // namespace
 
 std::pair<std::shared_ptr<form::FormBag>, fault::ErrorPtr>
-PerformRenewOrdersFormValidator::Validate(const ctx::Context& c,
-                                          const PerformRenewOrdersForm& form) const {
+PerformRenewOrdersFormValidator::Validate(const ctx::Context& c, const PerformRenewOrdersForm& form,
+                                          form_validator::Found found) const {
   auto bag = Validator->MakeFormBag();
+  bag->Invalidations = std::move(found);
   const auto& step2 = forms::StepOrEmpty(form.Step2);
   Validator->ValidateStringRequired(*bag, form.Step, "Step");
   Validator->ValidateStringRequired(*bag,

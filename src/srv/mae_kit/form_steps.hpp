@@ -4,9 +4,11 @@
 
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/form/form_bag.hpp"
+#include "src/lib/in_context/in_context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/maestro/step.hpp"
 #include "src/lib/out_extra/out_extra.hpp"
+#include "src/srv/form_validators/unreadable_values.hpp"
 
 // The steps that every form operation shares, whatever its kind.
 namespace mae_kit {
@@ -43,12 +45,14 @@ maestro::StepAnswer ConfigureForm(const ctx::Context&, In& in, Out& out,
 }
 
 // The validator's bag goes into the slot whatever it says; a refused form ends the action with
-// the validator's error and one failure message.
+// the validator's error and one failure message. The posted values that the binder could not
+// read (noted in ic) are the first errors of the bag.
 template <class Form, class FormValidator>
-maestro::StepAnswer ValidateInto(const ctx::Context& c, const Form& form,
-                                 std::shared_ptr<form::FormBag>& slot, out_extra::OutExtra& extra,
-                                 const FormValidator& validator, const maestro::Maestro& m) {
-  auto [bag, err] = validator.Validate(c, form);
+maestro::StepAnswer ValidateInto(const ctx::Context& c, const in_context::InContext& ic,
+                                 const Form& form, std::shared_ptr<form::FormBag>& slot,
+                                 out_extra::OutExtra& extra, const FormValidator& validator,
+                                 const maestro::Maestro& m) {
+  auto [bag, err] = validator.Validate(c, form, form_validators::UnreadableInvalidations<Form>(ic));
   slot = std::move(bag);
   if (!err) return {true, nullptr};
   m.AddFailureMessage(extra, "Cannot submit form");
@@ -59,7 +63,8 @@ maestro::StepAnswer ValidateInto(const ctx::Context& c, const Form& form,
 template <class In, class Out, class FormValidator>
 maestro::StepAnswer ValidateForm(const ctx::Context& c, In& in, Out& out,
                                  const FormValidator& validator, const maestro::Maestro& m) {
-  return ValidateInto(c, in.Request.Form, out.Response.FormBag, out.Extra, validator, m);
+  return ValidateInto(c, in.Context, in.Request.Form, out.Response.FormBag, out.Extra, validator,
+                      m);
 }
 
 }  // namespace mae_kit

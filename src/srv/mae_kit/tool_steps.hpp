@@ -37,7 +37,8 @@ maestro::StepAnswer ConfigureToolForm(const ctx::Context&, In& in, Out& out,
 template <class In, class Out, class FormValidator>
 maestro::StepAnswer ValidateToolForm(const ctx::Context& c, In& in, Out& out,
                                      const FormValidator& validator, const maestro::Maestro& m) {
-  return ValidateInto(c, in.Request.Form, out.Response.FormScope.FormBag, out.Extra, validator, m);
+  return ValidateInto(c, in.Context, in.Request.Form, out.Response.FormScope.FormBag, out.Extra,
+                      validator, m);
 }
 
 // The tool's success message ("Analyse performed"); the tool itself has nothing to do.

@@ -51,7 +51,7 @@ TEST(BinderTest, StringFieldRecordsPresenceInReadingOrder) {
 
 TEST(BinderTest, TimeFields) {
   const Binder b;
-  const in_context::InContext ic;
+  in_context::InContext ic;
   auto at = [&](std::string value) {
     return b.PostFormTimeField("form[t]", Posted("form[t]=" + value), ic);
   };
@@ -61,33 +61,56 @@ TEST(BinderTest, TimeFields) {
   // Empty or missing is the unset time, not a date nobody chose.
   EXPECT_TRUE(at("").IsZero());
   EXPECT_TRUE(b.PostFormTimeField("form[none]", Posted(""), ic).IsZero());
+  EXPECT_TRUE(ic.UnreadableValues.empty());
   EXPECT_TRUE(b.QueryTimeField("t", Get("/p?t="), ic).IsZero());
   EXPECT_EQ(b.QueryTimeField("t", Get("/p?t=2024-03-05T07:30"), ic),
             tempo::Instant::FromCivil(2024, 3, 5, 7, 30));
+  EXPECT_THROW(b.QueryTimeField("t", Get("/p?t=tomorrow"), ic), fault::Raised);
+}
 
-  for (const char* bad : {"2024-03-05T7:30", "2024-13-05T07:30", "tomorrow"}) {
-    try {
-      at(bad);
-      ADD_FAILURE() << bad << " did not raise";
-    } catch (const fault::Raised& raised) {
-      EXPECT_TRUE(raised.IsError());
-      EXPECT_NE(raised.Text().find("form[t]"), std::string::npos) << raised.Text();
-    }
+// A posted value its reader cannot read gives the unset value and is noted for the form's
+// validation, in reading order; nothing is raised.
+TEST(BinderTest, UnreadablePostedValuesAreNotedNotRaised) {
+  const Binder b;
+  in_context::InContext ic;
+  const char* dates[] = {"2024-03-05T7:30", "2024-13-05T07:30", "20000-01-01T00:00", "tomorrow"};
+  for (const char* bad : dates) {
+    EXPECT_TRUE(b.PostFormTimeField("form[t]", Posted(std::string("form[t]=") + bad), ic).IsZero())
+        << bad;
   }
+  const char* decimals[] = {"", "abc", "1.2.3", "inf", "0x10", "1e", "1e400", "-", "."};
+  for (const char* bad : decimals) {
+    EXPECT_EQ(b.PostFormDecimalField("form[d]", Posted(std::string("form[d]=") + bad), ic), 0)
+        << bad;
+  }
+  ASSERT_EQ(ic.UnreadableValues.size(), std::size(dates) + std::size(decimals));
+  for (std::size_t i = 0; i < std::size(dates); ++i) {
+    EXPECT_EQ(ic.UnreadableValues[i].Key, "form[t]");
+    EXPECT_EQ(ic.UnreadableValues[i].Text, dates[i]);
+    EXPECT_EQ(ic.UnreadableValues[i].Problem, "this is not a date and time");
+  }
+  for (std::size_t i = 0; i < std::size(decimals); ++i) {
+    const auto& noted = ic.UnreadableValues[std::size(dates) + i];
+    EXPECT_EQ(noted.Key, "form[d]");
+    EXPECT_EQ(noted.Text, decimals[i]);
+    EXPECT_EQ(noted.Problem, std::string(decimals[i]) == "1e400" ? "this number is too large"
+                                                                 : "this is not a number");
+  }
+  EXPECT_TRUE(ic.RequestPresence.empty());
 }
 
 TEST(BinderTest, DecimalFields) {
   const Binder b;
-  const in_context::InContext ic;
+  in_context::InContext ic;
   auto posted = [&](std::string body) { return b.PostFormDecimalField("d", Posted(body), ic); };
   EXPECT_DOUBLE_EQ(posted("d=2.5"), 2.5);
   EXPECT_DOUBLE_EQ(posted("d=%2B1e3"), 1000);
   EXPECT_DOUBLE_EQ(posted("d=-.5"), -0.5);
   EXPECT_DOUBLE_EQ(posted("d=1e-400"), 0);
-  for (const char* body :
-       {"", "d=", "d=abc", "d=1.2.3", "d=inf", "d=0x10", "d=1e", "d=1e400", "d=+", "d=."}) {
-    EXPECT_THROW(posted(body), fault::Raised) << body;
-  }
+  // A field that was not posted is 0, the value of a number nobody typed.
+  EXPECT_DOUBLE_EQ(posted(""), 0);
+  EXPECT_DOUBLE_EQ(posted("other=1"), 0);
+  EXPECT_TRUE(ic.UnreadableValues.empty());
 
   EXPECT_DOUBLE_EQ(b.QueryDecimalField("d", Get("/p"), ic), 0);
   EXPECT_DOUBLE_EQ(b.QueryDecimalField("d", Get("/p?d=3.25&d=x"), ic), 3.25);

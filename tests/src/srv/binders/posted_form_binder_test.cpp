@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/fault/raised.hpp"
 #include "tests/src/srv/binders/binder_inputs.hpp"
 
 namespace {
@@ -35,14 +34,17 @@ TEST(PostedFormBinderTest, ReadsEveryFieldUnderItsFormNameByItsType) {
 
 TEST(PostedFormBinderTest, MissingFieldsReadAsTheirEmptyValues) {
   FormIn in;
-  const auto r = Posted("form[harvested]=0&form[size]=twelve&form[perennial]=TRUE");
+  const auto r = Posted("form[size]=twelve&form[perennial]=TRUE");
   postedBinder<FormIn>().Bind(r, in, r);
   EXPECT_EQ(in.Request.Form.Name, "");
   EXPECT_EQ(in.Request.Form.Data.Text, "");
+  EXPECT_EQ(in.Request.Form.Harvested, 0);
+  EXPECT_TRUE(in.Request.Form.StartDate.IsZero());
   EXPECT_EQ(in.Request.Form.Size, 0);
   EXPECT_FALSE(in.Request.Form.Perennial);
   ASSERT_EQ(in.Context.RequestPresence.size(), 1u);
   EXPECT_FALSE(in.Context.RequestPresence[0]->Presence);
+  EXPECT_TRUE(in.Context.UnreadableValues.empty());
 }
 
 TEST(PostedFormBinderTest, AnUploadReferenceIsReadAfterTheFormWithItsPresence) {
@@ -61,12 +63,16 @@ TEST(PostedFormBinderTest, AnUploadReferenceIsReadAfterTheFormWithItsPresence) {
   EXPECT_FALSE(without.Context.RequestPresence[1]->Presence);
 }
 
-TEST(PostedFormBinderTest, AnUnreadableDecimalOrDateRaises) {
-  for (const char* body : {"form[harvested]=", "form[harvested]=1&form[start_date]=yesterday"}) {
-    FormIn in;
-    const auto r = Posted(body);
-    EXPECT_THROW(postedBinder<FormIn>().Bind(r, in, r), fault::Raised) << body;
-  }
+TEST(PostedFormBinderTest, AnUnreadableDecimalOrDateIsNotedAndTheRestIsRead) {
+  FormIn in;
+  const auto r = Posted("form[name]=Rose&form[start_date]=20000-01-01T00:00&form[harvested]=");
+  EXPECT_EQ(postedBinder<FormIn>().Bind(r, in, r), nullptr);
+  EXPECT_EQ(in.Request.Form.Name, "Rose");
+  std::vector<std::string> noted;
+  for (const auto& value : in.Context.UnreadableValues)
+    noted.push_back(value.Key + "=" + value.Text);
+  EXPECT_EQ(noted,
+            (std::vector<std::string>{"form[start_date]=20000-01-01T00:00", "form[harvested]="}));
 }
 
 }  // namespace

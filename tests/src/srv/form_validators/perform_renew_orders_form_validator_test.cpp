@@ -54,7 +54,7 @@ TEST(PerformRenewOrdersFormValidatorTest, ChecksTheRequiredTextsInOrder) {
   action_test::Actions a;
   const auto& validator = *a.c.PerformRenewOrdersFormValidator;
   for (const auto& k : cases) {
-    auto [bag, err] = validator.Validate(ctx::Background(), k.form);
+    auto [bag, err] = validator.Validate(ctx::Background(), k.form, {});
     ASSERT_NE(bag, nullptr) << k.what;
     Texts fields;
     for (const auto& invalidation : bag->Invalidations) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "src/dat/forms/form_key.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/form_validator/form_validator.hpp"
 #include "src/lib/in_context/in_context.hpp"
 #include "src/lib/validator/validator.hpp"
 #include "src/srv/mae_kit/run.hpp"
@@ -11,6 +13,13 @@ namespace {
 
 struct NoteForm {
   std::string Name;
+  double Weight = 0;
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{forms::Key("name", "Name", &Self::Name),
+                      forms::Key("weight", "Weight", &Self::Weight)};
+  }
 };
 
 struct NoteIn {
@@ -43,9 +52,10 @@ struct NotePresenter {
 // A validator with a real check: the name is required.
 struct RequiringValidator {
   validator::Validator V;
-  std::pair<std::shared_ptr<form::FormBag>, fault::ErrorPtr> Validate(const ctx::Context& c,
-                                                                      const NoteForm& f) const {
+  std::pair<std::shared_ptr<form::FormBag>, fault::ErrorPtr> Validate(
+      const ctx::Context& c, const NoteForm& f, form_validator::Found found) const {
     auto bag = V.MakeFormBag();
+    bag->Invalidations = std::move(found);
     V.ValidateStringRequired(*bag, f.Name, "name");
     (void)c;
     if (V.IsValid(*bag)) return {bag, nullptr};
@@ -59,9 +69,11 @@ struct NoteSteps {
   RequiringValidator V;
   int Saved = 0;
 
-  std::pair<std::shared_ptr<NoteOut>, fault::ErrorPtr> Act(const std::string& name) {
+  std::pair<std::shared_ptr<NoteOut>, fault::ErrorPtr> Act(
+      const std::string& name, std::vector<in_context::UnreadableValue> unreadable = {}) {
     auto in = std::make_shared<NoteIn>();
     in->Request.Form.Name = name;
+    in->Context.UnreadableValues = std::move(unreadable);
     using S = maestro::Step<NoteIn, NoteOut>;
     return mae_kit::Run<NoteOut>(
         ctx::Background(), in,
@@ -106,6 +118,32 @@ TEST(FormStepsTest, AnAcceptedFormGoesOnWithAnEmptyBagAndNoMessage) {
   EXPECT_TRUE(out->Response.FormBag->Invalidations.empty());
   EXPECT_TRUE(out->Extra.Messages.empty());
   EXPECT_EQ(steps.Saved, 1);
+}
+
+// A value the binder could not read refuses the form as a failed check does: its error comes
+// first in the bag, on the field posted under its key and told with that field's label; a key
+// that no field posts keeps its own name.
+TEST(FormStepsTest, UnreadablePostedValuesComeFirstInTheBagAndRefuseTheForm) {
+  NoteSteps steps;
+  auto [out, err] = steps.Act("", {{"form[weight]", "abc", "this is not a number"},
+                                   {"form[crops][0][when]", "x", "this is not a date and time"}});
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(erro::As(err)->Kind, "validator.invalid_form");
+  EXPECT_EQ(steps.Saved, 0);
+  std::vector<std::string> bag;
+  for (const auto& i : out->Response.FormBag->Invalidations)
+    bag.push_back(i->Field + "|" + i->Message);
+  EXPECT_EQ(bag, (std::vector<std::string>{
+                     "weight|Weight: this is not a number",
+                     "form[crops][0][when]|form[crops][0][when]: this is not a date and time",
+                     "name|This string field is required"}));
+  ASSERT_EQ(out->Extra.Messages.size(), 1u);
+  EXPECT_EQ(out->Extra.Messages[0]->Title, "Cannot submit form");
+
+  auto [named, namedErr] = steps.Act("Rose", {{"form[weight]", "", "this is not a number"}});
+  ASSERT_NE(namedErr, nullptr);
+  ASSERT_EQ(named->Response.FormBag->Invalidations.size(), 1u);
+  EXPECT_EQ(steps.Saved, 0);
 }
 
 }  // namespace
