@@ -191,6 +191,7 @@ TEST_F(StartupTest, WebRefusesADatabaseFileThatIsMissingOrHoldsNoTables) {
            " cannot be read: file is not a database\n"},
   };
   for (const Case& k : cases) {
+    fs::create_directories(root / "data");
     k.arrange();
     const bool existed = fs::exists(db);
     const auto size = existed ? fs::file_size(db) : 0;

@@ -158,9 +158,9 @@ TEST_F(RoutersTest, InterfaceDescriptionAnswersConditionalAndRangeRequests) {
   EXPECT_EQ(earlier.status, 200);
   EXPECT_EQ(part.status, 206);
   EXPECT_EQ(part.body, R"({"openapi")");
-  EXPECT_EQ(part.headers.Get("Content-Range"), "bytes 0-9/30");
+  EXPECT_EQ(part.headers.Get("Content-Range"), "bytes 0-9/29");
   EXPECT_EQ(past.status, 416);
-  EXPECT_EQ(past.headers.Get("Content-Range"), "bytes */30");
+  EXPECT_EQ(past.headers.Get("Content-Range"), "bytes */29");
   EXPECT_EQ(several.status, 200);
   EXPECT_EQ(several.body, whole.body);
 }

@@ -258,8 +258,10 @@ TEST_F(StaticFilesTest, ASingleRangeIsServedAsAPart) {
     EXPECT_EQ(r.status, k.status) << k.range;
     EXPECT_EQ(r.headers.Get("Content-Range"), k.contentRange) << k.range;
     EXPECT_EQ(r.headers.Get("Accept-Ranges"), "bytes") << k.range;
-    if (k.status != 416) EXPECT_EQ(r.body, k.body) << k.range;
-    if (k.status != 416) EXPECT_EQ(r.headers.Get("Content-Type"), "text/plain; charset=utf-8");
+    if (k.status != 416) {
+      EXPECT_EQ(r.body, k.body) << k.range;
+      EXPECT_EQ(r.headers.Get("Content-Type"), "text/plain; charset=utf-8") << k.range;
+    }
   }
   // A range of another version of the file is not served.
   const std::string modified = Send(e_, "GET", "/assets/r.txt").headers.Get("Last-Modified");
