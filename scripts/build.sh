@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the tree: build.sh <dir> [cmake options...]
+# TAVORO_TARGETS (blank-separated) builds only those targets instead of everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
@@ -10,4 +11,6 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "${TAVORO_JOBS:-$(nproc)}"
+targets=()
+for t in ${TAVORO_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$dir" -j "${TAVORO_JOBS:-$(nproc)}" "${targets[@]}"

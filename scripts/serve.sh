@@ -3,11 +3,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_BENCH=OFF
+# Only the server: the tests and benchmarks are scripts/test.sh's business.
+TAVORO_TARGETS=tavoro scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTAVORO_BENCH=OFF
 
-if [[ -f data/schema.sql && ! -f data/db.db ]]; then
-  sqlite3 data/db.db < data/schema.sql
-  echo "Database prepared at data/db.db"
+# The server refuses to start without its tables; the schema only adds what is missing.
+db=data/db.db
+tables=0
+if [[ -f $db ]]; then
+  tables=$(sqlite3 "$db" "SELECT count(*) FROM sqlite_master WHERE type = 'table'")
+fi
+if [[ $tables == 0 ]]; then
+  sqlite3 "$db" < data/schema.sql
+  echo "Database prepared at $db"
 fi
 
 env_file=config/envs/env.dot

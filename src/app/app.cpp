@@ -3,9 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
+#include <vector>
 
-#include "src/lib/lib/lib.hpp"
+#include "src/lib/dbapi/file_check.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/mdl/event.hpp"
+#include "src/mdl/garden.hpp"
+#include "src/mdl/garden_task.hpp"
+#include "src/mdl/plant.hpp"
+#include "src/mdl/plant_task.hpp"
+#include "src/mdl/plantation.hpp"
+#include "src/mdl/seed_program.hpp"
+#include "src/mdl/user.hpp"
 
 namespace app {
 namespace {
@@ -15,7 +26,42 @@ namespace {
   std::exit(1);
 }
 
+// The tables the program reads and writes; the file is prepared from data/schema.sql.
+const std::vector<std::string_view>& entityTables() {
+  static const std::vector<std::string_view> tables{
+      mdl::Garden::kTable,    mdl::GardenTask::kTable, mdl::Plant::kTable,
+      mdl::PlantTask::kTable, mdl::Plantation::kTable, mdl::SeedProgram::kTable,
+      mdl::User::kTable,      mdl::Event::kTable};
+  return tables;
+}
+
 }  // namespace
+
+void App::checkDatabase(const ctx::Context& c) const {
+  sql::Sql& sql = *Container->Sql;
+  if (sql.Driver() != "sqlite3" || sql.IsInMemory(c)) return;
+  const std::string path = Container->SqlDb->DataSourceName(c);
+  const dbapi::FileCheck check = dbapi::FileCheck::Of(path, entityTables());
+  const std::string prepare = "; prepare it with scripts/serve.sh, or with: sqlite3 " + path +
+                              " < data/schema.sql";
+  std::string line;
+  switch (check.state) {
+    case dbapi::FileCheck::State::Ready:
+      return;
+    case dbapi::FileCheck::State::Missing:
+      line = "Cannot start: the database file " + path + " does not exist" + prepare;
+      break;
+    case dbapi::FileCheck::State::WithoutTables:
+      line = "Cannot start: the database file " + path + " holds none of the tables" + prepare;
+      break;
+    case dbapi::FileCheck::State::Unreadable:
+      line = "Cannot start: the database file " + path + " cannot be read: " + check.why;
+      break;
+  }
+  std::cout << std::flush;
+  std::cerr << line << "\n" << std::flush;
+  std::exit(1);
+}
 
 void App::checkEnv(const std::string& env) {
   if (env.empty()) erro::P(erro::N("No env is set"));
@@ -38,6 +84,7 @@ void App::Run(const ctx::Context& c, const std::vector<std::string>& args) {
   if (args.size() < 2) refuse("No command given");
   const std::string& command = args[1];
   if (command == "web") {
+    checkDatabase(c);
     if (auto err = Container->WebCommand->Act(c)) {
       erro::P(erro::W("Cannot run 'web' command", err));
     }

@@ -21,6 +21,10 @@ struct App {
   void Run(const ctx::Context& c, const std::vector<std::string>& args);
 
   static void checkEnv(const std::string& env);
+  // Serving needs the database file prepared beforehand: a missing, unreadable or empty file
+  // ends the process with exit code 1 and one line on standard error that says how to prepare
+  // it. The file is never created here.
+  void checkDatabase(const ctx::Context& c) const;
 };
 
 }  // namespace app

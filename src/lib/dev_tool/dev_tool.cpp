@@ -5,9 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include <nlohmann/json.hpp>
-
-#include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 #include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/dev_tool/json_poster.hpp"
@@ -52,6 +49,26 @@ std::optional<int> parseInt(const std::string& text) {
   }
   return value;
 }
+
+// The development tool's answer to a report; only a well-formed answer is asked of it.
+struct ReportAnswer {
+  std::string Id;
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"id", &Self::Id}};
+  }
+};
+
+// The project file; its other keys are the tool's own.
+struct ProjectFile {
+  std::string SyncId;
+
+  template <typename Self>
+  static constexpr auto TavoroFields() {
+    return std::tuple{reflect::Field{"sync_id", &Self::SyncId}};
+  }
+};
 
 }  // namespace
 
@@ -120,16 +137,13 @@ std::pair<std::string, fault::ErrorPtr> DevTool::sendRecord(const ctx::Context& 
   if (answer.Status != 200) {
     return {"", erro::N("received non-200 response: " + std::to_string(answer.Status))};
   }
-  // A tool that answers something else has still received the report: its answer costs the
-  // report's id, never the request being recorded.
-  try {
-    const nlohmann::json doc = jsoner::ParseJson(answer.Body);
-    const auto id = doc.find("id");
-    if (id != doc.end() && id->is_string()) return {id->get<std::string>(), nullptr};
-    return {"", erro::N("the development tool answered no text \"id\"")};
-  } catch (const std::exception& e) {
-    return {"", erro::W("Cannot unmarshal", fault::NewPlain(e.what()))};
+  // An answer without an id (or with an empty one) still means the report arrived. An answer
+  // that cannot be read costs the report's id, never the request being recorded.
+  ReportAnswer read;
+  if (auto err = jsoner::TryDecode(answer.Body, read)) {
+    return {"", erro::W("Cannot unmarshal", err)};
   }
+  return {read.Id, nullptr};
 }
 
 std::pair<std::string, fault::ErrorPtr> DevTool::getSyncId(const ctx::Context& c) const {
@@ -140,16 +154,12 @@ std::pair<std::string, fault::ErrorPtr> DevTool::getSyncId(const ctx::Context& c
   auto [content, err] = Config->OperatingSystemInterface->ReadFile(c, path);
   // A missing project file costs the report, never the request that is being recorded.
   if (err) return {"", err};
-  try {
-    const nlohmann::json doc = jsoner::ParseJson(content);
-    const auto found = doc.find("sync_id");
-    if (found == doc.end() || !found->is_string()) {
-      return {"", erro::N("the project file has no text \"sync_id\"")->KV("path", path)};
-    }
-    store.ProjectId = found->get<std::string>();
-  } catch (const std::exception& e) {
-    return {"", erro::W("Cannot unmarshal", fault::NewPlain(e.what()))};
+  ProjectFile file;
+  if (auto decodeErr = jsoner::TryDecode(content, file)) {
+    return {"", erro::W("Cannot unmarshal", decodeErr)->KV("path", path)};
   }
+  // An empty id is not kept: the file is read again until it names the project.
+  store.ProjectId = file.SyncId;
   return {store.ProjectId, nullptr};
 }
 

@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "src/lib/engine/context.hpp"
 #include "src/lib/engine/http_date.hpp"
@@ -71,16 +76,16 @@ bool ReachedThroughLink(const std::string& dir, std::string_view relative) {
   return false;
 }
 
-// The whole file, read straight into a text of its size.
-bool ReadFile(const std::string& path, std::string& out) {
+// length bytes of the file from offset on, read straight into a text of that size.
+bool ReadPart(const std::string& path, std::size_t offset, std::size_t length, std::string& out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0;
-  if (ok) out.resize(static_cast<std::size_t>(info.st_size));
+  out.resize(length);
+  bool ok = true;
   std::size_t done = 0;
-  while (ok && done < out.size()) {
-    const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+  while (done < out.size()) {
+    const ssize_t got =
+        ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ok = false;
     // A file that shrank while it was read ends where it ended.
@@ -90,6 +95,74 @@ bool ReadFile(const std::string& path, std::string& out) {
   out.resize(done);
   ::close(fd);
   return ok;
+}
+
+// A decimal number of digits only; a number too big for the type reads as its largest value,
+// which lies past the end of any file.
+std::optional<std::uint64_t> rangeNumber(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (end != text.data() + text.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) return std::numeric_limits<std::uint64_t>::max();
+  if (ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+struct ByteRange {
+  enum class Kind { Whole, Part, Unsatisfiable };
+  Kind kind = Kind::Whole;
+  std::uint64_t first = 0;
+  std::uint64_t length = 0;
+};
+
+// The part of a file of size bytes that a Range header asks for.
+ByteRange rangeOf(std::string_view header, std::uint64_t size) {
+  constexpr std::string_view kUnit = "bytes=";
+  header = trimmed(header);
+  if (header.size() < kUnit.size() || AsciiLower(header.substr(0, kUnit.size())) != kUnit) {
+    return {};
+  }
+  std::vector<std::string_view> specs;
+  for (std::string_view rest = header.substr(kUnit.size()); !rest.empty();) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view spec = trimmed(rest.substr(0, comma));
+    if (!spec.empty()) specs.push_back(spec);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+  }
+  if (specs.size() != 1) return {};
+  const std::size_t dash = specs[0].find('-');
+  if (dash == std::string_view::npos) return {};
+  const std::string_view from = trimmed(specs[0].substr(0, dash));
+  const std::string_view to = trimmed(specs[0].substr(dash + 1));
+  if (from.empty()) {
+    const auto suffix = rangeNumber(to);
+    if (!suffix) return {};
+    if (*suffix == 0 || size == 0) return {ByteRange::Kind::Unsatisfiable};
+    const std::uint64_t length = std::min(*suffix, size);
+    return {ByteRange::Kind::Part, size - length, length};
+  }
+  const auto first = rangeNumber(from);
+  if (!first) return {};
+  std::uint64_t last = size == 0 ? 0 : size - 1;
+  if (!to.empty()) {
+    const auto asked = rangeNumber(to);
+    if (!asked || *asked < *first) return {};
+    last = std::min(*asked, last);
+  }
+  if (*first >= size) return {ByteRange::Kind::Unsatisfiable};
+  return {ByteRange::Kind::Part, *first, last - *first + 1};
+}
+
+void answerUnsatisfiable(Context& c, std::uint64_t size) {
+  c.Header("Content-Range", "bytes */" + std::to_string(size));
+  c.String(416, "416 requested range not satisfiable");
 }
 
 }  // namespace
@@ -126,25 +199,46 @@ HandlerFunc StaticFileHandler(std::string dir) {
     const std::string relative = c.Param("filepath");
     if (!SafeFilePath(relative)) return AnswerNotFound(c);
     const std::string full = dir + relative;
-    struct stat info {};
-    if (::stat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
     if (ReachedThroughLink(dir, relative) && !InsideDirectory(dir, full)) {
       return AnswerNotFound(c);
     }
-    const std::time_t modified = info.st_mtime;
-    c.Header("Last-Modified", HttpDate(modified));
-    const std::string since = c.GetHeader("If-Modified-Since");
-    if (!since.empty()) {
-      const std::time_t sinceSeconds = ParseHttpDate(since);
-      if (sinceSeconds >= 0 && modified <= sinceSeconds) {
-        c.Status(304);
-        return;
-      }
-    }
-    std::string bytes;
-    if (!ReadFile(full, bytes)) return AnswerNotFound(c);
-    c.Data(200, ContentTypeFor(relative), std::move(bytes));
+    ServeFile(c, full);
   };
+}
+
+void ServeFile(Context& c, const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
+  const std::time_t modified = info.st_mtime;
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  c.Header("Last-Modified", HttpDate(modified));
+  c.Header("Accept-Ranges", "bytes");
+  const std::string since = c.GetHeader("If-Modified-Since");
+  if (!since.empty()) {
+    const std::time_t sinceSeconds = ParseHttpDate(since);
+    if (sinceSeconds >= 0 && modified <= sinceSeconds) {
+      c.Status(304);
+      return;
+    }
+  }
+  ByteRange range = rangeOf(c.GetHeader("Range"), size);
+  // A range of a file that changed since the client's copy would mix two versions.
+  if (c.HasHeader("If-Range") && ParseHttpDate(c.GetHeader("If-Range")) != modified) {
+    range = ByteRange{};
+  }
+  if (range.kind == ByteRange::Kind::Unsatisfiable) return answerUnsatisfiable(c, size);
+  if (range.kind == ByteRange::Kind::Whole) range = {ByteRange::Kind::Whole, 0, size};
+  std::string bytes;
+  if (!ReadPart(path, range.first, range.length, bytes)) return AnswerNotFound(c);
+  // The file may have shrunk below the range since it was looked at.
+  if (range.kind == ByteRange::Kind::Part && bytes.empty()) return answerUnsatisfiable(c, size);
+  if (range.kind == ByteRange::Kind::Whole) {
+    return c.Data(200, ContentTypeFor(path), std::move(bytes));
+  }
+  c.Header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                std::to_string(range.first + bytes.size() - 1) + "/" +
+                                std::to_string(size));
+  c.Data(206, ContentTypeFor(path), std::move(bytes));
 }
 
 }  // namespace engine

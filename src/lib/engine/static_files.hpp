@@ -7,11 +7,17 @@
 
 namespace engine {
 
-// Serves the file named by the route's "filepath" parameter below dir, with a content type by
-// extension, Last-Modified and If-Modified-Since. Directories are never listed, hidden files
-// never served, and a link that resolves outside dir is not followed. Range is ignored: the
-// whole file answers.
+// Serves the file named by the route's "filepath" parameter below dir as ServeFile does.
+// Directories are never listed, hidden files never served, and a link that resolves outside dir
+// is not followed.
 HandlerFunc StaticFileHandler(std::string dir);
+
+// Answers the regular file at path: the content type by its extension, Last-Modified, 304 to an
+// If-Modified-Since that is not older than the file, and for a Range of one byte range 206 with
+// that part (416 when it starts past the end). Several ranges in one request, a Range that
+// cannot be read, or an If-Range other than the file's Last-Modified get the whole file. 404
+// when there is no regular file at path.
+void ServeFile(Context& c, const std::string& path);
 
 // Whether a decoded path below a mount names a visible file inside it: no segment that starts
 // with "." (".." or a hidden name), no backslash, no NUL.

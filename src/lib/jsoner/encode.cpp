@@ -2,6 +2,26 @@
 
 namespace jsoner {
 
+namespace {
+
+// The UTF-16 unit of the "\uXXXX" escape at i, or -1 when no such escape starts there.
+int escapedUnit(std::string_view text, std::size_t i) {
+  if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
+  int unit = 0;
+  for (std::size_t k = i + 2; k < i + 6; ++k) {
+    const char c = text[k];
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return -1;
+    unit = unit * 16 + digit;
+  }
+  return unit;
+}
+
+}  // namespace
+
 bool TooDeep(std::string_view text) {
   int depth = 0;
   bool inString = false;
@@ -21,9 +41,38 @@ bool TooDeep(std::string_view text) {
   return false;
 }
 
+std::optional<std::string> MendLoneSurrogates(std::string_view text) {
+  std::optional<std::string> mended;
+  std::size_t copied = 0;
+  // Outside strings a backslash is a syntax error whatever follows, so every backslash can be
+  // read as the start of an escape.
+  for (std::size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i)) {
+    const int unit = escapedUnit(text, i);
+    if (unit < 0xD800 || unit > 0xDFFF) {
+      i += unit < 0 ? 2 : 6;
+      continue;
+    }
+    if (unit <= 0xDBFF) {
+      const int next = escapedUnit(text, i + 6);
+      if (next >= 0xDC00 && next <= 0xDFFF) {
+        i += 12;
+        continue;
+      }
+    }
+    if (!mended) mended.emplace().reserve(text.size());
+    mended->append(text.substr(copied, i - copied)).append("\\uFFFD");
+    i += 6;
+    copied = i;
+  }
+  if (mended) mended->append(text.substr(copied));
+  return mended;
+}
+
 nlohmann::json ParseJson(std::string_view text) {
   if (text.empty()) throw DecodeError("unexpected end of JSON input");
   if (TooDeep(text)) throw DecodeError("json: exceeded max depth");
+  const std::optional<std::string> mended = MendLoneSurrogates(text);
+  if (mended) text = *mended;
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {

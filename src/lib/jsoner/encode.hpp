@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,13 +39,22 @@ inline constexpr int kMaxJsonDepth = 64;
 // Whether text opens more than kMaxJsonDepth arrays and objects inside one another.
 bool TooDeep(std::string_view text);
 
-// Parses the text (exactly one JSON value, surrounding blanks allowed); a document nested
-// deeper than kMaxJsonDepth is refused. Throws DecodeError.
+// The text with every lone UTF-16 surrogate escape (a "\uD83C" without its partner, what a
+// client sends when it cuts a string inside an emoji) written as "\uFFFD", the replacement
+// character the writer also puts for invalid text; none when the text holds no such escape.
+// The grammar allows these escapes, the parser refuses them.
+std::optional<std::string> MendLoneSurrogates(std::string_view text);
+
+// Parses the text (exactly one JSON value, surrounding blanks allowed), a lone surrogate escape
+// read as U+FFFD; a document nested deeper than kMaxJsonDepth is refused. Throws DecodeError.
 nlohmann::json ParseJson(std::string_view text);
 
 // Reads the text into v. Throws DecodeError.
 template <class T>
 void Decode(std::string_view text, T& v) {
+  // Raw fields are cut from the text that was parsed.
+  const std::optional<std::string> mended = MendLoneSurrogates(text);
+  if (mended) text = *mended;
   const nlohmann::json j = ParseJson(text);
   Codec<T>::Read(Node::Root(j, text), v);
 }

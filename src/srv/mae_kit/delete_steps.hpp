@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "src/lib/ctx/context.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/maestro/step.hpp"
-#include "src/lib/lib/lib.hpp"
 
 namespace mae_kit {
 
@@ -17,7 +17,8 @@ maestro::StepAnswer DeleteEntity(const ctx::Context& c, In& in, Out& out, const 
   auto mod = fetcher.Mod();
   auto [entity, found, readErr] = fetcher.FindOneById(c, in.Request.Id, &mod);
   if (readErr) return {false, std::move(readErr)};
-  if (!found) lib::Panic("No entity");
+  // A bare text, not an error value: like a misuse, it answers a bare 500 everywhere.
+  if (!found) erro::P("No entity");
   if (auto err = entities.Delete(c, entity)) return {false, std::move(err)};
   m.AddSuccessMessage(out.Extra, "Deleted");
   return {true, nullptr};

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "tests/src/lib/engine/loopback_client.hpp"
 #include "tests/src/lib/logger/stdout_tap.hpp"
+#include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
 
@@ -82,6 +84,9 @@ struct StartupTest : testing::Test {
                                      testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(root / "config/envs");
     WriteDot("");
+    // Serving needs a prepared database.
+    fs::create_directories(root / "data");
+    fs::copy_file(sql_test::SchemaFile().Path(), root / "data/db.db");
   }
   void TearDown() override { fs::remove_all(root); }
 
@@ -163,6 +168,55 @@ TEST_F(StartupTest, LineWithoutEqualsStopsStartUp) {
                 "\n------\n[E] Recovered in main\n\nInvalid dot file for line no equals here\n", 0),
             0u)
       << p.Err();
+}
+
+// "web" serves only from a prepared database file; it says how to prepare one and never
+// creates it.
+TEST_F(StartupTest, WebRefusesADatabaseFileThatIsMissingOrHoldsNoTables) {
+  const fs::path db = root / "data/db.db";
+  const std::string prepare = "; prepare it with scripts/serve.sh, or with: sqlite3 " +
+                              db.string() + " < data/schema.sql\n";
+  struct Case {
+    std::string name;
+    std::function<void()> arrange;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"missing file", [&] { fs::remove(db); },
+       "Cannot start: the database file " + db.string() + " does not exist" + prepare},
+      {"missing directory", [&] { fs::remove_all(root / "data"); },
+       "Cannot start: the database file " + db.string() + " does not exist" + prepare},
+      {"empty file", [&] { std::ofstream(db, std::ios::trunc).flush(); },
+       "Cannot start: the database file " + db.string() + " holds none of the tables" + prepare},
+      {"other tables",
+       [&] {
+         fs::remove(db);
+         sqlite3* made = nullptr;
+         sqlite3_open(db.c_str(), &made);
+         sqlite3_exec(made, "CREATE TABLE notes(x)", nullptr, nullptr, nullptr);
+         sqlite3_close(made);
+       },
+       "Cannot start: the database file " + db.string() + " holds none of the tables" + prepare},
+      {"not a database", [&] { std::ofstream(db, std::ios::trunc) << std::string(2048, 'x'); },
+       "Cannot start: the database file " + db.string() +
+           " cannot be read: file is not a database\n"},
+  };
+  for (const Case& k : cases) {
+    fs::create_directories(root / "data");
+    k.arrange();
+    const bool existed = fs::exists(db);
+    const auto size = existed ? fs::file_size(db) : 0;
+    WriteDot("PORT=0\n");  // the process stops before it listens
+    Process p;
+    EXPECT_EQ(Run(p, {"web"}, {"ENV=prod"}), 1) << k.name;
+    const std::string err = p.Err();
+    EXPECT_EQ(err, "Configuration loaded from " + root.string() + "/config/envs/env.dot\n" + k.line)
+        << k.name;
+    EXPECT_EQ(p.Out(), "") << k.name;
+    EXPECT_EQ(fs::exists(db), existed) << k.name;
+    if (existed) EXPECT_EQ(fs::file_size(db), size) << k.name;
+    EXPECT_EQ(fs::exists(root / "data"), existed || k.name != "missing directory") << k.name;
+  }
 }
 
 // One raw request over a socket, the target sent exactly as given; the whole answer.

@@ -4,8 +4,8 @@
 
 namespace misc_routes {
 
-// "/openapi.json": the interface description, read from "docs/openapi.json" below the working
-// directory of the process (not the root directory).
+// "/openapi.json": the interface description, served as a static file from "docs/openapi.json"
+// below the working directory of the process (not the root directory).
 struct OpenapiMiscRoute {
   static constexpr const char* kPath = "./docs/openapi.json";
 

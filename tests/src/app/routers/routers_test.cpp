@@ -11,6 +11,7 @@
 #include "src/app/routers/auth_router.hpp"
 #include "src/app/routers/exchange_router.hpp"
 #include "src/app/routers/misc_router.hpp"
+#include "src/lib/engine/http_date.hpp"
 #include "tests/src/lib/router/stack.hpp"
 
 namespace routers {
@@ -131,6 +132,37 @@ TEST_F(RoutersTest, InterfaceDescriptionIsReadFromTheWorkingDirectory) {
   EXPECT_EQ(found.status, 200);
   EXPECT_EQ(found.body, R"({"openapi":"3.0.0"})");
   EXPECT_EQ(found.headers.Get("Content-Type").rfind("application/json", 0), 0u);
+}
+
+// Served as any static file: conditional and range requests included.
+TEST_F(RoutersTest, InterfaceDescriptionAnswersConditionalAndRangeRequests) {
+  const fs::path before = fs::current_path();
+  fs::current_path(root_);
+  write(root_ / "docs/openapi.json", R"({"openapi":"3.1.0","info":{}})");
+  const auto whole = get("/openapi.json");
+  const std::string modified = whole.headers.Get("Last-Modified");
+  const std::time_t seconds = engine::ParseHttpDate(modified);
+  const auto withHeader = [&](const std::string& name, const std::string& value) {
+    return handle(Req("GET", "/openapi.json", {{name, value}}));
+  };
+  const auto later = withHeader("If-Modified-Since", engine::HttpDate(seconds + 3600));
+  const auto earlier = withHeader("If-Modified-Since", engine::HttpDate(seconds - 3600));
+  const auto part = withHeader("Range", "bytes=0-9");
+  const auto past = withHeader("Range", "bytes=500-");
+  const auto several = withHeader("Range", "bytes=0-1,3-4");
+  fs::current_path(before);
+  EXPECT_EQ(whole.status, 200);
+  ASSERT_GT(seconds, 0) << modified;
+  EXPECT_EQ(later.status, 304);
+  EXPECT_EQ(later.body, "");
+  EXPECT_EQ(earlier.status, 200);
+  EXPECT_EQ(part.status, 206);
+  EXPECT_EQ(part.body, R"({"openapi")");
+  EXPECT_EQ(part.headers.Get("Content-Range"), "bytes 0-9/29");
+  EXPECT_EQ(past.status, 416);
+  EXPECT_EQ(past.headers.Get("Content-Range"), "bytes */29");
+  EXPECT_EQ(several.status, 200);
+  EXPECT_EQ(several.body, whole.body);
 }
 
 TEST_F(RoutersTest, OperationEndpointsAnswerThatNoOperationIsKnown) {

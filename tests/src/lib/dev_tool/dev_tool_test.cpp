@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "base/fault/raised.hpp"
 #include "src/lib/error/error.hpp"
 #include "tests/src/lib/dev_tool/stand_in_tool.hpp"
 #include "tests/src/lib/router/stack.hpp"
@@ -98,6 +99,49 @@ TEST(DevToolTest, AnUnhappyToolOrAMissingProjectFileIsReturnedAsAnError) {
   router::testing::Stack bare("dev");
   bare.Os->Files.clear();
   EXPECT_NE(bare.DevTool->SendRecord(UidContext("u1")), nullptr);
+}
+
+TEST(DevToolTest, AnAnswerWithoutAnIdIsASuccessAndAnUnreadableOneAnError) {
+  StandInTool tool;
+  router::testing::Stack stack("dev");
+  stack.Os->Env["DEVT_URL"] = tool.Url();
+  for (const char* answer : {"{}", "null", R"({"ID":"r2","more":[1]})"}) {
+    tool.AnswerWith(200, answer);
+    EXPECT_EQ(stack.DevTool->SendRecord(UidContext("u1")), nullptr) << answer;
+  }
+  for (const char* answer : {"", "<html>", R"({"id":7})"}) {
+    tool.AnswerWith(200, answer);
+    const auto err = stack.DevTool->SendRecord(UidContext("u1"));
+    ASSERT_NE(err, nullptr) << answer;
+    EXPECT_EQ(erro::As(err)->Text, "Cannot unmarshal") << answer;
+  }
+}
+
+// The project file is read into its one key: an absent or empty id is given as it is and read
+// again next time; only a file that cannot be read or decoded fails.
+TEST(DevToolTest, TheProjectIdIsReadAgainUntilTheFileNamesIt) {
+  router::testing::Stack stack("dev");
+  stack.Os->Env["DEVT_URL"] = "http://tool:1";
+  const std::string file = stack.Config->GetRootDir() + "/dremlo.json";
+  const DevTool& tool = *stack.DevTool;
+  for (const char* content : {"{}", R"({"sync_id":""})", R"({"sync_id":null,"x":2})", "null"}) {
+    stack.Os->Files[file] = content;
+    EXPECT_EQ(tool.GetUrlForTaskCreator(UidContext("u1")),
+              "http://tool:1/app/new-task?form[sync_id]=&form[uid]=u1")
+        << content;
+  }
+  stack.Os->Files[file] = R"({"Sync_Id":"p8"})";
+  EXPECT_EQ(tool.GetUrlForTaskCreator(UidContext("u1")),
+            "http://tool:1/app/new-task?form[sync_id]=p8&form[uid]=u1");
+  // Kept from now on.
+  stack.Os->Files[file] = R"({"sync_id":"p9"})";
+  EXPECT_EQ(tool.GetUrlForTaskCreator(UidContext("u1")),
+            "http://tool:1/app/new-task?form[sync_id]=p8&form[uid]=u1");
+  for (const char* content : {"", "{", R"({"sync_id":7})", "[]"}) {
+    router::testing::Stack fresh("dev");
+    fresh.Os->Files[file] = content;
+    EXPECT_THROW(fresh.DevTool->GetUrlForTaskCreator(UidContext("u1")), fault::Raised) << content;
+  }
 }
 
 TEST(DevToolTest, LinksToTheToolCarryTheUidAndTheProjectId) {

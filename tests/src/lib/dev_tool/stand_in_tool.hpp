@@ -13,7 +13,7 @@
 namespace dev_tool::testing {
 
 // A stand-in for the development tool on a local port: it keeps every post it receives and
-// answers them with the status the test chooses; GoDown closes its port, so posts are refused.
+// answers them with the status and body the test chooses; GoDown closes its port, so posts are refused.
 class StandInTool {
  public:
   struct Post {
@@ -27,7 +27,7 @@ class StandInTool {
       server_->POST(path, [this](engine::Context& c) {
         std::lock_guard lock(mu_);
         posts_.push_back(Post{c.Path(), c.Query("project_id"), c.Body()});
-        c.Data(status_, "application/json", R"({"id":"r1"})");
+        c.Data(status_, "application/json", answer_);
       });
     }
     EXPECT_EQ(server_->Bind("127.0.0.1", 0), nullptr);
@@ -38,9 +38,10 @@ class StandInTool {
   ~StandInTool() { GoDown(); }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  void AnswerWith(int status) {
+  void AnswerWith(int status, std::string answer = R"({"id":"r1"})") {
     std::lock_guard lock(mu_);
     status_ = status;
+    answer_ = std::move(answer);
   }
   void GoDown() {
     if (!thread_.joinable()) return;
@@ -61,6 +62,7 @@ class StandInTool {
   std::thread thread_;
   mutable std::mutex mu_;
   int status_ = 200;
+  std::string answer_ = R"({"id":"r1"})";
   std::vector<Post> posts_;
 };
 

@@ -224,6 +224,56 @@ TEST_F(StaticFilesTest, LargeFilesAreServedWhole) {
   EXPECT_TRUE(r.body == bytes);
 }
 
+// One range is served as a part and one past the end refused with the size; several ranges,
+// or a Range that cannot be read, get the whole file.
+TEST_F(StaticFilesTest, ASingleRangeIsServedAsAPart) {
+  const std::string whole = "0123456789abcdefghij";
+  std::ofstream(root_ / "assets" / "r.txt", std::ios::binary) << whole;
+  struct Case {
+    std::string range;
+    int status;
+    std::string body;
+    std::string contentRange;
+  };
+  const Case cases[] = {
+      {"bytes=0-9", 206, "0123456789", "bytes 0-9/20"},
+      {"bytes=15-", 206, "fghij", "bytes 15-19/20"},
+      {"bytes=-3", 206, "hij", "bytes 17-19/20"},
+      {"bytes=10-99", 206, "abcdefghij", "bytes 10-19/20"},
+      {"bytes=-50", 206, whole, "bytes 0-19/20"},
+      {"Bytes= 2-3 ,", 206, "23", "bytes 2-3/20"},
+      {"bytes=0-1,4-5", 200, whole, ""},
+      {"bytes=5-2", 200, whole, ""},
+      {"bytes=x-2", 200, whole, ""},
+      {"bytes=-", 200, whole, ""},
+      {"items=0-1", 200, whole, ""},
+      {"bytes=20-", 416, "", "bytes */20"},
+      {"bytes=-0", 416, "", "bytes */20"},
+      {"bytes=99999999999999999999999-", 416, "", "bytes */20"},
+  };
+  for (const Case& k : cases) {
+    auto request = NewRequest("GET", "/assets/r.txt");
+    request.headers.Add("Range", k.range);
+    const Response r = e_.Handle(std::move(request));
+    EXPECT_EQ(r.status, k.status) << k.range;
+    EXPECT_EQ(r.headers.Get("Content-Range"), k.contentRange) << k.range;
+    EXPECT_EQ(r.headers.Get("Accept-Ranges"), "bytes") << k.range;
+    if (k.status != 416) {
+      EXPECT_EQ(r.body, k.body) << k.range;
+      EXPECT_EQ(r.headers.Get("Content-Type"), "text/plain; charset=utf-8") << k.range;
+    }
+  }
+  // A range of another version of the file is not served.
+  const std::string modified = Send(e_, "GET", "/assets/r.txt").headers.Get("Last-Modified");
+  for (const auto& [ifRange, status] : std::vector<std::pair<std::string, int>>{
+           {modified, 206}, {"Mon, 01 Jan 2001 00:00:00 GMT", 200}, {"\"etag\"", 200}}) {
+    auto request = NewRequest("GET", "/assets/r.txt");
+    request.headers.Add("Range", "bytes=0-9");
+    request.headers.Add("If-Range", ifRange);
+    EXPECT_EQ(e_.Handle(std::move(request)).status, status) << ifRange;
+  }
+}
+
 TEST_F(StaticFilesTest, IfModifiedSinceAnswers304) {
   const Response first = Send(e_, "GET", "/assets/css/ds.css");
   auto again = NewRequest("GET", "/assets/css/ds.css");

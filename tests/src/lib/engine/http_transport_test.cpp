@@ -315,15 +315,24 @@ TEST_F(EngineServer, BodiesAreReadAsFormsWithoutTheQuery) {
 }
 
 // Ranges are ignored: the whole file answers, never a part of it or of a 404 body.
-TEST_F(EngineServer, StaticHeadHasNoBodyAndRangesAnswerTheWholeFile) {
+// One range is answered as a part; several get the whole file.
+TEST_F(EngineServer, StaticHeadHasNoBodyAndOnlyASingleRangeIsAPart) {
   const auto head = Exchange(Port(), "HEAD", "/assets/a.css");
   EXPECT_EQ(head.status, 200);
   EXPECT_EQ(head.headers.Get("Content-Length"), "6");
   EXPECT_TRUE(head.body.empty());
+  const auto part = Exchange(Port(), "GET", "/assets/a.css", "Range: bytes=0-3\r\n");
+  EXPECT_EQ(part.status, 206);
+  EXPECT_EQ(part.body, "body");
+  EXPECT_EQ(part.headers.Get("Content-Length"), "4");
+  EXPECT_EQ(part.headers.Get("Content-Range"), "bytes 0-3/6");
+  const auto several = Exchange(Port(), "GET", "/assets/a.css", "Range: bytes=0-,0-,0-\r\n");
+  EXPECT_EQ(several.status, 200);
+  EXPECT_EQ(several.body, "body{}");
+  const auto past = Exchange(Port(), "GET", "/assets/a.css", "Range: bytes=6-\r\n");
+  EXPECT_EQ(past.status, 416);
+  EXPECT_EQ(past.headers.Get("Content-Range"), "bytes */6");
   for (const char* range : {"Range: bytes=0-3\r\n", "Range: bytes=0-,0-,0-\r\n"}) {
-    const auto whole = Exchange(Port(), "GET", "/assets/a.css", range);
-    EXPECT_EQ(whole.status, 200) << range;
-    EXPECT_EQ(whole.body, "body{}") << range;
     EXPECT_EQ(Exchange(Port(), "GET", "/assets/none.css", range).body, "404 page not found");
   }
 }

@@ -199,3 +199,40 @@ TEST(Codec, RefusesValuesOfTheWrongType) {
 }
 
 }  // namespace
+
+namespace {
+
+// A surrogate escape without its partner is read as U+FFFD; pairs, escaped backslashes and
+// other escapes are left as they are, and raw fields keep what was read.
+TEST(Codec, ReadsLoneSurrogateEscapesAsTheReplacementCharacter) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    std::string json;
+    std::string name;
+  };
+  const Case cases[] = {
+      {R"({"name":"lone\ud83cend"})", "lone" + fffd + "end"},
+      {R"({"name":"\uDF3F"})", fffd},
+      {R"({"name":"\ud83c\ud83c\udf3f"})", fffd + "\xF0\x9F\x8C\xBF"},
+      {R"({"name":"\udf3f\ud83c"})", fffd + fffd},
+      {R"({"name":"\ud83c\u0041"})", fffd + "A"},
+      {R"({"name":"\ud83c\udf3f"})", "\xF0\x9F\x8C\xBF"},
+      {R"({"name":"\\ud83c"})", "\\ud83c"},
+      {R"({"name":"a\\\ud83c\n"})", "a\\" + fffd + "\n"},
+      {R"({"n\ud800me":1,"name":"x\ud83c"})", "x" + fffd},
+  };
+  for (const Case& c : cases) {
+    Form f;
+    ASSERT_EQ(jsoner::TryDecode(c.json, f), nullptr) << c.json;
+    EXPECT_EQ(f.Name, c.name) << c.json;
+  }
+  Form raw;
+  jsoner::Decode(R"({"data":["\ud83c",1],"name":"\ud83c"})", raw);
+  EXPECT_EQ(raw.Data.Text, R"(["\uFFFD",1])");
+  EXPECT_EQ(jsoner::MendLoneSurrogates(R"({"name":"\ud83c\udf3f \\ud800 \n"})"), std::nullopt);
+  // Raw bytes that are not UTF-8 are still refused.
+  Form bytes;
+  EXPECT_NE(jsoner::TryDecode("{\"name\":\"\xED\xA0\xBC\"}", bytes), nullptr);
+}
+
+}  // namespace

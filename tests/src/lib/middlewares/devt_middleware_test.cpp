@@ -88,5 +88,25 @@ TEST_F(DevtMiddlewareTest, PagesStillAnswerWhenTheToolFailsOrIsDown) {
   EXPECT_EQ(response.body, R"({"message":"pong"})");
 }
 
+// The tool's answer is not used: one without an id still took the report.
+TEST_F(DevtMiddlewareTest, OnlyAReportTheToolDidNotTakeIsWarnedAbout) {
+  struct Case {
+    int status;
+    std::string answer;
+    bool warned;
+  };
+  for (const Case& k : {Case{200, "{}", false}, Case{200, R"({"id":""})", false},
+                        Case{200, R"({"id":"r2","other":1})", false}, Case{500, "{}", true},
+                        Case{200, "not json", true}}) {
+    tool_.AnswerWith(k.status, k.answer);
+    ::testing::internal::CaptureStdout();
+    const auto response = engine_->Handle(Req("GET", "/ping"));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(out.find("Cannot send log report to devt") != std::string::npos, k.warned)
+        << k.status << " " << k.answer << "\n" << out;
+  }
+}
+
 }  // namespace
 }  // namespace middlewares

@@ -147,6 +147,8 @@ struct RecoveryNoEntityRoute : router::Mountable {
     const auto fail = [](engine::Context&) { lib::Poe(erro::N("No entity")->KV("id", "999")); };
     engine.GET("/test/no-entity", fail);
     engine.POST("/test/no-entity", fail);
+    // What a delete of an id that names nothing raises: a bare text.
+    engine.POST("/test/bare-text", [](engine::Context&) { erro::P("No entity"); });
   }
 };
 
@@ -202,6 +204,14 @@ TEST(RecoveryMiddlewareTest, DevelopmentAnswersTheErrorPageWithoutSecrets) {
   }
   for (const std::string env : {"prod", "test"}) {
     const auto response = recoveryFailedRequest(env, recoveryRequestWithTokens("GET", ""));
+    EXPECT_EQ(response.status, 500) << env;
+    EXPECT_EQ(response.body, "") << env;
+  }
+}
+
+TEST(RecoveryMiddlewareTest, ABareTextAnswersABare500EvenInDevelopment) {
+  for (const std::string env : {"dev", "test", "prod"}) {
+    const auto response = recoveryFailedRequest(env, engine::NewRequest("POST", "/test/bare-text"));
     EXPECT_EQ(response.status, 500) << env;
     EXPECT_EQ(response.body, "") << env;
   }

@@ -76,6 +76,7 @@ TEST(DeleteStepsTest, AnAbsentOrEmptyIdRaisesNoEntityAndDeletesNothing) {
         ADD_FAILURE() << E::kTable << " deleted '" << missing << "'";
       } catch (const fault::Raised& raised) {
         EXPECT_EQ(std::string(raised.what()), "No entity");
+        EXPECT_FALSE(raised.IsError());
       }
     }
   });

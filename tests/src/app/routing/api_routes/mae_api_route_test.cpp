@@ -83,6 +83,18 @@ TEST_F(MaeApiRouteTest, BodiesTakeTheirNaturalJsonTypes) {
       << plant.body;
 }
 
+// What a script sends when it cuts a text inside an emoji: the lone half is kept as U+FFFD.
+// Raw bytes that are not UTF-8 are still refused.
+TEST_F(MaeApiRouteTest, ALoneSurrogateEscapeIsStoredAsTheReplacementCharacter) {
+  const auto r = world_.Post("/api/v1/create-user", R"({"name":"lone\ud83cend"})");
+  ASSERT_EQ(r.status, 200) << r.body;
+  std::string name;
+  world_.c.SqlDb->QueryRow(ctx::Background(), "SELECT name FROM users", {}).Scan({&name});
+  EXPECT_EQ(name, "lone\xEF\xBF\xBD" "end");
+  EXPECT_EQ(world_.Post("/api/v1/create-user", "{\"name\":\"lone\xED\xA0\xBC" "end\"}").status, 400);
+  EXPECT_EQ(world_.Count("users"), 1);
+}
+
 TEST_F(MaeApiRouteTest, TextsAreEscapedForHtmlInTheAnswer) {
   const auto r = world_.Post("/api/v1/create-garden", R"({"name":"<x>&"})");
   ASSERT_EQ(r.status, 200);

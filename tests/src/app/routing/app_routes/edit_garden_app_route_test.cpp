@@ -28,3 +28,15 @@ TEST(EditGardenAppRouteTest, MissingGardenShowsTheErrorPageOnlyInDevelopment) {
     EXPECT_EQ(Occurrences(res.body, token), 0);
   }
 }
+
+// Deleting a garden that is not there raises a bare text, not an error value: no environment,
+// the development one included, answers more than a bare 500.
+TEST(EditGardenAppRouteTest, DeletingAMissingGardenAnswersABare500EvenInDevelopment) {
+  for (const std::string env : {"dev", "test", "prod"}) {
+    app_routes::testing::LoggedInApp app(env);
+    const auto res = app.Send("POST", "/app/delete-garden?id=999");
+    EXPECT_EQ(res.status, 500) << env;
+    EXPECT_EQ(res.body, "") << env;
+    EXPECT_FALSE(res.headers.Has("Content-Type")) << env << res.headers.Get("Content-Type");
+  }
+}

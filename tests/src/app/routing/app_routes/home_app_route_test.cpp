@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/src/app/routing/app_routes/app_stage.hpp"
+#include "tests/src/app/routing/app_routes/logged_in_app.hpp"
 #include "tests/src/srv/sections/home/card_markup.hpp"
 
 namespace app_routes {
@@ -137,6 +138,18 @@ TEST(HomeAppRouteEnvTest, TheTestEnvironmentWithAProjectShowsTheDebugWidgetButNo
   const auto login = stage.Send("GET", "/auth/app-login");
   EXPECT_EQ(login.status, 200);
   EXPECT_EQ(login.body.find("Quick Debug"), std::string::npos);
+}
+
+// A project file of the development tool that names no project still lets pages be built: the
+// task link carries an empty project id.
+TEST(HomeAppRouteDevToolTest, AProjectFileWithoutAnIdGivesAnEmptyOneInTheTaskLink) {
+  for (const std::string env : {"dev", "test"}) {
+    testing::LoggedInApp app(env, "{}");
+    const auto page = app.Get("/app");
+    ASSERT_EQ(page.status, 200) << env << page.body.substr(0, 300);
+    EXPECT_NE(page.body.find("/app/new-task?form[sync_id]=&amp;form[uid]="), std::string::npos)
+        << env;
+  }
 }
 
 }  // namespace

@@ -34,11 +34,13 @@ struct LoggedInApp {
   std::unique_ptr<engine::Engine> engine;
   std::string cookie;
 
-  // env "dev" also gets the development tool's project file; its reports go to a closed port.
-  explicit LoggedInApp(const std::string& env = "prod") {
+  // Every environment gets the development tool's project file (projectFile); in "dev" the
+  // reports go to a closed port.
+  explicit LoggedInApp(const std::string& env = "prod",
+                       const std::string& projectFile = R"({"sync_id":"pages"})") {
     os->Env["ENV"] = env;
     os->Env["DEVT_URL"] = "http://127.0.0.1:1";
-    os->Files["/nonexistent-tavoro-root/dremlo.json"] = R"({"sync_id":"pages"})";
+    os->Files["/nonexistent-tavoro-root/dremlo.json"] = projectFile;
     c.OperatingSystemInterface = os;
     c.Sql = std::make_shared<sql_test::RecordingSql>(file.Path());
     c.BuildContainer(env);
