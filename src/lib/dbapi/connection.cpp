@@ -43,8 +43,8 @@ void StatementCloser::operator()(sqlite3_stmt* s) const {
 }
 
 std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn,
-                                                                        Role role,
-                                                                        int busyTimeoutMs) {
+                                                                         Role role,
+                                                                         int busyTimeoutMs) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                     (role == Role::Writer ? SQLITE_OPEN_CREATE : 0);

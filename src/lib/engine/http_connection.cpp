@@ -103,8 +103,7 @@ Response PlainAnswer(int status) {
 
 // Requests of these methods only read, so they never wait for the writing connection.
 bool OnlyReads(http::verb method) {
-  return method == http::verb::get || method == http::verb::head ||
-         method == http::verb::options;
+  return method == http::verb::get || method == http::verb::head || method == http::verb::options;
 }
 
 bool AnsweredOnLoop(const http::request<http::string_body>& message,

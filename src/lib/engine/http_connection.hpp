@@ -58,7 +58,8 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void OnBody(boost::beast::error_code ec);
   void Answer();
   // Runs on a worker: the answer of the handler, or none for a malformed multipart body.
-  std::optional<Response> Handle(boost::beast::http::request<boost::beast::http::string_body> message) const;
+  std::optional<Response> Handle(
+      boost::beast::http::request<boost::beast::http::string_body> message) const;
   void Write(Response response, bool keepAlive, bool head);
   void Fail(int status);
   void Close();

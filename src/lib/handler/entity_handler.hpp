@@ -41,10 +41,9 @@ struct EntityHandler {
   }
 
   // Writes the named fields (all of them for an empty list) and the update time.
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(const ctx::Context& c,
-                                                              dbapi::Tx& tx,
-                                                              std::shared_ptr<E> e,
-                                                              std::vector<std::string> fields) const {
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(
+      const ctx::Context& c, dbapi::Tx& tx, std::shared_ptr<E> e,
+      std::vector<std::string> fields) const {
     HandlerMod m;
     m.Fields = std::move(fields);
     setColumns(m, *e);

@@ -37,8 +37,7 @@ std::pair<std::shared_ptr<typename EntityHandler::Entity>, fault::ErrorPtr> Upda
     std::shared_ptr<typename EntityHandler::Entity> e, std::vector<std::string> fields,
     const std::shared_ptr<mdl::Event>& event) {
   auto err = entities.Handler->InTx(c, [&](dbapi::Tx& tx) -> fault::ErrorPtr {
-    if (auto [updated, updateErr] = entities.UpdateFields(c, tx, e, std::move(fields));
-        updateErr) {
+    if (auto [updated, updateErr] = entities.UpdateFields(c, tx, e, std::move(fields)); updateErr) {
       return updateErr;
     }
     event->ResourceId = e->Id;

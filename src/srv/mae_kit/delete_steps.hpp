@@ -18,8 +18,8 @@ maestro::StepAnswer DeleteEntity(const ctx::Context& c, In& in, Out& out, const 
   auto [entity, found, readErr] = fetcher.FindOneById(c, in.Request.Id, &mod);
   if (readErr) return {false, std::move(readErr)};
   if (!found) lib::Panic("No entity");
-  auto err = entities.Handler->InTx(
-      c, [&](dbapi::Tx& tx) { return entities.Delete(c, tx, entity); });
+  auto err =
+      entities.Handler->InTx(c, [&](dbapi::Tx& tx) { return entities.Delete(c, tx, entity); });
   if (err) return {false, std::move(err)};
   m.AddSuccessMessage(out.Extra, "Deleted");
   return {true, nullptr};
