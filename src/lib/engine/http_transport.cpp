@@ -93,7 +93,7 @@ struct HttpTransport::Impl {
       }
       // Past the limit a connection is closed at once rather than left waiting in the backlog.
       if (host.open.load() < host.options.maxConnections) {
-        // Started on its own loop, which from now on is the only thread that touches it.
+        // Started on its own loop, which from now on is the only thread that touches its socket.
         asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
           connection->Start();
         });
