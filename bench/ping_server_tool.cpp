@@ -27,14 +27,16 @@ std::string randomKey() {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: ping_server_tool PORT [THREADS]\n";
+    std::cerr << "usage: ping_server_tool PORT [LOOPS]\n";
     return 2;
   }
   engine::SetMode(engine::Mode::Release);
   engine::ServerOptions options;
-  if (argc > 2) options.threads = static_cast<std::size_t>(std::atoi(argv[2]));
+  if (argc > 2) options.loops = static_cast<std::size_t>(std::atoi(argv[2]));
   // The idle-connection run holds 10,000 connections besides wrk's own.
   options.maxConnections = 20'000;
+  // As the application does: the health check never waits on anything.
+  options.loopPaths = {"/ping"};
 
   middlewares::JwtSettings settings;
   settings.Key = randomKey();

@@ -43,7 +43,8 @@ void StatementCloser::operator()(sqlite3_stmt* s) const {
 }
 
 std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn,
-                                                                        Role role) {
+                                                                         Role role,
+                                                                         int busyTimeoutMs) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                     (role == Role::Writer ? SQLITE_OPEN_CREATE : 0);
@@ -54,7 +55,7 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
     return {nullptr, fault::NewPlain(why)};
   }
   // Another process may hold the file for a moment; wait instead of failing at once.
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, busyTimeoutMs);
   if (role == Role::Reader) {
     // A reader that is handed a write by mistake refuses it instead of writing past the writer.
     sqlite3_exec(db, "PRAGMA query_only=1;", nullptr, nullptr, nullptr);
@@ -75,6 +76,10 @@ Connection::~Connection() {
 fault::ErrorPtr Connection::Failure(int code) const {
   (void)code;
   return fault::NewPlain(sqlite3_errmsg(db_));
+}
+
+void Connection::SetBusyTimeout(int ms) {
+  sqlite3_busy_timeout(db_, ms);
 }
 
 bool Connection::ReadersMayJoin() const {

@@ -27,8 +27,12 @@ class Connection {
  public:
   // The writer makes the file and sets its journal; a reader only reads an existing file.
   enum class Role { Writer, Reader };
-  static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(const std::string& dsn,
-                                                                      Role role = Role::Writer);
+  // How long a statement waits for a lock that another connection or process holds before it
+  // fails with "database is locked".
+  static constexpr int kBusyTimeoutMs = 5000;
+
+  static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(
+      const std::string& dsn, Role role = Role::Writer, int busyTimeoutMs = kBusyTimeoutMs);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -40,6 +44,7 @@ class Connection {
   // Prepares (or reuses), binds and runs a statement that returns no rows.
   std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
   fault::ErrorPtr Failure(int code) const;
+  void SetBusyTimeout(int ms);
   // Whether other connections may read the same data beside this one without waiting for its
   // writes: a database file (not one in memory) with a write-ahead log.
   bool ReadersMayJoin() const;

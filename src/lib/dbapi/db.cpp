@@ -42,10 +42,21 @@ std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Db::Open(const std::string& driv
   return {std::make_shared<Db>(driver, dsn), nullptr};
 }
 
+void Db::SetBusyTimeout(int ms) {
+  std::lock_guard lock(mu_);
+  busyTimeoutMs_ = ms;
+  if (conn_) conn_->SetBusyTimeout(ms);
+}
+
 std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
+  if (txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+    return {ConnectionLease(),
+            fault::NewPlain("sql: the connection is held by a transaction of this thread: run "
+                            "the statement in that transaction")};
+  }
   std::unique_lock lock(mu_);
   if (!conn_) {
-    auto [conn, err] = Connection::Open(dsn_);
+    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_);
     if (err) return {ConnectionLease(), err};
     conn_ = std::move(conn);
     // The writer has set the journal first, so a reader never meets the file half set up.
@@ -108,6 +119,7 @@ std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Db::Begin() {
   if (err) return {nullptr, err};
   if (auto [res, beginErr] = lease.Conn()->Exec("BEGIN", {}); beginErr)
     return {nullptr, beginErr};
+  txThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
   return {std::unique_ptr<Tx>(new Tx(*this, std::move(lease))), nullptr};
 }
 
@@ -159,6 +171,7 @@ fault::ErrorPtr Tx::finish(const char* text) {
   // the connection.
   if (err && std::string_view(text) == "COMMIT") lease_.Conn()->Exec("ROLLBACK", {});
   done_ = true;
+  db_.txThread_.store(std::thread::id(), std::memory_order_relaxed);
   lease_.Release();
   return err;
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ using Trace = std::function<void(std::string_view text, const std::vector<Value>
 // began. A read keeps its connection until its rows are closed.
 class Db {
  public:
-  // As many reads at once as the server has loops.
+  // As many reads at once as the server has workers for requests that read.
   static constexpr int kReadConnections = 8;
 
   // Only "sqlite3" is known; any other driver fails here.
@@ -61,12 +62,16 @@ class Db {
   void SetMaxOpenConns(int n) { maxOpen_ = n; }
   int MaxOpenConns() const { return maxOpen_; }
   void SetTrace(Trace trace) { trace_ = std::move(trace); }
+  // How long a write waits for a lock held elsewhere (another process) before it fails.
+  void SetBusyTimeout(int ms);
 
   std::pair<Rows, fault::ErrorPtr> Query(const std::string& text, const std::vector<Value>& args);
   Row QueryRow(const std::string& text, const std::vector<Value>& args);
   std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
   std::pair<Stmt, fault::ErrorPtr> Prepare(const std::string& text);
-  // A transaction holds the connection until it commits or rolls back.
+  // A transaction holds the connection until it commits or rolls back. Meanwhile a statement
+  // of its thread that asks for the connection outside it fails at once instead of waiting
+  // for ever.
   std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Begin();
 
   Db(std::string driver, std::string dsn) : driver_(std::move(driver)), dsn_(std::move(dsn)) {}
@@ -87,6 +92,9 @@ class Db {
   std::string dsn_;
   int maxOpen_ = 0;
   Trace trace_;
+  int busyTimeoutMs_ = Connection::kBusyTimeoutMs;
+  // The thread whose transaction holds the writing connection, if any.
+  std::atomic<std::thread::id> txThread_{};
   std::mutex mu_;
   std::unique_ptr<Connection> conn_;
   std::unique_ptr<ReadPool> readers_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/error.hpp>
@@ -100,6 +101,25 @@ Response PlainAnswer(int status) {
   return answer;
 }
 
+// Requests of these methods only read, so they never wait for the writing connection.
+bool OnlyReads(http::verb method) {
+  return method == http::verb::get || method == http::verb::head || method == http::verb::options;
+}
+
+bool AnsweredOnLoop(const http::request<http::string_body>& message,
+                    const std::vector<std::string>& loopPaths) {
+  if (message.method() != http::verb::get && message.method() != http::verb::head) return false;
+  const std::string_view target = message.target();
+  const std::string_view path = target.substr(0, target.find('?'));
+  return std::find(loopPaths.begin(), loopPaths.end(), path) != loopPaths.end();
+}
+
+Response BusyAnswer(int retryAfterSeconds) {
+  Response answer = PlainAnswer(503);
+  answer.headers.Add("Retry-After", std::to_string(retryAfterSeconds));
+  return answer;
+}
+
 }  // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host)
@@ -182,6 +202,9 @@ void HttpConnection::ParseHead(std::size_t headSize) {
   beast::error_code ec;
   const std::size_t used = parser_->put(asio::buffer(head.data(), head.size()), ec);
   if (ec || !parser_->is_header_done()) {
+    // The body limit in force while the head is read is the largest of all: a declared length
+    // above it is refused like any other body over its limit.
+    if (ec == http::error::body_limit) return Fail(413);
     return Fail(ec == http::error::header_limit ? 431 : 400);
   }
   buffer_.consume(used);
@@ -233,21 +256,38 @@ void HttpConnection::Answer() {
   const bool keepAlive = message.keep_alive();
   const bool head = message.method() == http::verb::head;
   version_ = message.version();
+  if (AnsweredOnLoop(message, host_.options.loopPaths)) {
+    auto response = Handle(std::move(message));
+    if (!response) return Fail(400);
+    return Write(std::move(*response), keepAlive, head);
+  }
+  WorkerPool& workers = OnlyReads(message.method()) ? *host_.readers : *host_.writers;
+  const bool taken = workers.TrySubmit(
+      [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
+        auto response = self->Handle(std::move(message));
+        asio::post(self->stream_.get_executor(),
+                   [self, response = std::move(response), keepAlive, head]() mutable {
+                     if (!response) return self->Fail(400);
+                     self->Write(std::move(*response), keepAlive, head);
+                   });
+      });
+  if (!taken) Write(BusyAnswer(host_.options.retryAfterSeconds), keepAlive, head);
+}
+
+std::optional<Response> HttpConnection::Handle(http::request<http::string_body> message) const {
   const bool multipart = MediaType(message[http::field::content_type]) == kMultipart;
   Request request = ToRequest(std::move(message), remoteAddr_, remotePort_);
   if (multipart) {
     const auto boundary = MultipartBoundary(request.headers.Get("Content-Type"));
     auto parts = boundary ? ReadMultipart(request.body, *boundary) : std::nullopt;
-    if (!parts) return Fail(400);
+    if (!parts) return std::nullopt;
     request.parts = std::move(*parts);
   }
-  Response response;
   try {
-    response = host_.handler(std::move(request));
+    return host_.handler(std::move(request));
   } catch (...) {
-    response = PlainAnswer(500);
+    return PlainAnswer(500);
   }
-  Write(std::move(response), keepAlive, head);
 }
 
 void HttpConnection::Write(Response response, bool keepAlive, bool head) {

@@ -18,21 +18,25 @@
 #include "src/lib/engine/request.hpp"
 #include "src/lib/engine/response.hpp"
 #include "src/lib/engine/server_options.hpp"
+#include "src/lib/engine/worker_pool.hpp"
 
 namespace engine {
 
-// What every connection of one server shares: the handler, the limits and the count of open
-// connections.
+// What every connection of one server shares: the handler, the limits, the count of open
+// connections and the workers that run the handler.
 struct ConnectionHost {
   std::function<Response(Request)> handler;
   ServerOptions options;
   std::atomic<std::size_t> open{0};
+  std::unique_ptr<WorkerPool> readers;
+  std::unique_ptr<WorkerPool> writers;
 };
 
-// One accepted socket: reads requests one after another (pipelined ones in order), runs each
-// through the handler and writes its answer. While it waits for bytes it holds no thread. A
-// request that breaks a limit or the message rules is answered with its 4xx and the
-// connection closes.
+// One accepted socket: reads requests one after another (pipelined ones in order), hands each
+// to a worker that runs the handler, and writes its answer back from its loop. While it waits
+// for bytes or for its handler it holds no thread. A request that breaks a limit or the message
+// rules is answered with its 4xx and the connection closes; one that finds no room with the
+// workers is answered 503.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
   HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
@@ -53,6 +57,9 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
   void ReadBody();
   void OnBody(boost::beast::error_code ec);
   void Answer();
+  // Runs on a worker: the answer of the handler, or none for a malformed multipart body.
+  std::optional<Response> Handle(
+      boost::beast::http::request<boost::beast::http::string_body> message) const;
   void Write(Response response, bool keepAlive, bool head);
   void Fail(int status);
   void Close();

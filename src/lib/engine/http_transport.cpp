@@ -61,14 +61,20 @@ struct HttpTransport::Impl {
 
   explicit Impl(const ServerOptions& options) {
     host.options = options;
-    // One event loop per thread: a connection lives on one loop, so its handlers never need a
-    // lock or a hand-off, and a blocking handler holds up only the connections of its loop.
-    const std::size_t threads = std::max<std::size_t>(1, options.threads);
-    for (std::size_t i = 0; i < threads; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+    host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
+    host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth);
+    // One event loop per thread: a connection lives on one loop, so its socket never needs a
+    // lock; its handlers run on the workers and hand their answers back to the loop.
+    const std::size_t loops =
+        options.loops > 0 ? options.loops : std::max(1u, std::thread::hardware_concurrency());
+    for (std::size_t i = 0; i < loops; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
     acceptor = std::make_unique<tcp::acceptor>(*ios.front());
     retry = std::make_unique<asio::steady_timer>(*ios.front());
   }
   ~Impl() {
+    // The workers end first: their jobs hold connections whose sockets belong to the loops.
+    host.readers.reset();
+    host.writers.reset();
     retry.reset();
     acceptor.reset();
     // Connections still queued go first, while every context still exists.
@@ -87,7 +93,7 @@ struct HttpTransport::Impl {
       }
       // Past the limit a connection is closed at once rather than left waiting in the backlog.
       if (host.open.load() < host.options.maxConnections) {
-        // Started on its own loop, which from now on is the only thread that touches it.
+        // Started on its own loop, which from now on is the only thread that touches its socket.
         asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
           connection->Start();
         });

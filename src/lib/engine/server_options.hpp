@@ -1,15 +1,31 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 // Connection handling of the socket server. Connections wait for bytes without holding a
-// thread. Each thread runs one event loop that reads, handles and writes the requests of the
-// connections given to it; handlers may block (database, files), so there are many more
-// threads than cores, and a blocking handler holds up only the connections of its own loop.
+// thread. A few event loops (one per core) read and write the sockets and never run a handler:
+// handlers may block (database, files), so they run on workers. Requests that only read (GET,
+// HEAD, OPTIONS) go to the read workers, as many as the database has reading connections;
+// every other request goes to the write workers, in arrival order, so requests that wait for
+// the one writing connection wait in a queue and hold one thread, not one each, and never hold
+// up the reads. A request that finds its workers busy and their queue full is answered 503.
 struct ServerOptions {
-  std::size_t threads = 64;
+  // Event loops; 0: one per core.
+  std::size_t loops = 0;
+  std::size_t readWorkers = 8;
+  std::size_t writeWorkers = 1;
+  // Requests that may wait for a worker, per kind of worker.
+  std::size_t queueDepth = 1024;
+  // The Retry-After of a 503 answer.
+  int retryAfterSeconds = 1;
+  // Paths whose GET and HEAD requests the loop answers itself, without the hand-off to a
+  // worker: only for handlers (middleware included) that never wait on anything (a health
+  // check), since the loop's other connections wait for them.
+  std::vector<std::string> loopPaths;
   // Request line and header fields together, and the number of header lines.
   std::size_t maxHeadBytes = std::size_t{16} << 10;
   std::size_t maxHeaderLines = 100;

@@ -21,46 +21,45 @@ struct EntityHandler {
   std::shared_ptr<handler::Handler> Handler;
   std::shared_ptr<table::Table<E>> Table;
 
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Create(const ctx::Context& c, std::shared_ptr<E> e,
-                                                        HandlerMod* mod = nullptr) const {
-    HandlerMod m = modDefaulting(mod);
+  // Every write joins a transaction, which the caller names: there is no write beside it, so
+  // a write inside a transaction cannot wait for the connection that transaction holds.
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Create(const ctx::Context& c, dbapi::Tx& tx,
+                                                        std::shared_ptr<E> e) const {
+    HandlerMod m;
     setColumns(m, *e);
     setUtilities(m, "create");
     m.Table = Table->Name();
-    auto [id, affected, err] = Handler->Create(c, m);
+    auto [id, affected, err] = Handler->Create(c, tx, m);
     if (err) return {nullptr, err};
     e->Id = id;
     return {std::move(e), nullptr};
   }
 
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Update(const ctx::Context& c, std::shared_ptr<E> e,
-                                                        HandlerMod* mod = nullptr) const {
-    HandlerMod m = modDefaulting(mod);
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Update(const ctx::Context& c, dbapi::Tx& tx,
+                                                        std::shared_ptr<E> e) const {
+    return UpdateFields(c, tx, std::move(e), {});
+  }
+
+  // Writes the named fields (all of them for an empty list) and the update time.
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(
+      const ctx::Context& c, dbapi::Tx& tx, std::shared_ptr<E> e,
+      std::vector<std::string> fields) const {
+    HandlerMod m;
+    m.Fields = std::move(fields);
     setColumns(m, *e);
     setUtilities(m, "update");
     m.Table = Table->Name();
     m.Id = e->Id;
-    auto [affected, err] = Handler->Update(c, m);
+    auto [affected, err] = Handler->Update(c, tx, m);
     if (err) return {nullptr, err};
     return {std::move(e), nullptr};
   }
 
-  // Writes the named fields (all of them for an empty list) and the update time.
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> UpdateFields(const ctx::Context& c,
-                                                              std::shared_ptr<E> e,
-                                                              std::vector<std::string> fields,
-                                                              HandlerMod* mod = nullptr) const {
-    HandlerMod m = modDefaulting(mod);
-    m.Fields = std::move(fields);
-    return Update(c, std::move(e), &m);
-  }
-
-  fault::ErrorPtr Delete(const ctx::Context& c, const std::shared_ptr<E>& e,
-                         HandlerMod* mod = nullptr) const {
-    HandlerMod m = modDefaulting(mod);
+  fault::ErrorPtr Delete(const ctx::Context& c, dbapi::Tx& tx, const std::shared_ptr<E>& e) const {
+    HandlerMod m;
     m.Table = Table->Name();
     m.Id = e->Id;
-    return Handler->Delete(c, m).second;
+    return Handler->Delete(c, tx, m).second;
   }
 
   template <typename Self>
@@ -70,8 +69,6 @@ struct EntityHandler {
   }
 
  private:
-  static HandlerMod modDefaulting(const HandlerMod* mod) { return mod ? *mod : HandlerMod{}; }
-
   void setColumns(HandlerMod& m, const E& e) const {
     const auto& fields = Table->Fields();
     const auto values = Table->EntityToValues(e);

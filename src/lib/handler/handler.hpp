@@ -25,19 +25,21 @@ struct Handler {
   std::shared_ptr<spy::Spy> Spy;
   std::shared_ptr<clocks::Time> Time;
 
-  // (new id, rows affected, failure).
+  // Each write joins the transaction it is given. (new id, rows affected, failure).
   std::tuple<std::string, std::int64_t, fault::ErrorPtr> Create(const ctx::Context& c,
+                                                                dbapi::Tx& tx,
                                                                 const HandlerMod& mod) const;
-  std::pair<std::int64_t, fault::ErrorPtr> Update(const ctx::Context& c,
+  std::pair<std::int64_t, fault::ErrorPtr> Update(const ctx::Context& c, dbapi::Tx& tx,
                                                   const HandlerMod& mod) const;
-  std::pair<std::int64_t, fault::ErrorPtr> Delete(const ctx::Context& c,
+  std::pair<std::int64_t, fault::ErrorPtr> Delete(const ctx::Context& c, dbapi::Tx& tx,
                                                   const HandlerMod& mod) const;
 
-  // Runs the writes of `writes` in one transaction on the one connection: all are kept when it
-  // returns no failure, none otherwise. The writes join it through HandlerMod::Tx and must not
-  // read through the fetchers meanwhile (the connection is the transaction's).
+  // Runs `writes` in one transaction on the one writing connection: all are kept when it
+  // returns no failure, none otherwise. Writes happen only inside it, each given the
+  // transaction; a write cannot be made beside it, so none can wait for the connection that
+  // the transaction holds.
   fault::ErrorPtr InTx(const ctx::Context& c,
-                       const std::function<fault::ErrorPtr(dbapi::Tx*)>& writes) const;
+                       const std::function<fault::ErrorPtr(dbapi::Tx&)>& writes) const;
 
   // The positions of the requested names among the fields, in request order; unknown names are
   // skipped, a name given twice counts twice.

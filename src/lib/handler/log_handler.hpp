@@ -15,14 +15,13 @@ struct LogHandler {
   std::shared_ptr<handler::Handler> Handler;
   std::shared_ptr<table::Table<E>> Table;
 
-  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Create(const ctx::Context& c, std::shared_ptr<E> e,
-                                                        HandlerMod* mod = nullptr) const {
-    return writer().Create(c, std::move(e), mod);
+  std::pair<std::shared_ptr<E>, fault::ErrorPtr> Create(const ctx::Context& c, dbapi::Tx& tx,
+                                                        std::shared_ptr<E> e) const {
+    return writer().Create(c, tx, std::move(e));
   }
   // Raises the failure unchanged.
-  std::shared_ptr<E> MustCreate(const ctx::Context& c, std::shared_ptr<E> e,
-                                HandlerMod* mod = nullptr) const {
-    auto [created, err] = Create(c, std::move(e), mod);
+  std::shared_ptr<E> MustCreate(const ctx::Context& c, dbapi::Tx& tx, std::shared_ptr<E> e) const {
+    auto [created, err] = Create(c, tx, std::move(e));
     lib::Poe(err);
     return created;
   }

@@ -24,7 +24,11 @@ void setMode(const std::string& env) {
 std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   const std::string env = config::Config::RunModeOf(*OperatingSystemInterface, c);
   setMode(env);
-  auto app = std::make_unique<engine::Engine>();
+  engine::ServerOptions options;
+  // The health check touches neither the database nor a file: the loops answer it themselves,
+  // so it answers even while every worker waits on the database.
+  options.loopPaths = {"/ping"};
+  auto app = std::make_unique<engine::Engine>(options);
   // The access log outlives this call; it keeps its own references to the services it uses.
   auto self = std::make_shared<const RootRouter>(*this);
   app->Use(engine::AccessLogger([self](std::string_view line) { self->Write(line); }));

@@ -19,12 +19,10 @@ std::pair<std::shared_ptr<typename EntityHandler::Entity>, fault::ErrorPtr> Crea
     const EntityHandler& entities, const EventHandler& events, const ctx::Context& c,
     std::shared_ptr<typename EntityHandler::Entity> e, const std::shared_ptr<mdl::Event>& event) {
   const std::string idBefore = e->Id;
-  auto err = entities.Handler->InTx(c, [&](dbapi::Tx* tx) -> fault::ErrorPtr {
-    handler::HandlerMod write{tx};
-    if (auto [created, createErr] = entities.Create(c, e, &write); createErr) return createErr;
+  auto err = entities.Handler->InTx(c, [&](dbapi::Tx& tx) -> fault::ErrorPtr {
+    if (auto [created, createErr] = entities.Create(c, tx, e); createErr) return createErr;
     event->ResourceId = e->Id;
-    handler::HandlerMod record{tx};
-    return events.Create(c, event, &record).second;
+    return events.Create(c, tx, event).second;
   });
   if (err) {
     e->Id = idBefore;
@@ -38,15 +36,12 @@ std::pair<std::shared_ptr<typename EntityHandler::Entity>, fault::ErrorPtr> Upda
     const EntityHandler& entities, const EventHandler& events, const ctx::Context& c,
     std::shared_ptr<typename EntityHandler::Entity> e, std::vector<std::string> fields,
     const std::shared_ptr<mdl::Event>& event) {
-  auto err = entities.Handler->InTx(c, [&](dbapi::Tx* tx) -> fault::ErrorPtr {
-    handler::HandlerMod write{tx};
-    if (auto [updated, updateErr] = entities.UpdateFields(c, e, std::move(fields), &write);
-        updateErr) {
+  auto err = entities.Handler->InTx(c, [&](dbapi::Tx& tx) -> fault::ErrorPtr {
+    if (auto [updated, updateErr] = entities.UpdateFields(c, tx, e, std::move(fields)); updateErr) {
       return updateErr;
     }
     event->ResourceId = e->Id;
-    handler::HandlerMod record{tx};
-    return events.Create(c, event, &record).second;
+    return events.Create(c, tx, event).second;
   });
   if (err) return {nullptr, err};
   return {std::move(e), nullptr};

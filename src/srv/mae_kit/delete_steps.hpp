@@ -19,7 +19,9 @@ maestro::StepAnswer DeleteEntity(const ctx::Context& c, In& in, Out& out, const 
   if (readErr) return {false, std::move(readErr)};
   // A bare text, not an error value: like a misuse, it answers a bare 500 everywhere.
   if (!found) erro::P("No entity");
-  if (auto err = entities.Delete(c, entity)) return {false, std::move(err)};
+  auto err =
+      entities.Handler->InTx(c, [&](dbapi::Tx& tx) { return entities.Delete(c, tx, entity); });
+  if (err) return {false, std::move(err)};
   m.AddSuccessMessage(out.Extra, "Deleted");
   return {true, nullptr};
 }

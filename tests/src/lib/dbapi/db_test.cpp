@@ -165,3 +165,35 @@ TEST(DbTest, ADatabaseInMemoryKeepsToOneConnection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write held up by a lock of another connection (another process) waits out the busy
+// timeout, fails without writing, and the next write after the lock is gone succeeds; a write
+// made beside its own thread's transaction fails at once instead of waiting for ever.
+TEST(DbTest, LockedWritesFailAfterTheBusyTimeoutAndTheNextOnesSucceed) {
+  DbFileFixture f;
+  f.exec("INSERT INTO users(name) VALUES ('before')");
+  f.db->SetBusyTimeout(50);
+  auto [holder, openErr] = dbapi::Db::Open("sqlite3", f.file.Path());
+  ASSERT_EQ(openErr, nullptr);
+  auto [held, holdErr] = holder->Begin();
+  ASSERT_EQ(holdErr, nullptr);
+  ASSERT_EQ(held->Exec("INSERT INTO users(name) VALUES ('holder')", {}).second, nullptr);
+
+  EXPECT_NE(f.db->Exec("INSERT INTO users(name) VALUES ('refused')", {}).second, nullptr);
+  // Reads go on beside the lock.
+  EXPECT_EQ(f.count(*f.db, "users"), 1);
+  ASSERT_EQ(held->Rollback(), nullptr);
+  f.exec("INSERT INTO users(name) VALUES ('after')");
+  EXPECT_EQ(f.count(*f.db, "users"), 2);
+
+  auto [tx, beginErr] = f.db->Begin();
+  ASSERT_EQ(beginErr, nullptr);
+  EXPECT_NE(f.db->Exec("INSERT INTO users(name) VALUES ('beside')", {}).second, nullptr);
+  ASSERT_EQ(tx->Commit(), nullptr);
+  f.exec("INSERT INTO users(name) VALUES ('later')");
+  EXPECT_EQ(f.count(*f.db, "users"), 3);
+}
+
+}  // namespace

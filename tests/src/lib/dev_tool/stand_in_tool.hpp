@@ -57,7 +57,7 @@ class StandInTool {
 
  private:
   std::unique_ptr<engine::Engine> server_ =
-      std::make_unique<engine::Engine>(engine::ServerOptions{.threads = 1});
+      std::make_unique<engine::Engine>(engine::ServerOptions{.loops = 1});
   int port_ = 0;
   std::thread thread_;
   mutable std::mutex mu_;

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <map>
+#include <stdexcept>
 
 #include "base/fault/raised.hpp"
 #include "src/srv/handlers/event_handler.hpp"
@@ -25,9 +26,21 @@ struct Writers {
     out->Time = clock;
     return out;
   }();
+  // The transaction the writes join; opened first, so only the writes are on record.
+  std::unique_ptr<dbapi::Tx> tx = Begin();
   template <class H>
   H make() {
     return H{h, std::make_shared<table::Table<typename H::Entity>>()};
+  }
+  std::unique_ptr<dbapi::Tx> Begin() {
+    auto [opened, err] = s.db->BeginTx(ctx::Background());
+    if (err) throw std::runtime_error(err->Error());
+    s.sql->Clear();
+    return std::move(opened);
+  }
+  void Commit() {
+    ASSERT_EQ(tx->Commit(), nullptr);
+    tx.reset();
   }
 };
 
@@ -46,7 +59,7 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   auto g = std::make_shared<mdl::Garden>();
   g->Id = "77";  // a stored id is never written: the database gives a new one
   g->Name = "A";
-  auto [created, err] = gardens.Create(ctx::Background(), g);
+  auto [created, err] = gardens.Create(ctx::Background(), *w.tx, g);
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(created->Id, "1");
   EXPECT_TRUE(created->CreatedAt.IsZero());
@@ -73,7 +86,7 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   };
   for (const auto& c : cases) {
     w.s.sql->Clear();
-    ASSERT_EQ(gardens.UpdateFields(ctx::Background(), g, c.fields).second, nullptr);
+    ASSERT_EQ(gardens.UpdateFields(ctx::Background(), *w.tx, g, c.fields).second, nullptr);
     ran = w.s.sql->Statements();
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].Text, c.text);
@@ -81,12 +94,12 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   }
 
   w.s.sql->Clear();
-  EXPECT_EQ(gardens.Delete(ctx::Background(), g), nullptr);
+  EXPECT_EQ(gardens.Delete(ctx::Background(), *w.tx, g), nullptr);
   EXPECT_EQ(w.s.sql->Texts(), std::vector<std::string>{"DELETE from gardens where id = ?"});
 
   auto unsaved = std::make_shared<mdl::Garden>();
   try {
-    gardens.Update(ctx::Background(), unsaved);
+    gardens.Update(ctx::Background(), *w.tx, unsaved);
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(r.Text(), "Id is not set");
@@ -99,7 +112,7 @@ TEST(EntityHandlerTest, ForeignKeysAndPlantColumns) {
   auto t = std::make_shared<mdl::GardenTask>();
   t->Name = "Weed";
   t->PlantationId = "12";
-  ASSERT_EQ(tasks.Create(ctx::Background(), t).second, nullptr);
+  ASSERT_EQ(tasks.Create(ctx::Background(), *w.tx, t).second, nullptr);
   const auto args = w.s.sql->Statements().back().Args;
   EXPECT_EQ(args[2], dbapi::Value(tempo::Instant()));  // an unset start date is not NULL
   EXPECT_EQ(args[3], dbapi::Value(dbapi::NullString{}));
@@ -108,7 +121,7 @@ TEST(EntityHandlerTest, ForeignKeysAndPlantColumns) {
   auto plants = w.make<handlers::PlantHandler>();
   auto p = std::make_shared<mdl::Plant>();
   p->Name = "Mint";
-  ASSERT_EQ(plants.Create(ctx::Background(), p).second, nullptr);
+  ASSERT_EQ(plants.Create(ctx::Background(), *w.tx, p).second, nullptr);
   EXPECT_EQ(
       w.s.sql->Texts().back(),
       R"(INSERT INTO plants("data", "description", "exposition", "harvested", "name", "perennial", "planting_schema", "reference", "size", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
@@ -121,19 +134,21 @@ TEST(EntityHandlerTest, EventsAndFailures) {
   e->What = "create_garden";
   e->ResourceType = "garden";
   e->ResourceId = "3";
-  events.MustCreate(ctx::Background(), e);
+  events.MustCreate(ctx::Background(), *w.tx, e);
   EXPECT_EQ(
       w.s.sql->Texts().back(),
       R"(INSERT INTO events("what", "who", "when", "why", "resource_id", "resource_type", "created_at", "updated_at") VALUES (?, ?, ?, ?, ?, ?, ?, ?))");
   EXPECT_EQ(e->Id, "1");
 
+  w.Commit();
   w.s.Exec("DROP TABLE events");
+  w.tx = w.Begin();
   auto failed = std::make_shared<mdl::Event>();
-  auto [none, err] = events.Create(ctx::Background(), failed);
+  auto [none, err] = events.Create(ctx::Background(), *w.tx, failed);
   EXPECT_EQ(none, nullptr);
   ASSERT_NE(err, nullptr);
   EXPECT_EQ(failed->Id, "");
-  EXPECT_THROW(events.MustCreate(ctx::Background(), failed), fault::Raised);
+  EXPECT_THROW(events.MustCreate(ctx::Background(), *w.tx, failed), fault::Raised);
 }
 
 TEST(SpyTest, ReportsEveryWriteWhenAsked) {
@@ -145,9 +160,9 @@ TEST(SpyTest, ReportsEveryWriteWhenAsked) {
   c.values.emplace(std::string(spy::kReportKey), report);
   auto g = std::make_shared<mdl::Garden>();
   g->Name = "A";
-  gardens.Create(c, g);
-  gardens.UpdateFields(c, g, {"Name"});
-  gardens.Delete(c, g);
+  gardens.Create(c, *w.tx, g);
+  gardens.UpdateFields(c, *w.tx, g, {"Name"});
+  gardens.Delete(c, *w.tx, g);
   auto got = w.h->Spy->GetReportFromCtx(c);
   ASSERT_EQ(got->Records.size(), 3u);
   EXPECT_EQ(got->Records[0].Kind, "lib:handler:create");
@@ -172,7 +187,7 @@ TEST(SpyTest, ReportsEveryWriteWhenAsked) {
   MapContext noReport;
   noReport.values.emplace(std::string(spy::kActiveKey), true);
   w.s.sql->Clear();
-  EXPECT_THROW(gardens.Create(noReport, g), fault::Raised);
+  EXPECT_THROW(gardens.Create(noReport, *w.tx, g), fault::Raised);
   EXPECT_TRUE(w.s.sql->Statements().empty());
 }
 

@@ -35,14 +35,22 @@ struct Actions {
     return n;
   }
 
+  // Writes e in a transaction of its own; e takes its new id.
+  template <class Handler, class E>
+  static fault::ErrorPtr Saved(const Handler& handler, const std::shared_ptr<E>& e) {
+    return handler.Handler->InTx(ctx::Background(), [&](dbapi::Tx& tx) {
+      return handler.Create(ctx::Background(), tx, e).second;
+    });
+  }
+
   // A stored entity of kind E with the given name; answers its id.
   template <class E, class Handler>
   std::string Store(const Handler& handler, const std::string& name = "stored") {
     auto e = std::make_shared<E>();
     e->Name = name;
-    auto [created, err] = handler.Create(ctx::Background(), e);
+    auto err = Saved(handler, e);
     if (err) throw std::runtime_error(err->Error());
-    return created->Id;
+    return e->Id;
   }
 
   // The stored row of kind E with that id, or none.

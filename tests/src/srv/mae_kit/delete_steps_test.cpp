@@ -87,10 +87,10 @@ TEST(DeleteStepsTest, DeletingAGardenLeavesItsTasksAndPlantations) {
   const std::string garden = a.Store<mdl::Garden>(*a.c.GardenHandler);
   auto task = std::make_shared<mdl::GardenTask>();
   task->GardenId = garden;
-  ASSERT_EQ(a.c.GardenTaskHandler->Create(ctx::Background(), task).second, nullptr);
+  ASSERT_EQ(a.Saved(*a.c.GardenTaskHandler, task), nullptr);
   auto plantation = std::make_shared<mdl::Plantation>();
   plantation->GardenId = garden;
-  ASSERT_EQ(a.c.PlantationHandler->Create(ctx::Background(), plantation).second, nullptr);
+  ASSERT_EQ(a.Saved(*a.c.PlantationHandler, plantation), nullptr);
 
   ASSERT_EQ(a.c.DeleteGardenMae->Act(ctx::Background(), deleteInput<mae::DeleteGardenMae>(garden)).second,
             nullptr);

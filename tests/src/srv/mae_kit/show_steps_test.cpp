@@ -22,8 +22,7 @@ void showStoreTask(action_test::Actions& a, const std::string& gardenId, const s
   auto task = std::make_shared<mdl::GardenTask>();
   task->Name = name;
   task->GardenId = gardenId;
-  auto [created, err] = a.c.GardenTaskHandler->Create(ctx::Background(), task);
-  ASSERT_EQ(err, nullptr);
+  ASSERT_EQ(a.Saved(*a.c.GardenTaskHandler, task), nullptr);
 }
 
 void showStoreEvent(action_test::Actions& a, const std::string& type, const std::string& id,
@@ -32,7 +31,7 @@ void showStoreEvent(action_test::Actions& a, const std::string& type, const std:
   event->What = what;
   event->ResourceType = type;
   event->ResourceId = id;
-  a.c.EventHandler->MustCreate(ctx::Background(), event);
+  ASSERT_EQ(a.Saved(*a.c.EventHandler, event), nullptr);
 }
 
 TEST(ShowStepsTest, AGardenHoldsTheFirstTwentyFiveTasksAndAllItsEventsInStorageOrder) {

@@ -128,7 +128,7 @@ TEST(UpdateStepsTest, AnUploadIsWrittenAsThePictureEvenWhenOnlyTheNameChanged) {
   auto garden = std::make_shared<mdl::Garden>();
   garden->Name = "G";
   garden->Picture = "old.png";
-  ASSERT_EQ(a.c.GardenHandler->Create(ctx::Background(), garden).second, nullptr);
+  ASSERT_EQ(a.Saved(*a.c.GardenHandler, garden), nullptr);
   auto in = std::make_shared<mae::UpdateGardenMae::In>();
   in->Request.Form = {garden->Id, "H", "old.png"};
   in->Request.Files.Picture = "/tmp/up/new.png";

@@ -107,9 +107,12 @@ struct LoggedInApp {
   std::string Garden(const std::string& name) {
     auto g = std::make_shared<mdl::Garden>();
     g->Name = name;
-    auto [created, err] = c.GardenHandler->Create(ctx::Background(), g);
+    const auto& gardens = *c.GardenHandler;
+    auto err = gardens.Handler->InTx(ctx::Background(), [&](dbapi::Tx& tx) {
+      return gardens.Create(ctx::Background(), tx, g).second;
+    });
     if (err) throw std::runtime_error(err->Error());
-    return created->Id;
+    return g->Id;
   }
 };
 
