@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: bare_ping_tool PORT [THREADS]\n";
     return 2;
   }
-  std::size_t threads = 64;
-  if (argc > 2) threads = static_cast<std::size_t>(std::atoi(argv[2]));
+  std::size_t loopCount = 64;
+  if (argc > 2) loopCount = static_cast<std::size_t>(std::atoi(argv[2]));
   std::vector<std::unique_ptr<asio::io_context>> ios;
-  for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) {
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, loopCount); ++i) {
     ios.push_back(std::make_unique<asio::io_context>(1));
   }
   asio::io_context& io = *ios.front();

@@ -54,9 +54,12 @@ TEST(CreatePlantAppRouteTest, AnUnreadableValueShowsTheFormAgainWithTheFieldsErr
   plant->Name = "Mint";
   plant->Harvested = 1.5;
   plant->Size = 3;
-  auto [stored, err] = app.c.PlantHandler->Create(ctx::Background(), plant);
+  const auto& plants = *app.c.PlantHandler;
+  auto err = plants.Handler->InTx(ctx::Background(), [&](dbapi::Tx& tx) {
+    return plants.Create(ctx::Background(), tx, plant).second;
+  });
   ASSERT_EQ(err, nullptr);
-  const std::string id = stored->Id;
+  const std::string id = plant->Id;
   const std::string before = storedPlant(app, id);
 
   const Case cases[] = {
