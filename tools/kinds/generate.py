@@ -205,17 +205,20 @@ def main():
     services += entity_pages.generate(ROOT, write, ENTITIES)
     services += form_pages.generate(ROOT, write, [(k, f) for k, f in KINDS if k in ENTITIES])
     services += routes.generate(ROOT, actions.formatted(write), ENTITIES)
-    # One container list per role, wired in its own translation unit.
+    # One container list per role, wired in its own translation unit (a long list a kind at a time).
     role_dirs = sorted({s[0] for s in services})
+    wirings = []
     for role_dir in role_dirs:
-        write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
-    write_role_services([part_name(role_dir) for role_dir in role_dirs])
+        wirings += write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
+    write_role_services(wirings)
     homes.ACTIVE.write(ROOT, actions.formatted(write))
     write_generated_list()
 
 
-def write_role_services(parts):
-    """All per-role lists as one part of the container, so a new role touches no hand-written file."""
+def write_role_services(wirings):
+    """All per-role lists as one part of the container, so a new role touches no hand-written file.
+    wirings: (wired list, the record it fills), in wiring order."""
+    parts = sorted({p for _, p in wirings})
     lines = ["#pragma once", "", HEADER.rstrip(), "", "#include <any>", "#include <string_view>", ""]
     lines += [f'#include "src/app/container/{snake(p)}.hpp"' for p in parts]
     lines += ["", "namespace container {", "",
@@ -223,13 +226,24 @@ def write_role_services(parts):
               f"struct RoleServices : {', '.join(parts)} {{}};", "",
               "// Calls f(wiring, part) for every per-role list, in a fixed order.",
               "template <typename F>", "void ForEachRolePart(RoleServices& s, F&& f) {"]
-    lines += [f"  f(PartWiring<{p}>(), static_cast<{p}&>(s));" for p in parts]
+    lines += [f"  f(PartWiring<{w}>(), static_cast<{p}&>(s));" for w, p in wirings]
     lines += ["}", "", "// What a per-role list holds under a service name; empty for none.",
               "inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {",
               "  std::any found;"]
-    lines += [f"  if (!found.has_value()) found = PartWiring<{p}>::ServiceByName(s, name);" for p in parts]
+    lines += [f"  if (!found.has_value()) found = PartWiring<{w}>::ServiceByName(s, name);" for w, _ in wirings]
     lines += ["  return found;", "}", "", "}  // namespace container", ""]
     write(ROOT / "src" / "app" / "container" / "role_services.hpp", "\n".join(lines))
+
+
+# The lists wired a kind at a time, each kind's slice in a unit of its own: wiring a route, an
+# action or a view makes and injects its private records too, and sixty of them in one unit need
+# several gigabytes (the others stay under half a gigabyte whole).
+SLICED = {"api_routes", "app_routes", "html_views", "mae"}
+
+
+def kind_of(name):
+    """The kind a service belongs to ("ListGardenTasksAppRoute" -> "GardenTask"), or "Tools"."""
+    return next((k for k, _ in sorted(KINDS, key=lambda k: -len(k[0])) if k in name), "Tools")
 
 
 def write_list(role_dir, services):
@@ -249,13 +263,27 @@ def write_list(role_dir, services):
               "  template <typename Self, typename Visit>",
               "  static void ForEachService(Self& self, Visit&& visit) {",
               "#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);",
-              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", "",
-              f"extern template struct PartWiring<{part}>;", "", "}  // namespace container", ""]
+              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", ""]
+    slices = [(part, services)]
+    if role_dir in SLICED:
+        kinds = sorted({kind_of(n) for _, n, _ in services})
+        slices = [(part + kind, [sv for sv in services if kind_of(sv[1]) == kind]) for kind in kinds]
+        for wiring, members in slices:
+            lines += [f"// The {role_dir} of one kind, wired in {snake(wiring)}.cpp.", f"struct {wiring} {{",
+                      f"  using Part = {part};", "",
+                      "  template <typename Self, typename Visit>",
+                      "  static void ForEachService(Self& self, Visit&& visit) {"]
+            lines += [f'    visit(std::string_view("{n}"), self.{n});' for _, n, _ in members]
+            lines += ["  }", "};", ""]
+    lines += [f"extern template struct PartWiring<{w}>;" for w, _ in slices]
+    lines += ["", "}  // namespace container", ""]
     write(base.with_suffix(".hpp"), "\n".join(lines))
-    write(base.with_suffix(".cpp"),
-          f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
-          f'#include "src/app/container/{snake(part)}.hpp"\n\n'
-          f"template struct container::PartWiring<container::{part}>;\n")
+    for wiring, _ in slices:
+        write(base.parent / f"{snake(wiring)}.cpp",
+              f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
+              f'#include "src/app/container/{snake(part)}.hpp"\n\n'
+              f"template struct container::PartWiring<container::{wiring}>;\n")
+    return [(w, part) for w, _ in slices]
 
 
 if __name__ == "__main__":
