@@ -10,6 +10,7 @@ APT_PACKAGES=(
   libsqlite3-dev sqlite3 libboost1.81-dev
   clang-16 libclang-rt-16-dev
   wrk curl nodejs npm ccache
+  clang-format-14  # tools/kinds/generate.py lays its output out with this version, by name
   chromium
 )
 

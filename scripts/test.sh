@@ -7,6 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install.sh
 
+echo "== generated files"
+# The per-kind files are committed as tools/kinds/generate.py writes them (it lists them in
+# tools/kinds/generated.txt): a hand edit of one, or a change to the script not rerun, fails here.
+python3 tools/kinds/generate.py --check
+
 passed=0
 run_ctest() {
   local log

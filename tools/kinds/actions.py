@@ -15,6 +15,8 @@ import re
 import shutil
 import subprocess
 
+import homes
+
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
 TOOL_FORMS = {
@@ -286,14 +288,21 @@ def include_lines(paths):
     return "".join(f'#include "{p}"\n' for p in sorted(paths))
 
 
+# The formatter the generated text is laid out with, by its versioned name: another version lays
+# some lines out differently, and the generated files must come out the same on every machine
+# (scripts/install.sh installs it).
+FORMATTER = "clang-format-14"
+
+
 def formatted(write):
     """The writer, with the text laid out by the repository's .clang-format first."""
-    tool = shutil.which("clang-format")
+    tool = shutil.which(FORMATTER)
+    if tool is None:
+        raise SystemExit(f"{FORMATTER} not found: scripts/install.sh installs it")
 
     def format_and_write(path, text):
-        if tool:
-            text = subprocess.run([tool, f"--assume-filename={path}"], input=text, text=True,
-                                  capture_output=True, check=True).stdout
+        text = subprocess.run([tool, f"--assume-filename={path}"], input=text, text=True,
+                              capture_output=True, check=True).stdout
         write(path, text)
     return format_and_write
 
@@ -428,7 +437,8 @@ def write_mae(root, write, op):
 
 def alias(root, write, ns, name, target, includes):
     path = root / "src" / "srv" / ns / f"{snake(name)}.hpp"
-    write(path, header_file(set(includes), ns, f"using {name} = {target};\n"))
+    write(path, header_file(set(includes), ns, f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
     return (ns, name, path.relative_to(root).as_posix())
 
 

@@ -9,6 +9,7 @@ module writes the names the rest of the code uses: the page words of each kind
 
 import re
 
+import homes
 from actions import SHOW_RELATED, formatted, header_file, snake
 
 # The fields of each kind's detail card, in card order.
@@ -49,8 +50,9 @@ def kind_pages(kinds):
     return header_file(includes, "sections", body)
 
 
-def alias(ns, name, target, includes):
-    return header_file(includes, ns, f"using {name} = {target};\n")
+def alias(root, path, ns, name, target, includes):
+    return header_file(includes, ns, f"using {name} = {target};\n") + homes.ACTIVE.extern(
+        path.relative_to(root).as_posix(), target)
 
 
 def list_page(kind):
@@ -89,7 +91,7 @@ def show_page(kind):
 def write_sections(root, write, page, sections):
     for name, target, includes in sections:
         path = root / "src" / "srv" / "sections" / page / f"{snake(name)}.hpp"
-        write(path, alias(f"sections::{page}", name, target, includes))
+        write(path, alias(root, path, f"sections::{page}", name, target, includes))
 
 
 def view(root, write, kind, page, sections, family):
@@ -104,16 +106,18 @@ def view(root, write, kind, page, sections, family):
     stack = ", ".join(f"*{s}" for s, _, _ in sections)
     body = (f"// The {page.replace('_', ' ')} page.\n"
             f"struct {name} {{\n{decls}\n"
-            f"  goc::HTML H(const maes::{out}& out) const {{\n"
-            f"    return Entity{family}View<mdl::{kind}>(*this, out, {stack});\n  }}\n\n"
+            f"  goc::HTML H(const maes::{out}& out) const;\n\n"
             f"  TAVORO_FIELDS({', '.join(f for f, _ in fields)})\n}};\n")
     includes = {"memory", "ornavo/goc/html.hpp", "src/lib/kit/kit.hpp", "src/lib/reflect/fields.hpp",
                 "src/srv/layouts/tiled_layout.hpp", "src/srv/urlers/app_urler.hpp",
-                f"src/srv/html_views/entity_{family.lower()}_view.hpp",
-                f"src/dat/maes/{page}_mae_out.hpp"}
+                f"src/dat/maes/{page}_mae_out.hpp", "src/mdl/" + snake(kind) + ".hpp"}
     includes |= {f"src/srv/sections/{page}/{snake(s)}.hpp" for s, _, _ in sections}
     path = root / "src" / "srv" / "html_views" / f"{page}_view.hpp"
     write(path, header_file(includes, "html_views", body))
+    homes.ACTIVE.definition(path.relative_to(root).as_posix(),
+                            {f"src/srv/html_views/entity_{family.lower()}_view.hpp"}, "html_views",
+                            f"goc::HTML {name}::H(const maes::{out}& out) const {{\n"
+                            f"  return Entity{family}View<mdl::{kind}>(*this, out, {stack});\n}}\n")
     return ("html_views", name, path.relative_to(root).as_posix())
 
 

@@ -6,6 +6,7 @@ the sections of the fourteen creation and edit pages are the templates of src/sr
 templates, ToolFormSection and EmptySection, except the events list, which is written by hand.
 """
 
+import homes
 from actions import camel, formatted, header_file, snake
 from entity_pages import view as page_view
 
@@ -28,7 +29,8 @@ TOOL_TARGETS = {"see_renew_orders": "PerformRenewOrders"}
 def section_alias(root, write, page, name, target, includes):
     ns = f"sections::{page}"
     path = root / "src" / "srv" / "sections" / page / f"{snake(name)}.hpp"
-    write(path, header_file(set(includes), ns, f"using {name} = {target};\n"))
+    write(path, header_file(set(includes), ns, f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
 
 
 def title_alias(root, write, page, title):

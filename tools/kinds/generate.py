@@ -3,7 +3,12 @@
 
 Run from the repository root:
 
-    python3 tools/kinds/generate.py
+    python3 tools/kinds/generate.py           # writes the files
+    python3 tools/kinds/generate.py --check   # writes nothing; fails if any file would change
+
+Every file it writes is listed in tools/kinds/generated.txt (which it writes too); a file that
+drops out of the list is deleted. The text goes through clang-format-14, by that name, so the
+files come out the same on every machine.
 
 Every role is written once as a template over the kind's record (src/lib/<package>); the names
 the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
@@ -14,9 +19,11 @@ Add a kind or a role here, run it, and commit what it wrote.
 
 import pathlib
 import re
+import sys
 
 import actions
 import api
+import homes
 import entity_pages
 import form_pages
 import routes
@@ -95,11 +102,39 @@ def snake(name):
     return re.sub(r"(?<!^)(?=[A-Z])", "_", name).lower()
 
 
+# Every file this script writes, one path a line: the list tells generated files from written ones
+# (scripts/test.sh checks that they are as this script writes them), and a file that drops out
+# of it is deleted on the next run.
+GENERATED_LIST = ROOT / "tools" / "kinds" / "generated.txt"
+WRITTEN = set()
+# With --check nothing is written: the files that would change are listed here instead.
+CHECK = "--check" in sys.argv[1:]
+DIFFERENT = []
+
+
 def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
+    WRITTEN.add(path.relative_to(ROOT).as_posix())
     if not path.exists() or path.read_text() != text:
+        if CHECK:
+            DIFFERENT.append(path.relative_to(ROOT).as_posix())
+            return
+        path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
         print("wrote", path.relative_to(ROOT))
+
+
+def write_generated_list():
+    """Writes the list of generated files; deletes those of the previous run not written now."""
+    before = [p for p in GENERATED_LIST.read_text().splitlines()[1:]] if GENERATED_LIST.exists() else []
+    for stale in sorted(set(before) - WRITTEN):
+        if CHECK:
+            DIFFERENT.append(stale)
+            continue
+        (ROOT / stale).unlink(missing_ok=True)
+        print("deleted", stale)
+    text = ("# Written by tools/kinds/generate.py: the files it writes. Edit the script, not them.\n"
+            + "".join(f"{p}\n" for p in sorted(WRITTEN)))
+    write(GENERATED_LIST, text)
 
 
 def role_names(role, kind, kind_file):
@@ -111,13 +146,14 @@ def role_names(role, kind, kind_file):
     return kind + role[1], f"mdl::{kind}", f"src/mdl/{kind_file}.hpp"
 
 
-def alias_header(role_dir, template, header, name, record, record_header):
+def alias_header(path, role_dir, template, header, name, record, record_header):
     ns = namespace(role_dir)
     return (
         "#pragma once\n\n"
         + HEADER
         + f'\n#include "{header}"\n#include "{record_header}"\n\n'
         + f"namespace {ns} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {ns}\n"
+        + homes.ACTIVE.extern(path, f"{template}<{record}>")
     )
 
 
@@ -137,6 +173,7 @@ def part_name(role_dir):
 
 
 def main():
+    homes.ACTIVE = homes.Homes([f for _, f in KINDS])
     services = []
     for role in ROLES:
         role_dir, _, template, header, is_service, only = role[:6]
@@ -145,7 +182,8 @@ def main():
                 continue
             name, record, record_header = role_names(role, kind, kind_file)
             path = ROOT / "src" / "srv" / role_dir.format(kind=kind_file) / f"{snake(name)}.hpp"
-            write(path, alias_header(role_dir, template, header, name, record, record_header))
+            write(path, alias_header(path.relative_to(ROOT).as_posix(), role_dir, template, header, name,
+                                     record, record_header))
             if is_service:
                 services.append((role_dir, name, path.relative_to(ROOT).as_posix()))
     # Records that hold every kind's service of a role under its own name.
@@ -167,15 +205,20 @@ def main():
     services += entity_pages.generate(ROOT, write, ENTITIES)
     services += form_pages.generate(ROOT, write, [(k, f) for k, f in KINDS if k in ENTITIES])
     services += routes.generate(ROOT, actions.formatted(write), ENTITIES)
-    # One container list per role, wired in its own translation unit.
+    # One container list per role, wired in its own translation unit (a long list a kind at a time).
     role_dirs = sorted({s[0] for s in services})
+    wirings = []
     for role_dir in role_dirs:
-        write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
-    write_role_services([part_name(role_dir) for role_dir in role_dirs])
+        wirings += write_list(role_dir, sorted((s for s in services if s[0] == role_dir), key=lambda s: s[1]))
+    write_role_services(wirings)
+    homes.ACTIVE.write(ROOT, actions.formatted(write))
+    write_generated_list()
 
 
-def write_role_services(parts):
-    """All per-role lists as one part of the container, so a new role touches no hand-written file."""
+def write_role_services(wirings):
+    """All per-role lists as one part of the container, so a new role touches no hand-written file.
+    wirings: (wired list, the record it fills), in wiring order."""
+    parts = sorted({p for _, p in wirings})
     lines = ["#pragma once", "", HEADER.rstrip(), "", "#include <any>", "#include <string_view>", ""]
     lines += [f'#include "src/app/container/{snake(p)}.hpp"' for p in parts]
     lines += ["", "namespace container {", "",
@@ -183,13 +226,24 @@ def write_role_services(parts):
               f"struct RoleServices : {', '.join(parts)} {{}};", "",
               "// Calls f(wiring, part) for every per-role list, in a fixed order.",
               "template <typename F>", "void ForEachRolePart(RoleServices& s, F&& f) {"]
-    lines += [f"  f(PartWiring<{p}>(), static_cast<{p}&>(s));" for p in parts]
+    lines += [f"  f(PartWiring<{w}>(), static_cast<{p}&>(s));" for w, p in wirings]
     lines += ["}", "", "// What a per-role list holds under a service name; empty for none.",
               "inline std::any RoleServiceByName(const RoleServices& s, std::string_view name) {",
               "  std::any found;"]
-    lines += [f"  if (!found.has_value()) found = PartWiring<{p}>::ServiceByName(s, name);" for p in parts]
+    lines += [f"  if (!found.has_value()) found = PartWiring<{w}>::ServiceByName(s, name);" for w, _ in wirings]
     lines += ["  return found;", "}", "", "}  // namespace container", ""]
     write(ROOT / "src" / "app" / "container" / "role_services.hpp", "\n".join(lines))
+
+
+# The lists wired a kind at a time, each kind's slice in a unit of its own: wiring a route, an
+# action or a view makes and injects its private records too, and sixty of them in one unit need
+# several gigabytes (the others stay under half a gigabyte whole).
+SLICED = {"api_routes", "app_routes", "html_views", "mae"}
+
+
+def kind_of(name):
+    """The kind a service belongs to ("ListGardenTasksAppRoute" -> "GardenTask"), or "Tools"."""
+    return next((k for k, _ in sorted(KINDS, key=lambda k: -len(k[0])) if k in name), "Tools")
 
 
 def write_list(role_dir, services):
@@ -209,14 +263,33 @@ def write_list(role_dir, services):
               "  template <typename Self, typename Visit>",
               "  static void ForEachService(Self& self, Visit&& visit) {",
               "#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);",
-              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", "",
-              f"extern template struct PartWiring<{part}>;", "", "}  // namespace container", ""]
+              f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", ""]
+    slices = [(part, services)]
+    if role_dir in SLICED:
+        kinds = sorted({kind_of(n) for _, n, _ in services})
+        slices = [(part + kind, [sv for sv in services if kind_of(sv[1]) == kind]) for kind in kinds]
+        for wiring, members in slices:
+            lines += [f"// The {role_dir} of one kind, wired in {snake(wiring)}.cpp.", f"struct {wiring} {{",
+                      f"  using Part = {part};", "",
+                      "  template <typename Self, typename Visit>",
+                      "  static void ForEachService(Self& self, Visit&& visit) {"]
+            lines += [f'    visit(std::string_view("{n}"), self.{n});' for _, n, _ in members]
+            lines += ["  }", "};", ""]
+    lines += [f"extern template struct PartWiring<{w}>;" for w, _ in slices]
+    lines += ["", "}  // namespace container", ""]
     write(base.with_suffix(".hpp"), "\n".join(lines))
-    write(base.with_suffix(".cpp"),
-          f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
-          f'#include "src/app/container/{snake(part)}.hpp"\n\n'
-          f"template struct container::PartWiring<container::{part}>;\n")
+    for wiring, _ in slices:
+        write(base.parent / f"{snake(wiring)}.cpp",
+              f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
+              f'#include "src/app/container/{snake(part)}.hpp"\n\n'
+              f"template struct container::PartWiring<container::{wiring}>;\n")
+    return [(w, part) for w, _ in slices]
 
 
 if __name__ == "__main__":
     main()
+    if DIFFERENT:
+        print("Generated files differ from what tools/kinds/generate.py writes "
+              "(edit the script and rerun it, never a generated file):")
+        print("".join(f"  {p}\n" for p in DIFFERENT), end="")
+        sys.exit(1)

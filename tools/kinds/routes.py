@@ -16,6 +16,8 @@ import importlib
 import pathlib
 import re
 
+import homes
+
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 FAMILIES = "src/app/routing/app_routes"
 
@@ -136,8 +138,10 @@ def header_file(includes, body, std=()):
 
 def route_header(route):
     args = ",\n    ".join(route.args)
+    base = f"{route.family}<{args}>"
     body = (f"namespace app_routes {{\n\n"
-            f"struct {route.name} final : {route.family}<{args}> {{}};\n\n"
+            f"{homes.ACTIVE.instance(route.header(), base, 'app_routes')}\n"
+            f"struct {route.name} final : {base} {{}};\n\n"
             f"}}  // namespace app_routes\n")
     return header_file(route.includes | {f"{FAMILIES}/named.hpp"}, body)
 

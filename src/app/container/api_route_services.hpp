@@ -68,6 +68,96 @@ struct ApiRouteServices {
   }
 };
 
-extern template struct PartWiring<ApiRouteServices>;
+// The api_routes of one kind, wired in api_route_services_garden.cpp.
+struct ApiRouteServicesGarden {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenApiRoute"), self.CreateGardenApiRoute);
+    visit(std::string_view("ListGardensApiRoute"), self.ListGardensApiRoute);
+    visit(std::string_view("UpdateGardenApiRoute"), self.UpdateGardenApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_garden_task.cpp.
+struct ApiRouteServicesGardenTask {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenTaskApiRoute"), self.CreateGardenTaskApiRoute);
+    visit(std::string_view("ListGardenTasksApiRoute"), self.ListGardenTasksApiRoute);
+    visit(std::string_view("UpdateGardenTaskApiRoute"), self.UpdateGardenTaskApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_plant.cpp.
+struct ApiRouteServicesPlant {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantApiRoute"), self.CreatePlantApiRoute);
+    visit(std::string_view("ListPlantsApiRoute"), self.ListPlantsApiRoute);
+    visit(std::string_view("UpdatePlantApiRoute"), self.UpdatePlantApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_plant_task.cpp.
+struct ApiRouteServicesPlantTask {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantTaskApiRoute"), self.CreatePlantTaskApiRoute);
+    visit(std::string_view("ListPlantTasksApiRoute"), self.ListPlantTasksApiRoute);
+    visit(std::string_view("UpdatePlantTaskApiRoute"), self.UpdatePlantTaskApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_plantation.cpp.
+struct ApiRouteServicesPlantation {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantationApiRoute"), self.CreatePlantationApiRoute);
+    visit(std::string_view("ListPlantationsApiRoute"), self.ListPlantationsApiRoute);
+    visit(std::string_view("UpdatePlantationApiRoute"), self.UpdatePlantationApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_seed_program.cpp.
+struct ApiRouteServicesSeedProgram {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateSeedProgramApiRoute"), self.CreateSeedProgramApiRoute);
+    visit(std::string_view("ListSeedProgramsApiRoute"), self.ListSeedProgramsApiRoute);
+    visit(std::string_view("UpdateSeedProgramApiRoute"), self.UpdateSeedProgramApiRoute);
+  }
+};
+
+// The api_routes of one kind, wired in api_route_services_user.cpp.
+struct ApiRouteServicesUser {
+  using Part = ApiRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateUserApiRoute"), self.CreateUserApiRoute);
+    visit(std::string_view("ListUsersApiRoute"), self.ListUsersApiRoute);
+    visit(std::string_view("UpdateUserApiRoute"), self.UpdateUserApiRoute);
+  }
+};
+
+extern template struct PartWiring<ApiRouteServicesGarden>;
+extern template struct PartWiring<ApiRouteServicesGardenTask>;
+extern template struct PartWiring<ApiRouteServicesPlant>;
+extern template struct PartWiring<ApiRouteServicesPlantTask>;
+extern template struct PartWiring<ApiRouteServicesPlantation>;
+extern template struct PartWiring<ApiRouteServicesSeedProgram>;
+extern template struct PartWiring<ApiRouteServicesUser>;
 
 }  // namespace container

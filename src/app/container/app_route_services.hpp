@@ -144,6 +144,154 @@ struct AppRouteServices {
   }
 };
 
-extern template struct PartWiring<AppRouteServices>;
+// The app_routes of one kind, wired in app_route_services_event.cpp.
+struct AppRouteServicesEvent {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("SeeEventsAppRoute"), self.SeeEventsAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_garden.cpp.
+struct AppRouteServicesGarden {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenAppRoute"), self.CreateGardenAppRoute);
+    visit(std::string_view("DeleteGardenAppRoute"), self.DeleteGardenAppRoute);
+    visit(std::string_view("EditGardenAppRoute"), self.EditGardenAppRoute);
+    visit(std::string_view("ListGardensAppRoute"), self.ListGardensAppRoute);
+    visit(std::string_view("NewGardenAppRoute"), self.NewGardenAppRoute);
+    visit(std::string_view("ShowGardenAppRoute"), self.ShowGardenAppRoute);
+    visit(std::string_view("UpdateGardenAppRoute"), self.UpdateGardenAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_garden_task.cpp.
+struct AppRouteServicesGardenTask {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenTaskAppRoute"), self.CreateGardenTaskAppRoute);
+    visit(std::string_view("DeleteGardenTaskAppRoute"), self.DeleteGardenTaskAppRoute);
+    visit(std::string_view("EditGardenTaskAppRoute"), self.EditGardenTaskAppRoute);
+    visit(std::string_view("ListGardenTasksAppRoute"), self.ListGardenTasksAppRoute);
+    visit(std::string_view("NewGardenTaskAppRoute"), self.NewGardenTaskAppRoute);
+    visit(std::string_view("ShowGardenTaskAppRoute"), self.ShowGardenTaskAppRoute);
+    visit(std::string_view("UpdateGardenTaskAppRoute"), self.UpdateGardenTaskAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_plant.cpp.
+struct AppRouteServicesPlant {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantAppRoute"), self.CreatePlantAppRoute);
+    visit(std::string_view("DeletePlantAppRoute"), self.DeletePlantAppRoute);
+    visit(std::string_view("EditPlantAppRoute"), self.EditPlantAppRoute);
+    visit(std::string_view("ListPlantsAppRoute"), self.ListPlantsAppRoute);
+    visit(std::string_view("NewPlantAppRoute"), self.NewPlantAppRoute);
+    visit(std::string_view("ShowPlantAppRoute"), self.ShowPlantAppRoute);
+    visit(std::string_view("UpdatePlantAppRoute"), self.UpdatePlantAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_plant_task.cpp.
+struct AppRouteServicesPlantTask {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantTaskAppRoute"), self.CreatePlantTaskAppRoute);
+    visit(std::string_view("DeletePlantTaskAppRoute"), self.DeletePlantTaskAppRoute);
+    visit(std::string_view("EditPlantTaskAppRoute"), self.EditPlantTaskAppRoute);
+    visit(std::string_view("ListPlantTasksAppRoute"), self.ListPlantTasksAppRoute);
+    visit(std::string_view("NewPlantTaskAppRoute"), self.NewPlantTaskAppRoute);
+    visit(std::string_view("ShowPlantTaskAppRoute"), self.ShowPlantTaskAppRoute);
+    visit(std::string_view("UpdatePlantTaskAppRoute"), self.UpdatePlantTaskAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_plantation.cpp.
+struct AppRouteServicesPlantation {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantationAppRoute"), self.CreatePlantationAppRoute);
+    visit(std::string_view("DeletePlantationAppRoute"), self.DeletePlantationAppRoute);
+    visit(std::string_view("EditPlantationAppRoute"), self.EditPlantationAppRoute);
+    visit(std::string_view("ListPlantationsAppRoute"), self.ListPlantationsAppRoute);
+    visit(std::string_view("NewPlantationAppRoute"), self.NewPlantationAppRoute);
+    visit(std::string_view("ShowPlantationAppRoute"), self.ShowPlantationAppRoute);
+    visit(std::string_view("UpdatePlantationAppRoute"), self.UpdatePlantationAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_seed_program.cpp.
+struct AppRouteServicesSeedProgram {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateSeedProgramAppRoute"), self.CreateSeedProgramAppRoute);
+    visit(std::string_view("DeleteSeedProgramAppRoute"), self.DeleteSeedProgramAppRoute);
+    visit(std::string_view("EditSeedProgramAppRoute"), self.EditSeedProgramAppRoute);
+    visit(std::string_view("ListSeedProgramsAppRoute"), self.ListSeedProgramsAppRoute);
+    visit(std::string_view("NewSeedProgramAppRoute"), self.NewSeedProgramAppRoute);
+    visit(std::string_view("ShowSeedProgramAppRoute"), self.ShowSeedProgramAppRoute);
+    visit(std::string_view("UpdateSeedProgramAppRoute"), self.UpdateSeedProgramAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_tools.cpp.
+struct AppRouteServicesTools {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("DisplayWeatherForecastAppRoute"), self.DisplayWeatherForecastAppRoute);
+    visit(std::string_view("HomeAppRoute"), self.HomeAppRoute);
+    visit(std::string_view("InstructPlannerAppRoute"), self.InstructPlannerAppRoute);
+    visit(std::string_view("OverviewStorageAppRoute"), self.OverviewStorageAppRoute);
+    visit(std::string_view("PerformAnalyseAppRoute"), self.PerformAnalyseAppRoute);
+    visit(std::string_view("PerformImagesRoutineAppRoute"), self.PerformImagesRoutineAppRoute);
+    visit(std::string_view("PerformRenewOrdersAppRoute"), self.PerformRenewOrdersAppRoute);
+    visit(std::string_view("SeePlannerAppRoute"), self.SeePlannerAppRoute);
+    visit(std::string_view("SeeRenewOrdersAppRoute"), self.SeeRenewOrdersAppRoute);
+  }
+};
+
+// The app_routes of one kind, wired in app_route_services_user.cpp.
+struct AppRouteServicesUser {
+  using Part = AppRouteServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateUserAppRoute"), self.CreateUserAppRoute);
+    visit(std::string_view("DeleteUserAppRoute"), self.DeleteUserAppRoute);
+    visit(std::string_view("EditUserAppRoute"), self.EditUserAppRoute);
+    visit(std::string_view("ListUsersAppRoute"), self.ListUsersAppRoute);
+    visit(std::string_view("NewUserAppRoute"), self.NewUserAppRoute);
+    visit(std::string_view("ShowUserAppRoute"), self.ShowUserAppRoute);
+    visit(std::string_view("UpdateUserAppRoute"), self.UpdateUserAppRoute);
+  }
+};
+
+extern template struct PartWiring<AppRouteServicesEvent>;
+extern template struct PartWiring<AppRouteServicesGarden>;
+extern template struct PartWiring<AppRouteServicesGardenTask>;
+extern template struct PartWiring<AppRouteServicesPlant>;
+extern template struct PartWiring<AppRouteServicesPlantTask>;
+extern template struct PartWiring<AppRouteServicesPlantation>;
+extern template struct PartWiring<AppRouteServicesSeedProgram>;
+extern template struct PartWiring<AppRouteServicesTools>;
+extern template struct PartWiring<AppRouteServicesUser>;
 
 }  // namespace container

@@ -92,6 +92,128 @@ struct HtmlViewServices {
   }
 };
 
-extern template struct PartWiring<HtmlViewServices>;
+// The html_views of one kind, wired in html_view_services_event.cpp.
+struct HtmlViewServicesEvent {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("SeeEventsView"), self.SeeEventsView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_garden.cpp.
+struct HtmlViewServicesGarden {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditGardenView"), self.EditGardenView);
+    visit(std::string_view("ListGardensView"), self.ListGardensView);
+    visit(std::string_view("NewGardenView"), self.NewGardenView);
+    visit(std::string_view("ShowGardenView"), self.ShowGardenView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_garden_task.cpp.
+struct HtmlViewServicesGardenTask {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditGardenTaskView"), self.EditGardenTaskView);
+    visit(std::string_view("ListGardenTasksView"), self.ListGardenTasksView);
+    visit(std::string_view("NewGardenTaskView"), self.NewGardenTaskView);
+    visit(std::string_view("ShowGardenTaskView"), self.ShowGardenTaskView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_plant.cpp.
+struct HtmlViewServicesPlant {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditPlantView"), self.EditPlantView);
+    visit(std::string_view("ListPlantsView"), self.ListPlantsView);
+    visit(std::string_view("NewPlantView"), self.NewPlantView);
+    visit(std::string_view("ShowPlantView"), self.ShowPlantView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_plant_task.cpp.
+struct HtmlViewServicesPlantTask {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditPlantTaskView"), self.EditPlantTaskView);
+    visit(std::string_view("ListPlantTasksView"), self.ListPlantTasksView);
+    visit(std::string_view("NewPlantTaskView"), self.NewPlantTaskView);
+    visit(std::string_view("ShowPlantTaskView"), self.ShowPlantTaskView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_plantation.cpp.
+struct HtmlViewServicesPlantation {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditPlantationView"), self.EditPlantationView);
+    visit(std::string_view("ListPlantationsView"), self.ListPlantationsView);
+    visit(std::string_view("NewPlantationView"), self.NewPlantationView);
+    visit(std::string_view("ShowPlantationView"), self.ShowPlantationView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_seed_program.cpp.
+struct HtmlViewServicesSeedProgram {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditSeedProgramView"), self.EditSeedProgramView);
+    visit(std::string_view("ListSeedProgramsView"), self.ListSeedProgramsView);
+    visit(std::string_view("NewSeedProgramView"), self.NewSeedProgramView);
+    visit(std::string_view("ShowSeedProgramView"), self.ShowSeedProgramView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_tools.cpp.
+struct HtmlViewServicesTools {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("DisplayWeatherForecastView"), self.DisplayWeatherForecastView);
+    visit(std::string_view("OverviewStorageView"), self.OverviewStorageView);
+    visit(std::string_view("SeePlannerView"), self.SeePlannerView);
+    visit(std::string_view("SeeRenewOrdersView"), self.SeeRenewOrdersView);
+  }
+};
+
+// The html_views of one kind, wired in html_view_services_user.cpp.
+struct HtmlViewServicesUser {
+  using Part = HtmlViewServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("EditUserView"), self.EditUserView);
+    visit(std::string_view("ListUsersView"), self.ListUsersView);
+    visit(std::string_view("NewUserView"), self.NewUserView);
+    visit(std::string_view("ShowUserView"), self.ShowUserView);
+  }
+};
+
+extern template struct PartWiring<HtmlViewServicesEvent>;
+extern template struct PartWiring<HtmlViewServicesGarden>;
+extern template struct PartWiring<HtmlViewServicesGardenTask>;
+extern template struct PartWiring<HtmlViewServicesPlant>;
+extern template struct PartWiring<HtmlViewServicesPlantTask>;
+extern template struct PartWiring<HtmlViewServicesPlantation>;
+extern template struct PartWiring<HtmlViewServicesSeedProgram>;
+extern template struct PartWiring<HtmlViewServicesTools>;
+extern template struct PartWiring<HtmlViewServicesUser>;
 
 }  // namespace container

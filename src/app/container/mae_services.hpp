@@ -144,6 +144,154 @@ struct MaeServices {
   }
 };
 
-extern template struct PartWiring<MaeServices>;
+// The mae of one kind, wired in mae_services_event.cpp.
+struct MaeServicesEvent {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("SeeEventsMae"), self.SeeEventsMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_garden.cpp.
+struct MaeServicesGarden {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenMae"), self.CreateGardenMae);
+    visit(std::string_view("DeleteGardenMae"), self.DeleteGardenMae);
+    visit(std::string_view("EditGardenMae"), self.EditGardenMae);
+    visit(std::string_view("ListGardensMae"), self.ListGardensMae);
+    visit(std::string_view("NewGardenMae"), self.NewGardenMae);
+    visit(std::string_view("ShowGardenMae"), self.ShowGardenMae);
+    visit(std::string_view("UpdateGardenMae"), self.UpdateGardenMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_garden_task.cpp.
+struct MaeServicesGardenTask {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateGardenTaskMae"), self.CreateGardenTaskMae);
+    visit(std::string_view("DeleteGardenTaskMae"), self.DeleteGardenTaskMae);
+    visit(std::string_view("EditGardenTaskMae"), self.EditGardenTaskMae);
+    visit(std::string_view("ListGardenTasksMae"), self.ListGardenTasksMae);
+    visit(std::string_view("NewGardenTaskMae"), self.NewGardenTaskMae);
+    visit(std::string_view("ShowGardenTaskMae"), self.ShowGardenTaskMae);
+    visit(std::string_view("UpdateGardenTaskMae"), self.UpdateGardenTaskMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_plant.cpp.
+struct MaeServicesPlant {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantMae"), self.CreatePlantMae);
+    visit(std::string_view("DeletePlantMae"), self.DeletePlantMae);
+    visit(std::string_view("EditPlantMae"), self.EditPlantMae);
+    visit(std::string_view("ListPlantsMae"), self.ListPlantsMae);
+    visit(std::string_view("NewPlantMae"), self.NewPlantMae);
+    visit(std::string_view("ShowPlantMae"), self.ShowPlantMae);
+    visit(std::string_view("UpdatePlantMae"), self.UpdatePlantMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_plant_task.cpp.
+struct MaeServicesPlantTask {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantTaskMae"), self.CreatePlantTaskMae);
+    visit(std::string_view("DeletePlantTaskMae"), self.DeletePlantTaskMae);
+    visit(std::string_view("EditPlantTaskMae"), self.EditPlantTaskMae);
+    visit(std::string_view("ListPlantTasksMae"), self.ListPlantTasksMae);
+    visit(std::string_view("NewPlantTaskMae"), self.NewPlantTaskMae);
+    visit(std::string_view("ShowPlantTaskMae"), self.ShowPlantTaskMae);
+    visit(std::string_view("UpdatePlantTaskMae"), self.UpdatePlantTaskMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_plantation.cpp.
+struct MaeServicesPlantation {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreatePlantationMae"), self.CreatePlantationMae);
+    visit(std::string_view("DeletePlantationMae"), self.DeletePlantationMae);
+    visit(std::string_view("EditPlantationMae"), self.EditPlantationMae);
+    visit(std::string_view("ListPlantationsMae"), self.ListPlantationsMae);
+    visit(std::string_view("NewPlantationMae"), self.NewPlantationMae);
+    visit(std::string_view("ShowPlantationMae"), self.ShowPlantationMae);
+    visit(std::string_view("UpdatePlantationMae"), self.UpdatePlantationMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_seed_program.cpp.
+struct MaeServicesSeedProgram {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateSeedProgramMae"), self.CreateSeedProgramMae);
+    visit(std::string_view("DeleteSeedProgramMae"), self.DeleteSeedProgramMae);
+    visit(std::string_view("EditSeedProgramMae"), self.EditSeedProgramMae);
+    visit(std::string_view("ListSeedProgramsMae"), self.ListSeedProgramsMae);
+    visit(std::string_view("NewSeedProgramMae"), self.NewSeedProgramMae);
+    visit(std::string_view("ShowSeedProgramMae"), self.ShowSeedProgramMae);
+    visit(std::string_view("UpdateSeedProgramMae"), self.UpdateSeedProgramMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_tools.cpp.
+struct MaeServicesTools {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("DisplayWeatherForecastMae"), self.DisplayWeatherForecastMae);
+    visit(std::string_view("HomeMae"), self.HomeMae);
+    visit(std::string_view("InstructPlannerMae"), self.InstructPlannerMae);
+    visit(std::string_view("OverviewStorageMae"), self.OverviewStorageMae);
+    visit(std::string_view("PerformAnalyseMae"), self.PerformAnalyseMae);
+    visit(std::string_view("PerformImagesRoutineMae"), self.PerformImagesRoutineMae);
+    visit(std::string_view("PerformRenewOrdersMae"), self.PerformRenewOrdersMae);
+    visit(std::string_view("SeePlannerMae"), self.SeePlannerMae);
+    visit(std::string_view("SeeRenewOrdersMae"), self.SeeRenewOrdersMae);
+  }
+};
+
+// The mae of one kind, wired in mae_services_user.cpp.
+struct MaeServicesUser {
+  using Part = MaeServices;
+
+  template <typename Self, typename Visit>
+  static void ForEachService(Self& self, Visit&& visit) {
+    visit(std::string_view("CreateUserMae"), self.CreateUserMae);
+    visit(std::string_view("DeleteUserMae"), self.DeleteUserMae);
+    visit(std::string_view("EditUserMae"), self.EditUserMae);
+    visit(std::string_view("ListUsersMae"), self.ListUsersMae);
+    visit(std::string_view("NewUserMae"), self.NewUserMae);
+    visit(std::string_view("ShowUserMae"), self.ShowUserMae);
+    visit(std::string_view("UpdateUserMae"), self.UpdateUserMae);
+  }
+};
+
+extern template struct PartWiring<MaeServicesEvent>;
+extern template struct PartWiring<MaeServicesGarden>;
+extern template struct PartWiring<MaeServicesGardenTask>;
+extern template struct PartWiring<MaeServicesPlant>;
+extern template struct PartWiring<MaeServicesPlantTask>;
+extern template struct PartWiring<MaeServicesPlantation>;
+extern template struct PartWiring<MaeServicesSeedProgram>;
+extern template struct PartWiring<MaeServicesTools>;
+extern template struct PartWiring<MaeServicesUser>;
 
 }  // namespace container

@@ -19,8 +19,22 @@ namespace container {
 // The allocation, wiring, lookup and release of one list. Each list's header declares its
 // instantiation extern and its .cpp instantiates it, so the per-service work of a list is
 // compiled once, in that list's own translation unit.
-template <typename Part>
+//
+// A list may also be a slice of a larger record (a large per-role list wired a kind at a time):
+// its ForEachService visits some of the record's fields, and its `Part` names the record.
+template <typename List>
+struct PartOf {
+  using Type = List;
+};
+template <typename List>
+  requires requires { typename List::Part; }
+struct PartOf<List> {
+  using Type = typename List::Part;
+};
+
+template <typename List>
 struct PartWiring {
+  using Part = typename PartOf<List>::Type;
   static void Construct(Part& part);
   static void Inject(Part& part, const Lookup& lookup, const std::vector<std::string>& skip);
   static std::any ServiceByName(const Part& part, std::string_view name);
@@ -29,18 +43,18 @@ struct PartWiring {
 };
 
 // Defined out of the class, so that an extern instantiation is never inlined elsewhere.
-template <typename Part>
-void PartWiring<Part>::Construct(Part& part) {
-  Part::ForEachService(part, [](std::string_view, auto& service) {
+template <typename List>
+void PartWiring<List>::Construct(Part& part) {
+  List::ForEachService(part, [](std::string_view, auto& service) {
     using S = typename std::decay_t<decltype(service)>::element_type;
     if (!service) service = std::make_shared<S>();
   });
 }
 
-template <typename Part>
-void PartWiring<Part>::Inject(Part& part, const Lookup& lookup,
+template <typename List>
+void PartWiring<List>::Inject(Part& part, const Lookup& lookup,
                               const std::vector<std::string>& skip) {
-  Part::ForEachService(part, [&](std::string_view name, auto& service) {
+  List::ForEachService(part, [&](std::string_view name, auto& service) {
     using S = typename std::decay_t<decltype(service)>::element_type;
     if (!service) {
       lib::Panic("Nil pointer service at " + std::string(name) + " (" +
@@ -51,18 +65,18 @@ void PartWiring<Part>::Inject(Part& part, const Lookup& lookup,
   });
 }
 
-template <typename Part>
-std::any PartWiring<Part>::ServiceByName(const Part& part, std::string_view name) {
+template <typename List>
+std::any PartWiring<List>::ServiceByName(const Part& part, std::string_view name) {
   std::any found;
-  Part::ForEachService(part, [&](std::string_view field, const auto& service) {
+  List::ForEachService(part, [&](std::string_view field, const auto& service) {
     if (!found.has_value() && field == name) found = HandedOut(service);
   });
   return found;
 }
 
-template <typename Part>
-void PartWiring<Part>::Clear(Part& part) {
-  Part::ForEachService(part, [](std::string_view, auto& service) {
+template <typename List>
+void PartWiring<List>::Clear(Part& part) {
+  List::ForEachService(part, [](std::string_view, auto& service) {
     if (service) ClearServiceFields(*service);
   });
 }

@@ -10,3 +10,5 @@ namespace binders {
 using CreateGardenAppBinder = binders::PostedFormBinder<maes::CreateGardenMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreateGardenMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using CreateGardenTaskAppBinder = binders::PostedFormBinder<maes::CreateGardenTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreateGardenTaskMaeIn>;

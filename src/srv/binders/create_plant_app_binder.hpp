@@ -10,3 +10,5 @@ namespace binders {
 using CreatePlantAppBinder = binders::PostedFormBinder<maes::CreatePlantMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreatePlantMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using CreatePlantTaskAppBinder = binders::PostedFormBinder<maes::CreatePlantTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreatePlantTaskMaeIn>;

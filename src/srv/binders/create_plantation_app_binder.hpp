@@ -10,3 +10,5 @@ namespace binders {
 using CreatePlantationAppBinder = binders::PostedFormBinder<maes::CreatePlantationMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreatePlantationMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using CreateSeedProgramAppBinder = binders::PostedFormBinder<maes::CreateSeedProgramMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreateSeedProgramMaeIn>;

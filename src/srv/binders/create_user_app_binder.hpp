@@ -10,3 +10,5 @@ namespace binders {
 using CreateUserAppBinder = binders::PostedFormBinder<maes::CreateUserMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::CreateUserMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using EditGardenAppBinder = binders::QueriedFormBinder<maes::EditGardenMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditGardenMaeIn>;

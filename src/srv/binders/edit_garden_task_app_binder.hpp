@@ -10,3 +10,5 @@ namespace binders {
 using EditGardenTaskAppBinder = binders::QueriedFormBinder<maes::EditGardenTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditGardenTaskMaeIn>;

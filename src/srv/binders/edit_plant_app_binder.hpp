@@ -10,3 +10,5 @@ namespace binders {
 using EditPlantAppBinder = binders::QueriedFormBinder<maes::EditPlantMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditPlantMaeIn>;

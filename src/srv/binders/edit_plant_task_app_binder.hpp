@@ -10,3 +10,5 @@ namespace binders {
 using EditPlantTaskAppBinder = binders::QueriedFormBinder<maes::EditPlantTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditPlantTaskMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using EditPlantationAppBinder = binders::QueriedFormBinder<maes::EditPlantationMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditPlantationMaeIn>;

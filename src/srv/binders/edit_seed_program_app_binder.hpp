@@ -10,3 +10,5 @@ namespace binders {
 using EditSeedProgramAppBinder = binders::QueriedFormBinder<maes::EditSeedProgramMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditSeedProgramMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using EditUserAppBinder = binders::QueriedFormBinder<maes::EditUserMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::EditUserMaeIn>;

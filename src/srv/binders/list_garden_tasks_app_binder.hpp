@@ -10,3 +10,5 @@ namespace binders {
 using ListGardenTasksAppBinder = binders::ListBinder<maes::ListGardenTasksMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListGardenTasksMaeIn>;

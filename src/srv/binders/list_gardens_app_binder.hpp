@@ -10,3 +10,5 @@ namespace binders {
 using ListGardensAppBinder = binders::ListBinder<maes::ListGardensMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListGardensMaeIn>;

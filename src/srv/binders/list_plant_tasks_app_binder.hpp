@@ -10,3 +10,5 @@ namespace binders {
 using ListPlantTasksAppBinder = binders::ListBinder<maes::ListPlantTasksMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListPlantTasksMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using ListPlantationsAppBinder = binders::ListBinder<maes::ListPlantationsMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListPlantationsMaeIn>;

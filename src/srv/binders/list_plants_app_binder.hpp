@@ -10,3 +10,5 @@ namespace binders {
 using ListPlantsAppBinder = binders::ListBinder<maes::ListPlantsMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListPlantsMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using ListSeedProgramsAppBinder = binders::ListBinder<maes::ListSeedProgramsMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListSeedProgramsMaeIn>;

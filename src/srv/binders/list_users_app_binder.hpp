@@ -10,3 +10,5 @@ namespace binders {
 using ListUsersAppBinder = binders::ListBinder<maes::ListUsersMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::ListBinder<maes::ListUsersMaeIn>;

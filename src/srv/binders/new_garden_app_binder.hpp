@@ -10,3 +10,5 @@ namespace binders {
 using NewGardenAppBinder = binders::QueriedFormBinder<maes::NewGardenMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewGardenMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using NewGardenTaskAppBinder = binders::QueriedFormBinder<maes::NewGardenTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewGardenTaskMaeIn>;

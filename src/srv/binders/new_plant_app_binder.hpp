@@ -10,3 +10,5 @@ namespace binders {
 using NewPlantAppBinder = binders::QueriedFormBinder<maes::NewPlantMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewPlantMaeIn>;

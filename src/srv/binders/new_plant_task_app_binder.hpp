@@ -10,3 +10,5 @@ namespace binders {
 using NewPlantTaskAppBinder = binders::QueriedFormBinder<maes::NewPlantTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewPlantTaskMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using NewPlantationAppBinder = binders::QueriedFormBinder<maes::NewPlantationMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewPlantationMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using NewSeedProgramAppBinder = binders::QueriedFormBinder<maes::NewSeedProgramMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewSeedProgramMaeIn>;

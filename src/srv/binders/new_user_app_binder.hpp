@@ -10,3 +10,5 @@ namespace binders {
 using NewUserAppBinder = binders::QueriedFormBinder<maes::NewUserMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::QueriedFormBinder<maes::NewUserMaeIn>;

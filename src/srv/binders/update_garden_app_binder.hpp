@@ -10,3 +10,5 @@ namespace binders {
 using UpdateGardenAppBinder = binders::PostedFormBinder<maes::UpdateGardenMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdateGardenMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using UpdateGardenTaskAppBinder = binders::PostedFormBinder<maes::UpdateGardenTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdateGardenTaskMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using UpdatePlantAppBinder = binders::PostedFormBinder<maes::UpdatePlantMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdatePlantMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using UpdatePlantTaskAppBinder = binders::PostedFormBinder<maes::UpdatePlantTaskMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdatePlantTaskMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using UpdatePlantationAppBinder = binders::PostedFormBinder<maes::UpdatePlantationMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdatePlantationMaeIn>;

@@ -10,3 +10,5 @@ namespace binders {
 using UpdateSeedProgramAppBinder = binders::PostedFormBinder<maes::UpdateSeedProgramMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdateSeedProgramMaeIn>;

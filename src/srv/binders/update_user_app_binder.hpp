@@ -10,3 +10,5 @@ namespace binders {
 using UpdateUserAppBinder = binders::PostedFormBinder<maes::UpdateUserMaeIn>;
 
 }  // namespace binders
+
+extern template class binders::PostedFormBinder<maes::UpdateUserMaeIn>;

@@ -10,3 +10,5 @@ namespace completers {
 using GardenCompleter = completer::EntityCompleter<mdl::Garden>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace completers {
 using GardenTaskCompleter = completer::EntityCompleter<mdl::GardenTask>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace completers {
 using PlantCompleter = completer::EntityCompleter<mdl::Plant>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace completers {
 using PlantTaskCompleter = completer::EntityCompleter<mdl::PlantTask>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::PlantTask>;

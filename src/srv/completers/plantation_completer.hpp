@@ -10,3 +10,5 @@ namespace completers {
 using PlantationCompleter = completer::EntityCompleter<mdl::Plantation>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::Plantation>;

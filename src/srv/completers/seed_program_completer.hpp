@@ -10,3 +10,5 @@ namespace completers {
 using SeedProgramCompleter = completer::EntityCompleter<mdl::SeedProgram>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::SeedProgram>;

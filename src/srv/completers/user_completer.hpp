@@ -10,3 +10,5 @@ namespace completers {
 using UserCompleter = completer::EntityCompleter<mdl::User>;
 
 }  // namespace completers
+
+extern template class completer::EntityCompleter<mdl::User>;

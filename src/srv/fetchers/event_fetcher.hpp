@@ -10,3 +10,5 @@ namespace fetchers {
 using EventFetcher = fetcher::SetFetcher<mdl::Event>;
 
 }  // namespace fetchers
+
+extern template class fetcher::SetFetcher<mdl::Event>;

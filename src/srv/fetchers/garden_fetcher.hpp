@@ -10,3 +10,5 @@ namespace fetchers {
 using GardenFetcher = fetcher::EntityFetcher<mdl::Garden>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace fetchers {
 using GardenTaskFetcher = fetcher::EntityFetcher<mdl::GardenTask>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace fetchers {
 using PlantFetcher = fetcher::EntityFetcher<mdl::Plant>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::Plant>;

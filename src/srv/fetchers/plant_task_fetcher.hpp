@@ -10,3 +10,5 @@ namespace fetchers {
 using PlantTaskFetcher = fetcher::EntityFetcher<mdl::PlantTask>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace fetchers {
 using PlantationFetcher = fetcher::EntityFetcher<mdl::Plantation>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::Plantation>;

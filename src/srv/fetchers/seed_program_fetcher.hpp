@@ -10,3 +10,5 @@ namespace fetchers {
 using SeedProgramFetcher = fetcher::EntityFetcher<mdl::SeedProgram>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::SeedProgram>;

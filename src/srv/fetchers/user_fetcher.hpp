@@ -10,3 +10,5 @@ namespace fetchers {
 using UserFetcher = fetcher::EntityFetcher<mdl::User>;
 
 }  // namespace fetchers
+
+extern template class fetcher::EntityFetcher<mdl::User>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreateGardenFormPresenter = form_presenters::EntityFormPresenter<forms::CreateGardenForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreateGardenForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreateGardenTaskFormPresenter = form_presenters::EntityFormPresenter<forms::CreateGardenTaskForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreateGardenTaskForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreatePlantFormPresenter = form_presenters::EntityFormPresenter<forms::CreatePlantForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreatePlantForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreatePlantTaskFormPresenter = form_presenters::EntityFormPresenter<forms::CreatePlantTaskForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreatePlantTaskForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreatePlantationFormPresenter = form_presenters::EntityFormPresenter<forms::CreatePlantationForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreatePlantationForm>;

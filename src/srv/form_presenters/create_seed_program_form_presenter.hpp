@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreateSeedProgramFormPresenter = form_presenters::EntityFormPresenter<forms::CreateSeedProgramForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreateSeedProgramForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using CreateUserFormPresenter = form_presenters::EntityFormPresenter<forms::CreateUserForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::CreateUserForm>;

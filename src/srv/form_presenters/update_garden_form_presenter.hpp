@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdateGardenFormPresenter = form_presenters::EntityFormPresenter<forms::UpdateGardenForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdateGardenForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdateGardenTaskFormPresenter = form_presenters::EntityFormPresenter<forms::UpdateGardenTaskForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdateGardenTaskForm>;

@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdatePlantFormPresenter = form_presenters::EntityFormPresenter<forms::UpdatePlantForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdatePlantForm>;

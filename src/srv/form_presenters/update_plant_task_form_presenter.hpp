@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdatePlantTaskFormPresenter = form_presenters::EntityFormPresenter<forms::UpdatePlantTaskForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdatePlantTaskForm>;

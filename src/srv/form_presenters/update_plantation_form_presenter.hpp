@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdatePlantationFormPresenter = form_presenters::EntityFormPresenter<forms::UpdatePlantationForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdatePlantationForm>;

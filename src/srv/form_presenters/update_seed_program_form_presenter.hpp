@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdateSeedProgramFormPresenter = form_presenters::EntityFormPresenter<forms::UpdateSeedProgramForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdateSeedProgramForm>;

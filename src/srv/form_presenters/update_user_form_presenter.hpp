@@ -10,3 +10,5 @@ namespace form_presenters {
 using UpdateUserFormPresenter = form_presenters::EntityFormPresenter<forms::UpdateUserForm>;
 
 }  // namespace form_presenters
+
+extern template class form_presenters::EntityFormPresenter<forms::UpdateUserForm>;

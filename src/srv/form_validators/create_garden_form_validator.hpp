@@ -10,3 +10,5 @@ namespace form_validators {
 using CreateGardenFormValidator = form_validator::FormValidator<forms::CreateGardenForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreateGardenForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using CreateGardenTaskFormValidator = form_validator::FormValidator<forms::CreateGardenTaskForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreateGardenTaskForm>;

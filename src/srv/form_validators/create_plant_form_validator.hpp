@@ -10,3 +10,5 @@ namespace form_validators {
 using CreatePlantFormValidator = form_validator::FormValidator<forms::CreatePlantForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreatePlantForm>;

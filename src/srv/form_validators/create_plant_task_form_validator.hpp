@@ -10,3 +10,5 @@ namespace form_validators {
 using CreatePlantTaskFormValidator = form_validator::FormValidator<forms::CreatePlantTaskForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreatePlantTaskForm>;

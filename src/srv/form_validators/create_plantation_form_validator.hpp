@@ -10,3 +10,5 @@ namespace form_validators {
 using CreatePlantationFormValidator = form_validator::FormValidator<forms::CreatePlantationForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreatePlantationForm>;

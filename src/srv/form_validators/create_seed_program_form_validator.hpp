@@ -10,3 +10,5 @@ namespace form_validators {
 using CreateSeedProgramFormValidator = form_validator::FormValidator<forms::CreateSeedProgramForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreateSeedProgramForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using CreateUserFormValidator = form_validator::FormValidator<forms::CreateUserForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::CreateUserForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using InstructPlannerFormValidator = form_validator::FormValidator<forms::InstructPlannerForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::InstructPlannerForm>;

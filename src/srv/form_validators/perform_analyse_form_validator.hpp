@@ -10,3 +10,5 @@ namespace form_validators {
 using PerformAnalyseFormValidator = form_validator::FormValidator<forms::PerformAnalyseForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::PerformAnalyseForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using PerformEventsFormValidator = form_validator::FormValidator<forms::PerformEventsForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::PerformEventsForm>;

@@ -11,3 +11,5 @@ using PerformImagesRoutineFormValidator =
     form_validator::FormValidator<forms::PerformImagesRoutineForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::PerformImagesRoutineForm>;

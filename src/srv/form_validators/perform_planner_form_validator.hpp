@@ -10,3 +10,5 @@ namespace form_validators {
 using PerformPlannerFormValidator = form_validator::FormValidator<forms::PerformPlannerForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::PerformPlannerForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdateGardenFormValidator = form_validator::FormValidator<forms::UpdateGardenForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdateGardenForm>;

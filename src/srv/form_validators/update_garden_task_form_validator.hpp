@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdateGardenTaskFormValidator = form_validator::FormValidator<forms::UpdateGardenTaskForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdateGardenTaskForm>;

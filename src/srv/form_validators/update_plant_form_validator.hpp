@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdatePlantFormValidator = form_validator::FormValidator<forms::UpdatePlantForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdatePlantForm>;

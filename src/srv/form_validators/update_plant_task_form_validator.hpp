@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdatePlantTaskFormValidator = form_validator::FormValidator<forms::UpdatePlantTaskForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdatePlantTaskForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdatePlantationFormValidator = form_validator::FormValidator<forms::UpdatePlantationForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdatePlantationForm>;

@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdateSeedProgramFormValidator = form_validator::FormValidator<forms::UpdateSeedProgramForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdateSeedProgramForm>;

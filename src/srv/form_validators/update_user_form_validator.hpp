@@ -10,3 +10,5 @@ namespace form_validators {
 using UpdateUserFormValidator = form_validator::FormValidator<forms::UpdateUserForm>;
 
 }  // namespace form_validators
+
+extern template class form_validator::FormValidator<forms::UpdateUserForm>;

@@ -10,3 +10,5 @@ namespace handlers {
 using EventHandler = handler::LogHandler<mdl::Event>;
 
 }  // namespace handlers
+
+extern template class handler::LogHandler<mdl::Event>;

@@ -10,3 +10,5 @@ namespace handlers {
 using GardenHandler = handler::EntityHandler<mdl::Garden>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace handlers {
 using GardenTaskHandler = handler::EntityHandler<mdl::GardenTask>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::GardenTask>;

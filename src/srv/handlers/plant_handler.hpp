@@ -10,3 +10,5 @@ namespace handlers {
 using PlantHandler = handler::EntityHandler<mdl::Plant>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace handlers {
 using PlantTaskHandler = handler::EntityHandler<mdl::PlantTask>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::PlantTask>;

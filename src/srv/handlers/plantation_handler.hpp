@@ -10,3 +10,5 @@ namespace handlers {
 using PlantationHandler = handler::EntityHandler<mdl::Plantation>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::Plantation>;

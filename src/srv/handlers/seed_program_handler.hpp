@@ -10,3 +10,5 @@ namespace handlers {
 using SeedProgramHandler = handler::EntityHandler<mdl::SeedProgram>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::SeedProgram>;

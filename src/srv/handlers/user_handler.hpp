@@ -10,3 +10,5 @@ namespace handlers {
 using UserHandler = handler::EntityHandler<mdl::User>;
 
 }  // namespace handlers
+
+extern template class handler::EntityHandler<mdl::User>;

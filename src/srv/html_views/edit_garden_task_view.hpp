@@ -8,7 +8,7 @@
 #include "src/dat/maes/edit_garden_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/mdl/garden_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_garden_task/form_section.hpp"
 #include "src/srv/sections/edit_garden_task/title_section.hpp"
@@ -24,9 +24,7 @@ struct EditGardenTaskView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::edit_garden_task::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::EditGardenTaskMaeOut& out) const {
-    return EntityEditView<mdl::GardenTask>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::EditGardenTaskMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/edit_garden_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/mdl/garden.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_garden/form_section.hpp"
 #include "src/srv/sections/edit_garden/title_section.hpp"
@@ -24,9 +24,7 @@ struct EditGardenView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::edit_garden::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::EditGardenMaeOut& out) const {
-    return EntityEditView<mdl::Garden>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::EditGardenMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

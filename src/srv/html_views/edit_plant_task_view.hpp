@@ -8,7 +8,7 @@
 #include "src/dat/maes/edit_plant_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/mdl/plant_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_plant_task/form_section.hpp"
 #include "src/srv/sections/edit_plant_task/title_section.hpp"
@@ -24,9 +24,7 @@ struct EditPlantTaskView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::edit_plant_task::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::EditPlantTaskMaeOut& out) const {
-    return EntityEditView<mdl::PlantTask>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::EditPlantTaskMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

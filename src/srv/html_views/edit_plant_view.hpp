@@ -8,7 +8,7 @@
 #include "src/dat/maes/edit_plant_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/mdl/plant.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_plant/form_section.hpp"
 #include "src/srv/sections/edit_plant/title_section.hpp"
@@ -24,9 +24,7 @@ struct EditPlantView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::edit_plant::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::EditPlantMaeOut& out) const {
-    return EntityEditView<mdl::Plant>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::EditPlantMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/edit_plantation_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_edit_view.hpp"
+#include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_plantation/form_section.hpp"
 #include "src/srv/sections/edit_plantation/title_section.hpp"
@@ -24,9 +24,7 @@ struct EditPlantationView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::edit_plantation::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::EditPlantationMaeOut& out) const {
-    return EntityEditView<mdl::Plantation>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::EditPlantationMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_garden_tasks_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/garden_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_garden_tasks/list_section.hpp"
 #include "src/srv/sections/list_garden_tasks/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListGardenTasksView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_garden_tasks::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListGardenTasksMaeOut& out) const {
-    return EntityListView<mdl::GardenTask>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListGardenTasksMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_gardens_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/garden.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_gardens/list_section.hpp"
 #include "src/srv/sections/list_gardens/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListGardensView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_gardens::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListGardensMaeOut& out) const {
-    return EntityListView<mdl::Garden>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListGardensMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_plant_tasks_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/plant_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_plant_tasks/list_section.hpp"
 #include "src/srv/sections/list_plant_tasks/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListPlantTasksView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_plant_tasks::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListPlantTasksMaeOut& out) const {
-    return EntityListView<mdl::PlantTask>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListPlantTasksMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_plantations_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_plantations/list_section.hpp"
 #include "src/srv/sections/list_plantations/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListPlantationsView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_plantations::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListPlantationsMaeOut& out) const {
-    return EntityListView<mdl::Plantation>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListPlantationsMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

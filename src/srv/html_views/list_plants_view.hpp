@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_plants_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/plant.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_plants/list_section.hpp"
 #include "src/srv/sections/list_plants/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListPlantsView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_plants::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListPlantsMaeOut& out) const {
-    return EntityListView<mdl::Plant>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListPlantsMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_seed_programs_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/seed_program.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_seed_programs/list_section.hpp"
 #include "src/srv/sections/list_seed_programs/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListSeedProgramsView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_seed_programs::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListSeedProgramsMaeOut& out) const {
-    return EntityListView<mdl::SeedProgram>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListSeedProgramsMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/list_users_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_list_view.hpp"
+#include "src/mdl/user.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_users/list_section.hpp"
 #include "src/srv/sections/list_users/title_section.hpp"
@@ -24,9 +24,7 @@ struct ListUsersView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::list_users::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ListUsersMaeOut& out) const {
-    return EntityListView<mdl::User>(*this, out, *TitleSection, *ListSection);
-  }
+  goc::HTML H(const maes::ListUsersMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ListSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/new_garden_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/mdl/garden.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_garden/form_section.hpp"
 #include "src/srv/sections/new_garden/title_section.hpp"
@@ -24,9 +24,7 @@ struct NewGardenView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::new_garden::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::NewGardenMaeOut& out) const {
-    return EntityNewView<mdl::Garden>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::NewGardenMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/new_plant_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/mdl/plant_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_plant_task/form_section.hpp"
 #include "src/srv/sections/new_plant_task/title_section.hpp"
@@ -24,9 +24,7 @@ struct NewPlantTaskView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::new_plant_task::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::NewPlantTaskMaeOut& out) const {
-    return EntityNewView<mdl::PlantTask>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::NewPlantTaskMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

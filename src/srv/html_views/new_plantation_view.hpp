@@ -8,7 +8,7 @@
 #include "src/dat/maes/new_plantation_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_plantation/form_section.hpp"
 #include "src/srv/sections/new_plantation/title_section.hpp"
@@ -24,9 +24,7 @@ struct NewPlantationView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::new_plantation::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::NewPlantationMaeOut& out) const {
-    return EntityNewView<mdl::Plantation>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::NewPlantationMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/new_seed_program_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/mdl/seed_program.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_seed_program/form_section.hpp"
 #include "src/srv/sections/new_seed_program/title_section.hpp"
@@ -24,9 +24,7 @@ struct NewSeedProgramView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::new_seed_program::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::NewSeedProgramMaeOut& out) const {
-    return EntityNewView<mdl::SeedProgram>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::NewSeedProgramMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

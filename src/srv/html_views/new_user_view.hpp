@@ -8,7 +8,7 @@
 #include "src/dat/maes/new_user_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_new_view.hpp"
+#include "src/mdl/user.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/new_user/form_section.hpp"
 #include "src/srv/sections/new_user/title_section.hpp"
@@ -24,9 +24,7 @@ struct NewUserView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::new_user::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::NewUserMaeOut& out) const {
-    return EntityNewView<mdl::User>(*this, out, *TitleSection, *FormSection);
-  }
+  goc::HTML H(const maes::NewUserMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, FormSection, Kit, TiledLayout, TitleSection)
 };

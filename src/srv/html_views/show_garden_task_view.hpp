@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_garden_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/garden_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_garden_task/show_section.hpp"
 #include "src/srv/sections/show_garden_task/title_section.hpp"
@@ -24,9 +24,7 @@ struct ShowGardenTaskView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_garden_task::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowGardenTaskMaeOut& out) const {
-    return EntityShowView<mdl::GardenTask>(*this, out, *TitleSection, *ShowSection);
-  }
+  goc::HTML H(const maes::ShowGardenTaskMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ShowSection, TiledLayout, TitleSection)
 };

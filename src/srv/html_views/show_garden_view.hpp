@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_garden_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/garden.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_garden/garden_tasks_list_section.hpp"
 #include "src/srv/sections/show_garden/plantations_list_section.hpp"
@@ -28,10 +28,7 @@ struct ShowGardenView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_garden::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowGardenMaeOut& out) const {
-    return EntityShowView<mdl::Garden>(*this, out, *TitleSection, *ShowSection,
-                                       *GardenTasksListSection, *PlantationsListSection);
-  }
+  goc::HTML H(const maes::ShowGardenMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, GardenTasksListSection, Kit, PlantationsListSection, ShowSection,
                 TiledLayout, TitleSection)

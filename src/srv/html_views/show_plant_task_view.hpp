@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_plant_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/plant_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_plant_task/show_section.hpp"
 #include "src/srv/sections/show_plant_task/title_section.hpp"
@@ -24,9 +24,7 @@ struct ShowPlantTaskView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_plant_task::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowPlantTaskMaeOut& out) const {
-    return EntityShowView<mdl::PlantTask>(*this, out, *TitleSection, *ShowSection);
-  }
+  goc::HTML H(const maes::ShowPlantTaskMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ShowSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_plant_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/plant.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_plant/plant_tasks_list_section.hpp"
 #include "src/srv/sections/show_plant/plantations_list_section.hpp"
@@ -30,11 +30,7 @@ struct ShowPlantView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_plant::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowPlantMaeOut& out) const {
-    return EntityShowView<mdl::Plant>(*this, out, *TitleSection, *ShowSection,
-                                      *PlantTasksListSection, *PlantationsListSection,
-                                      *SeedProgramsListSection);
-  }
+  goc::HTML H(const maes::ShowPlantMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, PlantTasksListSection, PlantationsListSection,
                 SeedProgramsListSection, ShowSection, TiledLayout, TitleSection)

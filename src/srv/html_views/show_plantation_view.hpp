@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_plantation_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_plantation/garden_tasks_list_section.hpp"
 #include "src/srv/sections/show_plantation/show_section.hpp"
@@ -26,10 +26,7 @@ struct ShowPlantationView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_plantation::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowPlantationMaeOut& out) const {
-    return EntityShowView<mdl::Plantation>(*this, out, *TitleSection, *ShowSection,
-                                           *GardenTasksListSection);
-  }
+  goc::HTML H(const maes::ShowPlantationMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, GardenTasksListSection, Kit, ShowSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_seed_program_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/seed_program.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_seed_program/show_section.hpp"
 #include "src/srv/sections/show_seed_program/title_section.hpp"
@@ -24,9 +24,7 @@ struct ShowSeedProgramView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_seed_program::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowSeedProgramMaeOut& out) const {
-    return EntityShowView<mdl::SeedProgram>(*this, out, *TitleSection, *ShowSection);
-  }
+  goc::HTML H(const maes::ShowSeedProgramMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ShowSection, TiledLayout, TitleSection)
 };

@@ -8,7 +8,7 @@
 #include "src/dat/maes/show_user_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/html_views/entity_show_view.hpp"
+#include "src/mdl/user.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_user/show_section.hpp"
 #include "src/srv/sections/show_user/title_section.hpp"
@@ -24,9 +24,7 @@ struct ShowUserView {
   std::shared_ptr<layouts::TiledLayout> TiledLayout;
   std::shared_ptr<sections::show_user::TitleSection> TitleSection;
 
-  goc::HTML H(const maes::ShowUserMaeOut& out) const {
-    return EntityShowView<mdl::User>(*this, out, *TitleSection, *ShowSection);
-  }
+  goc::HTML H(const maes::ShowUserMaeOut& out) const;
 
   TAVORO_FIELDS(AppUrler, Kit, ShowSection, TiledLayout, TitleSection)
 };

@@ -10,3 +10,5 @@ namespace hydrators {
 using EventHydrator = hydrator::EntityHydrator<mdl::Event>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::Event>;

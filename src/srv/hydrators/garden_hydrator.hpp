@@ -10,3 +10,5 @@ namespace hydrators {
 using GardenHydrator = hydrator::EntityHydrator<mdl::Garden>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::Garden>;

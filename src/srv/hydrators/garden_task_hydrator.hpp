@@ -10,3 +10,5 @@ namespace hydrators {
 using GardenTaskHydrator = hydrator::EntityHydrator<mdl::GardenTask>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace hydrators {
 using PlantHydrator = hydrator::EntityHydrator<mdl::Plant>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace hydrators {
 using PlantTaskHydrator = hydrator::EntityHydrator<mdl::PlantTask>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace hydrators {
 using PlantationHydrator = hydrator::EntityHydrator<mdl::Plantation>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::Plantation>;

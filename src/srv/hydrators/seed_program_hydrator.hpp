@@ -10,3 +10,5 @@ namespace hydrators {
 using SeedProgramHydrator = hydrator::EntityHydrator<mdl::SeedProgram>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace hydrators {
 using UserHydrator = hydrator::EntityHydrator<mdl::User>;
 
 }  // namespace hydrators
+
+extern template class hydrator::EntityHydrator<mdl::User>;

@@ -11,3 +11,5 @@ namespace json_views {
 using CreateGardenJsonView = json_views::FormJsonView<maes::CreateGardenMaeOut, mdl::Garden>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreateGardenMaeOut, mdl::Garden>;

@@ -12,3 +12,5 @@ using CreateGardenTaskJsonView =
     json_views::FormJsonView<maes::CreateGardenTaskMaeOut, mdl::GardenTask>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreateGardenTaskMaeOut, mdl::GardenTask>;

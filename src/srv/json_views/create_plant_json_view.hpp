@@ -11,3 +11,5 @@ namespace json_views {
 using CreatePlantJsonView = json_views::FormJsonView<maes::CreatePlantMaeOut, mdl::Plant>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreatePlantMaeOut, mdl::Plant>;

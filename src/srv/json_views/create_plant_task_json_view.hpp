@@ -12,3 +12,5 @@ using CreatePlantTaskJsonView =
     json_views::FormJsonView<maes::CreatePlantTaskMaeOut, mdl::PlantTask>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreatePlantTaskMaeOut, mdl::PlantTask>;

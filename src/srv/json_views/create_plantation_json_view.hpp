@@ -12,3 +12,5 @@ using CreatePlantationJsonView =
     json_views::FormJsonView<maes::CreatePlantationMaeOut, mdl::Plantation>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreatePlantationMaeOut, mdl::Plantation>;

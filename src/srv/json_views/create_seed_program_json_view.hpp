@@ -12,3 +12,5 @@ using CreateSeedProgramJsonView =
     json_views::FormJsonView<maes::CreateSeedProgramMaeOut, mdl::SeedProgram>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreateSeedProgramMaeOut, mdl::SeedProgram>;

@@ -11,3 +11,5 @@ namespace json_views {
 using CreateUserJsonView = json_views::FormJsonView<maes::CreateUserMaeOut, mdl::User>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::CreateUserMaeOut, mdl::User>;

@@ -12,3 +12,5 @@ using ListGardenTasksJsonView =
     json_views::ListJsonView<maes::ListGardenTasksMaeOut, mdl::GardenTask>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListGardenTasksMaeOut, mdl::GardenTask>;

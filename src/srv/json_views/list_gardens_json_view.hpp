@@ -11,3 +11,5 @@ namespace json_views {
 using ListGardensJsonView = json_views::ListJsonView<maes::ListGardensMaeOut, mdl::Garden>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListGardensMaeOut, mdl::Garden>;

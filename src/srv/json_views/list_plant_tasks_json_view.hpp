@@ -11,3 +11,5 @@ namespace json_views {
 using ListPlantTasksJsonView = json_views::ListJsonView<maes::ListPlantTasksMaeOut, mdl::PlantTask>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListPlantTasksMaeOut, mdl::PlantTask>;

@@ -12,3 +12,5 @@ using ListPlantationsJsonView =
     json_views::ListJsonView<maes::ListPlantationsMaeOut, mdl::Plantation>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListPlantationsMaeOut, mdl::Plantation>;

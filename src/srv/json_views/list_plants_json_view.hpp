@@ -11,3 +11,5 @@ namespace json_views {
 using ListPlantsJsonView = json_views::ListJsonView<maes::ListPlantsMaeOut, mdl::Plant>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListPlantsMaeOut, mdl::Plant>;

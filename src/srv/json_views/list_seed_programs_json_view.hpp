@@ -12,3 +12,5 @@ using ListSeedProgramsJsonView =
     json_views::ListJsonView<maes::ListSeedProgramsMaeOut, mdl::SeedProgram>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListSeedProgramsMaeOut, mdl::SeedProgram>;

@@ -11,3 +11,5 @@ namespace json_views {
 using ListUsersJsonView = json_views::ListJsonView<maes::ListUsersMaeOut, mdl::User>;
 
 }  // namespace json_views
+
+extern template class json_views::ListJsonView<maes::ListUsersMaeOut, mdl::User>;

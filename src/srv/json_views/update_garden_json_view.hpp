@@ -11,3 +11,5 @@ namespace json_views {
 using UpdateGardenJsonView = json_views::FormJsonView<maes::UpdateGardenMaeOut, mdl::Garden>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdateGardenMaeOut, mdl::Garden>;

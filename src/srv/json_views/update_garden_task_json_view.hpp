@@ -12,3 +12,5 @@ using UpdateGardenTaskJsonView =
     json_views::FormJsonView<maes::UpdateGardenTaskMaeOut, mdl::GardenTask>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdateGardenTaskMaeOut, mdl::GardenTask>;

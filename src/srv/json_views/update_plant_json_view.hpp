@@ -11,3 +11,5 @@ namespace json_views {
 using UpdatePlantJsonView = json_views::FormJsonView<maes::UpdatePlantMaeOut, mdl::Plant>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdatePlantMaeOut, mdl::Plant>;

@@ -12,3 +12,5 @@ using UpdatePlantTaskJsonView =
     json_views::FormJsonView<maes::UpdatePlantTaskMaeOut, mdl::PlantTask>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdatePlantTaskMaeOut, mdl::PlantTask>;

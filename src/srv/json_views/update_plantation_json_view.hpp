@@ -12,3 +12,5 @@ using UpdatePlantationJsonView =
     json_views::FormJsonView<maes::UpdatePlantationMaeOut, mdl::Plantation>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdatePlantationMaeOut, mdl::Plantation>;

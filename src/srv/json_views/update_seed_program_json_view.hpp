@@ -12,3 +12,5 @@ using UpdateSeedProgramJsonView =
     json_views::FormJsonView<maes::UpdateSeedProgramMaeOut, mdl::SeedProgram>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdateSeedProgramMaeOut, mdl::SeedProgram>;

@@ -11,3 +11,5 @@ namespace json_views {
 using UpdateUserJsonView = json_views::FormJsonView<maes::UpdateUserMaeOut, mdl::User>;
 
 }  // namespace json_views
+
+extern template class json_views::FormJsonView<maes::UpdateUserMaeOut, mdl::User>;

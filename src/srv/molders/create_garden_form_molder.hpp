@@ -11,3 +11,5 @@ namespace molders {
 using CreateGardenFormMolder = molder::CreateFormMolder<forms::CreateGardenForm, mdl::Garden>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreateGardenForm, mdl::Garden>;

@@ -12,3 +12,5 @@ using CreateGardenTaskFormMolder =
     molder::CreateFormMolder<forms::CreateGardenTaskForm, mdl::GardenTask>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreateGardenTaskForm, mdl::GardenTask>;

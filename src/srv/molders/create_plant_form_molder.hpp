@@ -11,3 +11,5 @@ namespace molders {
 using CreatePlantFormMolder = molder::CreateFormMolder<forms::CreatePlantForm, mdl::Plant>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreatePlantForm, mdl::Plant>;

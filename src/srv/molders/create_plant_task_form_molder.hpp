@@ -12,3 +12,5 @@ using CreatePlantTaskFormMolder =
     molder::CreateFormMolder<forms::CreatePlantTaskForm, mdl::PlantTask>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreatePlantTaskForm, mdl::PlantTask>;

@@ -12,3 +12,5 @@ using CreatePlantationFormMolder =
     molder::CreateFormMolder<forms::CreatePlantationForm, mdl::Plantation>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreatePlantationForm, mdl::Plantation>;

@@ -12,3 +12,5 @@ using CreateSeedProgramFormMolder =
     molder::CreateFormMolder<forms::CreateSeedProgramForm, mdl::SeedProgram>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreateSeedProgramForm, mdl::SeedProgram>;

@@ -11,3 +11,5 @@ namespace molders {
 using CreateUserFormMolder = molder::CreateFormMolder<forms::CreateUserForm, mdl::User>;
 
 }  // namespace molders
+
+extern template class molder::CreateFormMolder<forms::CreateUserForm, mdl::User>;

@@ -11,3 +11,5 @@ namespace molders {
 using UpdateGardenFormMolder = molder::UpdateFormMolder<forms::UpdateGardenForm, mdl::Garden>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdateGardenForm, mdl::Garden>;

@@ -12,3 +12,5 @@ using UpdateGardenTaskFormMolder =
     molder::UpdateFormMolder<forms::UpdateGardenTaskForm, mdl::GardenTask>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdateGardenTaskForm, mdl::GardenTask>;

@@ -11,3 +11,5 @@ namespace molders {
 using UpdatePlantFormMolder = molder::UpdateFormMolder<forms::UpdatePlantForm, mdl::Plant>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdatePlantForm, mdl::Plant>;

@@ -12,3 +12,5 @@ using UpdatePlantTaskFormMolder =
     molder::UpdateFormMolder<forms::UpdatePlantTaskForm, mdl::PlantTask>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdatePlantTaskForm, mdl::PlantTask>;

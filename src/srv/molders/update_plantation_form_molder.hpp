@@ -12,3 +12,5 @@ using UpdatePlantationFormMolder =
     molder::UpdateFormMolder<forms::UpdatePlantationForm, mdl::Plantation>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdatePlantationForm, mdl::Plantation>;

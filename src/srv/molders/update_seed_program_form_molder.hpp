@@ -12,3 +12,5 @@ using UpdateSeedProgramFormMolder =
     molder::UpdateFormMolder<forms::UpdateSeedProgramForm, mdl::SeedProgram>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdateSeedProgramForm, mdl::SeedProgram>;

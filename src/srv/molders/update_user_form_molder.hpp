@@ -11,3 +11,5 @@ namespace molders {
 using UpdateUserFormMolder = molder::UpdateFormMolder<forms::UpdateUserForm, mdl::User>;
 
 }  // namespace molders
+
+extern template class molder::UpdateFormMolder<forms::UpdateUserForm, mdl::User>;

@@ -10,3 +10,5 @@ namespace presenters {
 using GardenPresenter = presenters::EntityPresenter<mdl::Garden>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::Garden>;

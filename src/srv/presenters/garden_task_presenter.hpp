@@ -10,3 +10,5 @@ namespace presenters {
 using GardenTaskPresenter = presenters::EntityPresenter<mdl::GardenTask>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace presenters {
 using PlantPresenter = presenters::EntityPresenter<mdl::Plant>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace presenters {
 using PlantTaskPresenter = presenters::EntityPresenter<mdl::PlantTask>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::PlantTask>;

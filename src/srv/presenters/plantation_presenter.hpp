@@ -10,3 +10,5 @@ namespace presenters {
 using PlantationPresenter = presenters::EntityPresenter<mdl::Plantation>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::Plantation>;

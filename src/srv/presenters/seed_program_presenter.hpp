@@ -10,3 +10,5 @@ namespace presenters {
 using SeedProgramPresenter = presenters::EntityPresenter<mdl::SeedProgram>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace presenters {
 using UserPresenter = presenters::EntityPresenter<mdl::User>;
 
 }  // namespace presenters
+
+extern template class presenters::EntityPresenter<mdl::User>;

@@ -10,3 +10,5 @@ namespace relationers {
 using EventRelationer = relationer::EntityRelationer<mdl::Event>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::Event>;

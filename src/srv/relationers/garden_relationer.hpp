@@ -10,3 +10,5 @@ namespace relationers {
 using GardenRelationer = relationer::EntityRelationer<mdl::Garden>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace relationers {
 using GardenTaskRelationer = relationer::EntityRelationer<mdl::GardenTask>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::GardenTask>;

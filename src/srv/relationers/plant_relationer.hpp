@@ -10,3 +10,5 @@ namespace relationers {
 using PlantRelationer = relationer::EntityRelationer<mdl::Plant>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace relationers {
 using PlantTaskRelationer = relationer::EntityRelationer<mdl::PlantTask>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace relationers {
 using PlantationRelationer = relationer::EntityRelationer<mdl::Plantation>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::Plantation>;

@@ -10,3 +10,5 @@ namespace relationers {
 using SeedProgramRelationer = relationer::EntityRelationer<mdl::SeedProgram>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace relationers {
 using UserRelationer = relationer::EntityRelationer<mdl::User>;
 
 }  // namespace relationers
+
+extern template class relationer::EntityRelationer<mdl::User>;

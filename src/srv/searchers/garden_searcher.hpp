@@ -10,3 +10,5 @@ namespace searchers {
 using GardenSearcher = searchers::EntitySearcher<mdl::Garden>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace searchers {
 using GardenTaskSearcher = searchers::EntitySearcher<mdl::GardenTask>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace searchers {
 using PlantSearcher = searchers::EntitySearcher<mdl::Plant>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::Plant>;

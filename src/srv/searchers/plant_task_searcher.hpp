@@ -10,3 +10,5 @@ namespace searchers {
 using PlantTaskSearcher = searchers::EntitySearcher<mdl::PlantTask>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace searchers {
 using PlantationSearcher = searchers::EntitySearcher<mdl::Plantation>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::Plantation>;

@@ -10,3 +10,5 @@ namespace searchers {
 using SeedProgramSearcher = searchers::EntitySearcher<mdl::SeedProgram>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace searchers {
 using UserSearcher = searchers::EntitySearcher<mdl::User>;
 
 }  // namespace searchers
+
+extern template class searchers::EntitySearcher<mdl::User>;

@@ -10,3 +10,5 @@ namespace serializers {
 using EventSerializer = serializer::EntitySerializer<mdl::Event>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::Event>;

@@ -10,3 +10,5 @@ namespace serializers {
 using GardenSerializer = serializer::EntitySerializer<mdl::Garden>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace serializers {
 using GardenTaskSerializer = serializer::EntitySerializer<mdl::GardenTask>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace serializers {
 using PlantSerializer = serializer::EntitySerializer<mdl::Plant>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace serializers {
 using PlantTaskSerializer = serializer::EntitySerializer<mdl::PlantTask>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::PlantTask>;

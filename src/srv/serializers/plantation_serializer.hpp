@@ -10,3 +10,5 @@ namespace serializers {
 using PlantationSerializer = serializer::EntitySerializer<mdl::Plantation>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::Plantation>;

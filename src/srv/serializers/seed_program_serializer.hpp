@@ -10,3 +10,5 @@ namespace serializers {
 using SeedProgramSerializer = serializer::EntitySerializer<mdl::SeedProgram>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::SeedProgram>;

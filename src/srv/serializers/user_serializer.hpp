@@ -10,3 +10,5 @@ namespace serializers {
 using UserSerializer = serializer::EntitySerializer<mdl::User>;
 
 }  // namespace serializers
+
+extern template class serializer::EntitySerializer<mdl::User>;

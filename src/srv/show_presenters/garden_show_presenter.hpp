@@ -10,3 +10,5 @@ namespace show_presenters {
 using GardenShowPresenter = show_presenters::EntityShowPresenter<mdl::Garden>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::Garden>;

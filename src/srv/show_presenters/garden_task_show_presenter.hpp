@@ -10,3 +10,5 @@ namespace show_presenters {
 using GardenTaskShowPresenter = show_presenters::EntityShowPresenter<mdl::GardenTask>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::GardenTask>;

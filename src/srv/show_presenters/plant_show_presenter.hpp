@@ -10,3 +10,5 @@ namespace show_presenters {
 using PlantShowPresenter = show_presenters::EntityShowPresenter<mdl::Plant>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace show_presenters {
 using PlantTaskShowPresenter = show_presenters::EntityShowPresenter<mdl::PlantTask>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace show_presenters {
 using PlantationShowPresenter = show_presenters::EntityShowPresenter<mdl::Plantation>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::Plantation>;

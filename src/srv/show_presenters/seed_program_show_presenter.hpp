@@ -10,3 +10,5 @@ namespace show_presenters {
 using SeedProgramShowPresenter = show_presenters::EntityShowPresenter<mdl::SeedProgram>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::SeedProgram>;

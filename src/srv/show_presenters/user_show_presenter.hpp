@@ -10,3 +10,5 @@ namespace show_presenters {
 using UserShowPresenter = show_presenters::EntityShowPresenter<mdl::User>;
 
 }  // namespace show_presenters
+
+extern template class show_presenters::EntityShowPresenter<mdl::User>;

@@ -10,3 +10,5 @@ namespace stringers {
 using EventStringer = stringer::EntityStringer<mdl::Event>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::Event>;

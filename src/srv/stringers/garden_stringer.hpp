@@ -10,3 +10,5 @@ namespace stringers {
 using GardenStringer = stringer::EntityStringer<mdl::Garden>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::Garden>;

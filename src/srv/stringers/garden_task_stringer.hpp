@@ -10,3 +10,5 @@ namespace stringers {
 using GardenTaskStringer = stringer::EntityStringer<mdl::GardenTask>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace stringers {
 using PlantStringer = stringer::EntityStringer<mdl::Plant>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::Plant>;

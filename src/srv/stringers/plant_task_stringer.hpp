@@ -10,3 +10,5 @@ namespace stringers {
 using PlantTaskStringer = stringer::EntityStringer<mdl::PlantTask>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::PlantTask>;

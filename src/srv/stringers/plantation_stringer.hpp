@@ -10,3 +10,5 @@ namespace stringers {
 using PlantationStringer = stringer::EntityStringer<mdl::Plantation>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::Plantation>;

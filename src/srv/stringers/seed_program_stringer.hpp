@@ -10,3 +10,5 @@ namespace stringers {
 using SeedProgramStringer = stringer::EntityStringer<mdl::SeedProgram>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace stringers {
 using UserStringer = stringer::EntityStringer<mdl::User>;
 
 }  // namespace stringers
+
+extern template class stringer::EntityStringer<mdl::User>;

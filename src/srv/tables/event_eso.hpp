@@ -10,3 +10,5 @@ namespace tables {
 using EventEso = table::Eso<mdl::Event>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::Event>;

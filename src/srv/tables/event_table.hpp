@@ -10,3 +10,5 @@ namespace tables {
 using EventTable = table::Table<mdl::Event>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::Event>;

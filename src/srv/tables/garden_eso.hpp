@@ -10,3 +10,5 @@ namespace tables {
 using GardenEso = table::Eso<mdl::Garden>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::Garden>;

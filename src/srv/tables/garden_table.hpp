@@ -10,3 +10,5 @@ namespace tables {
 using GardenTable = table::Table<mdl::Garden>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace tables {
 using GardenTaskEso = table::Eso<mdl::GardenTask>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace tables {
 using GardenTaskTable = table::Table<mdl::GardenTask>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::GardenTask>;

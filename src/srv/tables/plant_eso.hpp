@@ -10,3 +10,5 @@ namespace tables {
 using PlantEso = table::Eso<mdl::Plant>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::Plant>;

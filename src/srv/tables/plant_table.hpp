@@ -10,3 +10,5 @@ namespace tables {
 using PlantTable = table::Table<mdl::Plant>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::Plant>;

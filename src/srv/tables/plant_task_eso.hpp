@@ -10,3 +10,5 @@ namespace tables {
 using PlantTaskEso = table::Eso<mdl::PlantTask>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace tables {
 using PlantTaskTable = table::Table<mdl::PlantTask>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace tables {
 using PlantationEso = table::Eso<mdl::Plantation>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::Plantation>;

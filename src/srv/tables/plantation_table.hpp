@@ -10,3 +10,5 @@ namespace tables {
 using PlantationTable = table::Table<mdl::Plantation>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::Plantation>;

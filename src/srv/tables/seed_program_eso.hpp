@@ -10,3 +10,5 @@ namespace tables {
 using SeedProgramEso = table::Eso<mdl::SeedProgram>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::SeedProgram>;

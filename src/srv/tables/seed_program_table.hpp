@@ -10,3 +10,5 @@ namespace tables {
 using SeedProgramTable = table::Table<mdl::SeedProgram>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::SeedProgram>;

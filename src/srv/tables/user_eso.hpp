@@ -10,3 +10,5 @@ namespace tables {
 using UserEso = table::Eso<mdl::User>;
 
 }  // namespace tables
+
+extern template class table::Eso<mdl::User>;

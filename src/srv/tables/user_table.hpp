@@ -10,3 +10,5 @@ namespace tables {
 using UserTable = table::Table<mdl::User>;
 
 }  // namespace tables
+
+extern template class table::Table<mdl::User>;

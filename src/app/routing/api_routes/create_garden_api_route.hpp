@@ -12,3 +12,6 @@ using CreateGardenApiRoute =
     api_routes::MaeApiRoute<mae::CreateGardenMae, json_views::CreateGardenJsonView, "CreateGarden">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::CreateGardenMae,
+                                              json_views::CreateGardenJsonView, "CreateGarden">;

@@ -13,3 +13,6 @@ using CreateGardenTaskApiRoute =
                             "CreateGardenTask">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::CreateGardenTaskMae, json_views::CreateGardenTaskJsonView, "CreateGardenTask">;

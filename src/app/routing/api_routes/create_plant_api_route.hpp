@@ -12,3 +12,6 @@ using CreatePlantApiRoute =
     api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView, "CreatePlant">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView,
+                                              "CreatePlant">;

@@ -13,3 +13,6 @@ using CreatePlantTaskApiRoute =
                             "CreatePlantTask">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::CreatePlantTaskMae, json_views::CreatePlantTaskJsonView, "CreatePlantTask">;

@@ -13,3 +13,6 @@ using CreatePlantationApiRoute =
                             "CreatePlantation">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::CreatePlantationMae, json_views::CreatePlantationJsonView, "CreatePlantation">;

@@ -13,3 +13,6 @@ using CreateSeedProgramApiRoute =
                             "CreateSeedProgram">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::CreateSeedProgramMae, json_views::CreateSeedProgramJsonView, "CreateSeedProgram">;

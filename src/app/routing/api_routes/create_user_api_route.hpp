@@ -12,3 +12,6 @@ using CreateUserApiRoute =
     api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView, "CreateUser">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView,
+                                              "CreateUser">;

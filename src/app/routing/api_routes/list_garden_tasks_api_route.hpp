@@ -13,3 +13,6 @@ using ListGardenTasksApiRoute =
                             "ListGardenTasks">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::ListGardenTasksMae, json_views::ListGardenTasksJsonView, "ListGardenTasks">;

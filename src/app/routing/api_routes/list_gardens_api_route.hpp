@@ -12,3 +12,6 @@ using ListGardensApiRoute =
     api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView, "ListGardens">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView,
+                                              "ListGardens">;

@@ -13,3 +13,6 @@ using ListPlantTasksApiRoute =
                             "ListPlantTasks">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::ListPlantTasksMae,
+                                              json_views::ListPlantTasksJsonView, "ListPlantTasks">;

@@ -13,3 +13,6 @@ using ListPlantationsApiRoute =
                             "ListPlantations">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::ListPlantationsMae, json_views::ListPlantationsJsonView, "ListPlantations">;

@@ -12,3 +12,6 @@ using ListPlantsApiRoute =
     api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView, "ListPlants">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView,
+                                              "ListPlants">;

@@ -13,3 +13,6 @@ using ListSeedProgramsApiRoute =
                             "ListSeedPrograms">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::ListSeedProgramsMae, json_views::ListSeedProgramsJsonView, "ListSeedPrograms">;

@@ -12,3 +12,6 @@ using ListUsersApiRoute =
     api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView, "ListUsers">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView,
+                                              "ListUsers">;

@@ -12,3 +12,6 @@ using UpdateGardenApiRoute =
     api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView, "UpdateGarden">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::UpdateGardenMae,
+                                              json_views::UpdateGardenJsonView, "UpdateGarden">;

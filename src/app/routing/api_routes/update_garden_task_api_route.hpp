@@ -13,3 +13,6 @@ using UpdateGardenTaskApiRoute =
                             "UpdateGardenTask">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::UpdateGardenTaskMae, json_views::UpdateGardenTaskJsonView, "UpdateGardenTask">;

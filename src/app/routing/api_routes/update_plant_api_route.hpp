@@ -12,3 +12,6 @@ using UpdatePlantApiRoute =
     api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView, "UpdatePlant">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView,
+                                              "UpdatePlant">;

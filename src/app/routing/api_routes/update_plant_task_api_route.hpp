@@ -13,3 +13,6 @@ using UpdatePlantTaskApiRoute =
                             "UpdatePlantTask">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::UpdatePlantTaskMae, json_views::UpdatePlantTaskJsonView, "UpdatePlantTask">;

@@ -13,3 +13,6 @@ using UpdatePlantationApiRoute =
                             "UpdatePlantation">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::UpdatePlantationMae, json_views::UpdatePlantationJsonView, "UpdatePlantation">;

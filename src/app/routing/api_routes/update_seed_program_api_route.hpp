@@ -13,3 +13,6 @@ using UpdateSeedProgramApiRoute =
                             "UpdateSeedProgram">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<
+    mae::UpdateSeedProgramMae, json_views::UpdateSeedProgramJsonView, "UpdateSeedProgram">;

@@ -12,3 +12,6 @@ using UpdateUserApiRoute =
     api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView, "UpdateUser">;
 
 }  // namespace api_routes
+
+extern template class api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView,
+                                              "UpdateUser">;

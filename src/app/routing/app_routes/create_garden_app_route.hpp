@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-garden", Named<binders::CreateGardenAppBinder, "CreateGardenAppBinder">,
+    Named<mae::CreateGardenMae, "CreateGardenMae">,
+    Named<html_views::NewGardenView, "NewGardenView">, maes::NewGardenMaeOut,
+    ToSaved<&urlers::AppUrler::ShowGarden, &maes::CreateGardenMaeOutRes::Garden>>;
+
 struct CreateGardenAppRoute final
     : FormRoute<"create-garden", Named<binders::CreateGardenAppBinder, "CreateGardenAppBinder">,
                 Named<mae::CreateGardenMae, "CreateGardenMae">,

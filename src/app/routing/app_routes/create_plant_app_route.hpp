@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-plant", Named<binders::CreatePlantAppBinder, "CreatePlantAppBinder">,
+    Named<mae::CreatePlantMae, "CreatePlantMae">, Named<html_views::NewPlantView, "NewPlantView">,
+    maes::NewPlantMaeOut,
+    ToSaved<&urlers::AppUrler::ShowPlant, &maes::CreatePlantMaeOutRes::Plant>>;
+
 struct CreatePlantAppRoute final
     : FormRoute<"create-plant", Named<binders::CreatePlantAppBinder, "CreatePlantAppBinder">,
                 Named<mae::CreatePlantMae, "CreatePlantMae">,

@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-plant-task", Named<binders::CreatePlantTaskAppBinder, "CreatePlantTaskAppBinder">,
+    Named<mae::CreatePlantTaskMae, "CreatePlantTaskMae">,
+    Named<html_views::NewPlantTaskView, "NewPlantTaskView">, maes::NewPlantTaskMaeOut,
+    ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::CreatePlantTaskMaeOutRes::PlantTask>>;
+
 struct CreatePlantTaskAppRoute final
     : FormRoute<
           "create-plant-task", Named<binders::CreatePlantTaskAppBinder, "CreatePlantTaskAppBinder">,

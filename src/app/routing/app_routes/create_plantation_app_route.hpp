@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-plantation", Named<binders::CreatePlantationAppBinder, "CreatePlantationAppBinder">,
+    Named<mae::CreatePlantationMae, "CreatePlantationMae">,
+    Named<html_views::NewPlantationView, "NewPlantationView">, maes::NewPlantationMaeOut,
+    ToSaved<&urlers::AppUrler::ShowPlantation, &maes::CreatePlantationMaeOutRes::Plantation>>;
+
 struct CreatePlantationAppRoute final
     : FormRoute<"create-plantation",
                 Named<binders::CreatePlantationAppBinder, "CreatePlantationAppBinder">,

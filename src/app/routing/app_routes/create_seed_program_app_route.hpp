@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-seed-program", Named<binders::CreateSeedProgramAppBinder, "CreateSeedProgramAppBinder">,
+    Named<mae::CreateSeedProgramMae, "CreateSeedProgramMae">,
+    Named<html_views::NewSeedProgramView, "NewSeedProgramView">, maes::NewSeedProgramMaeOut,
+    ToSaved<&urlers::AppUrler::ShowSeedProgram, &maes::CreateSeedProgramMaeOutRes::SeedProgram>>;
+
 struct CreateSeedProgramAppRoute final
     : FormRoute<"create-seed-program",
                 Named<binders::CreateSeedProgramAppBinder, "CreateSeedProgramAppBinder">,

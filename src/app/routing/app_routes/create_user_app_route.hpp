@@ -13,6 +13,11 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "create-user", Named<binders::CreateUserAppBinder, "CreateUserAppBinder">,
+    Named<mae::CreateUserMae, "CreateUserMae">, Named<html_views::NewUserView, "NewUserView">,
+    maes::NewUserMaeOut, ToSaved<&urlers::AppUrler::ShowUser, &maes::CreateUserMaeOutRes::User>>;
+
 struct CreateUserAppRoute final
     : FormRoute<"create-user", Named<binders::CreateUserAppBinder, "CreateUserAppBinder">,
                 Named<mae::CreateUserMae, "CreateUserMae">,

@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae, "DeleteGardenMae">,
+                                    ToPage<&urlers::AppUrler::ListGardens>, ReadsId>;
+
 struct DeleteGardenAppRoute final
     : RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae, "DeleteGardenMae">,
                     ToPage<&urlers::AppUrler::ListGardens>, ReadsId> {};

@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-garden-task",
+                                    Named<mae::DeleteGardenTaskMae, "DeleteGardenTaskMae">,
+                                    ToPage<&urlers::AppUrler::ListGardenTasks>, ReadsId>;
+
 struct DeleteGardenTaskAppRoute final
     : RedirectRoute<"delete-garden-task", Named<mae::DeleteGardenTaskMae, "DeleteGardenTaskMae">,
                     ToPage<&urlers::AppUrler::ListGardenTasks>, ReadsId> {};

@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-plant", Named<mae::DeletePlantMae, "DeletePlantMae">,
+                                    ToPage<&urlers::AppUrler::ListPlants>, ReadsId>;
+
 struct DeletePlantAppRoute final
     : RedirectRoute<"delete-plant", Named<mae::DeletePlantMae, "DeletePlantMae">,
                     ToPage<&urlers::AppUrler::ListPlants>, ReadsId> {};

@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-plant-task",
+                                    Named<mae::DeletePlantTaskMae, "DeletePlantTaskMae">,
+                                    ToPage<&urlers::AppUrler::ListPlantTasks>, ReadsId>;
+
 struct DeletePlantTaskAppRoute final
     : RedirectRoute<"delete-plant-task", Named<mae::DeletePlantTaskMae, "DeletePlantTaskMae">,
                     ToPage<&urlers::AppUrler::ListPlantTasks>, ReadsId> {};

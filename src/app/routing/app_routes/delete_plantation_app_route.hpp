@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-plantation",
+                                    Named<mae::DeletePlantationMae, "DeletePlantationMae">,
+                                    ToPage<&urlers::AppUrler::ListPlantations>, ReadsId>;
+
 struct DeletePlantationAppRoute final
     : RedirectRoute<"delete-plantation", Named<mae::DeletePlantationMae, "DeletePlantationMae">,
                     ToPage<&urlers::AppUrler::ListPlantations>, ReadsId> {};

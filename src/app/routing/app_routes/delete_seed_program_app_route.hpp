@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-seed-program",
+                                    Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
+                                    ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId>;
+
 struct DeleteSeedProgramAppRoute final
     : RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
                     ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId> {};

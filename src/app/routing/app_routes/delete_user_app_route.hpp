@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"delete-user", Named<mae::DeleteUserMae, "DeleteUserMae">,
+                                    ToPage<&urlers::AppUrler::ListUsers>, ReadsId>;
+
 struct DeleteUserAppRoute final
     : RedirectRoute<"delete-user", Named<mae::DeleteUserMae, "DeleteUserMae">,
                     ToPage<&urlers::AppUrler::ListUsers>, ReadsId> {};

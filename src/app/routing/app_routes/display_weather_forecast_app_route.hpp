@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "display-weather-forecast", Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,
+    Named<html_views::DisplayWeatherForecastView, "DisplayWeatherForecastView">>;
+
 struct DisplayWeatherForecastAppRoute final
     : PageRoute<"display-weather-forecast",
                 Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,

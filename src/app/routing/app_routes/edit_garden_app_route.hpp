@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"edit-garden", Named<mae::EditGardenMae, "EditGardenMae">,
+                                Named<html_views::EditGardenView, "EditGardenView">,
+                                Binds<Named<binders::EditGardenAppBinder, "EditGardenAppBinder">>>;
+
 struct EditGardenAppRoute final
     : PageRoute<"edit-garden", Named<mae::EditGardenMae, "EditGardenMae">,
                 Named<html_views::EditGardenView, "EditGardenView">,

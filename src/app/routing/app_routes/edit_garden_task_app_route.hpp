@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "edit-garden-task", Named<mae::EditGardenTaskMae, "EditGardenTaskMae">,
+    Named<html_views::EditGardenTaskView, "EditGardenTaskView">,
+    Binds<Named<binders::EditGardenTaskAppBinder, "EditGardenTaskAppBinder">>>;
+
 struct EditGardenTaskAppRoute final
     : PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae, "EditGardenTaskMae">,
                 Named<html_views::EditGardenTaskView, "EditGardenTaskView">,

@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"edit-plant", Named<mae::EditPlantMae, "EditPlantMae">,
+                                Named<html_views::EditPlantView, "EditPlantView">,
+                                Binds<Named<binders::EditPlantAppBinder, "EditPlantAppBinder">>>;
+
 struct EditPlantAppRoute final
     : PageRoute<"edit-plant", Named<mae::EditPlantMae, "EditPlantMae">,
                 Named<html_views::EditPlantView, "EditPlantView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
+    Named<html_views::EditPlantTaskView, "EditPlantTaskView">,
+    Binds<Named<binders::EditPlantTaskAppBinder, "EditPlantTaskAppBinder">>>;
+
 struct EditPlantTaskAppRoute final
     : PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
                 Named<html_views::EditPlantTaskView, "EditPlantTaskView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "edit-plantation", Named<mae::EditPlantationMae, "EditPlantationMae">,
+    Named<html_views::EditPlantationView, "EditPlantationView">,
+    Binds<Named<binders::EditPlantationAppBinder, "EditPlantationAppBinder">>>;
+
 struct EditPlantationAppRoute final
     : PageRoute<"edit-plantation", Named<mae::EditPlantationMae, "EditPlantationMae">,
                 Named<html_views::EditPlantationView, "EditPlantationView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "edit-seed-program", Named<mae::EditSeedProgramMae, "EditSeedProgramMae">,
+    Named<html_views::EditSeedProgramView, "EditSeedProgramView">,
+    Binds<Named<binders::EditSeedProgramAppBinder, "EditSeedProgramAppBinder">>>;
+
 struct EditSeedProgramAppRoute final
     : PageRoute<"edit-seed-program", Named<mae::EditSeedProgramMae, "EditSeedProgramMae">,
                 Named<html_views::EditSeedProgramView, "EditSeedProgramView">,

@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
+                                Named<html_views::EditUserView, "EditUserView">,
+                                Binds<Named<binders::EditUserAppBinder, "EditUserAppBinder">>>;
+
 struct EditUserAppRoute final
     : PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
                 Named<html_views::EditUserView, "EditUserView">,

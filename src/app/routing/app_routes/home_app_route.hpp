@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"", Named<mae::HomeMae, "HomeMae">,
+                                Named<html_views::HomeView, "HomeView">>;
+
 struct HomeAppRoute final
     : PageRoute<"", Named<mae::HomeMae, "HomeMae">, Named<html_views::HomeView, "HomeView">> {};
 

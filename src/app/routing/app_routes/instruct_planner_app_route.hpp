@@ -8,6 +8,9 @@
 
 namespace app_routes {
 
+extern template class FlashRoute<"instruct-planner",
+                                 Named<mae::InstructPlannerMae, "InstructPlannerMae">>;
+
 struct InstructPlannerAppRoute final
     : FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae, "InstructPlannerMae">> {};
 

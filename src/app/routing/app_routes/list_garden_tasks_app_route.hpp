@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
+    Named<html_views::ListGardenTasksView, "ListGardenTasksView">,
+    Binds<Named<binders::ListGardenTasksAppBinder, "ListGardenTasksAppBinder">>>;
+
 struct ListGardenTasksAppRoute final
     : PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
                 Named<html_views::ListGardenTasksView, "ListGardenTasksView">,

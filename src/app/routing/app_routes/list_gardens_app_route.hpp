@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "list-gardens", Named<mae::ListGardensMae, "ListGardensMae">,
+    Named<html_views::ListGardensView, "ListGardensView">,
+    Binds<Named<binders::ListGardensAppBinder, "ListGardensAppBinder">>>;
+
 struct ListGardensAppRoute final
     : PageRoute<"list-gardens", Named<mae::ListGardensMae, "ListGardensMae">,
                 Named<html_views::ListGardensView, "ListGardensView">,

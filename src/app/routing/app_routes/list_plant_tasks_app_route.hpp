@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "list-plant-tasks", Named<mae::ListPlantTasksMae, "ListPlantTasksMae">,
+    Named<html_views::ListPlantTasksView, "ListPlantTasksView">,
+    Binds<Named<binders::ListPlantTasksAppBinder, "ListPlantTasksAppBinder">>>;
+
 struct ListPlantTasksAppRoute final
     : PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae, "ListPlantTasksMae">,
                 Named<html_views::ListPlantTasksView, "ListPlantTasksView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "list-plantations", Named<mae::ListPlantationsMae, "ListPlantationsMae">,
+    Named<html_views::ListPlantationsView, "ListPlantationsView">,
+    Binds<Named<binders::ListPlantationsAppBinder, "ListPlantationsAppBinder">>>;
+
 struct ListPlantationsAppRoute final
     : PageRoute<"list-plantations", Named<mae::ListPlantationsMae, "ListPlantationsMae">,
                 Named<html_views::ListPlantationsView, "ListPlantationsView">,

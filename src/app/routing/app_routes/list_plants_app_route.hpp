@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"list-plants", Named<mae::ListPlantsMae, "ListPlantsMae">,
+                                Named<html_views::ListPlantsView, "ListPlantsView">,
+                                Binds<Named<binders::ListPlantsAppBinder, "ListPlantsAppBinder">>>;
+
 struct ListPlantsAppRoute final
     : PageRoute<"list-plants", Named<mae::ListPlantsMae, "ListPlantsMae">,
                 Named<html_views::ListPlantsView, "ListPlantsView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
+    Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,
+    Binds<Named<binders::ListSeedProgramsAppBinder, "ListSeedProgramsAppBinder">>>;
+
 struct ListSeedProgramsAppRoute final
     : PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
                 Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,

@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
+                                Named<html_views::ListUsersView, "ListUsersView">,
+                                Binds<Named<binders::ListUsersAppBinder, "ListUsersAppBinder">>>;
+
 struct ListUsersAppRoute final
     : PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
                 Named<html_views::ListUsersView, "ListUsersView">,

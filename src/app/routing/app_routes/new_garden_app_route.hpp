@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"new-garden", Named<mae::NewGardenMae, "NewGardenMae">,
+                                Named<html_views::NewGardenView, "NewGardenView">,
+                                Binds<Named<binders::NewGardenAppBinder, "NewGardenAppBinder">>>;
+
 struct NewGardenAppRoute final
     : PageRoute<"new-garden", Named<mae::NewGardenMae, "NewGardenMae">,
                 Named<html_views::NewGardenView, "NewGardenView">,

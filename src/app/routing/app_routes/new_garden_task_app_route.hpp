@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "new-garden-task", Named<mae::NewGardenTaskMae, "NewGardenTaskMae">,
+    Named<html_views::NewGardenTaskView, "NewGardenTaskView">,
+    Binds<Named<binders::NewGardenTaskAppBinder, "NewGardenTaskAppBinder">>>;
+
 struct NewGardenTaskAppRoute final
     : PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae, "NewGardenTaskMae">,
                 Named<html_views::NewGardenTaskView, "NewGardenTaskView">,

@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"new-plant", Named<mae::NewPlantMae, "NewPlantMae">,
+                                Named<html_views::NewPlantView, "NewPlantView">,
+                                Binds<Named<binders::NewPlantAppBinder, "NewPlantAppBinder">>>;
+
 struct NewPlantAppRoute final
     : PageRoute<"new-plant", Named<mae::NewPlantMae, "NewPlantMae">,
                 Named<html_views::NewPlantView, "NewPlantView">,

@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "new-plant-task", Named<mae::NewPlantTaskMae, "NewPlantTaskMae">,
+    Named<html_views::NewPlantTaskView, "NewPlantTaskView">,
+    Binds<Named<binders::NewPlantTaskAppBinder, "NewPlantTaskAppBinder">>>;
+
 struct NewPlantTaskAppRoute final
     : PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae, "NewPlantTaskMae">,
                 Named<html_views::NewPlantTaskView, "NewPlantTaskView">,

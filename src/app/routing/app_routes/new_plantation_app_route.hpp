@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
+    Named<html_views::NewPlantationView, "NewPlantationView">,
+    Binds<Named<binders::NewPlantationAppBinder, "NewPlantationAppBinder">>>;
+
 struct NewPlantationAppRoute final
     : PageRoute<"new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
                 Named<html_views::NewPlantationView, "NewPlantationView">,

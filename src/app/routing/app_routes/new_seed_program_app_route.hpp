@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "new-seed-program", Named<mae::NewSeedProgramMae, "NewSeedProgramMae">,
+    Named<html_views::NewSeedProgramView, "NewSeedProgramView">,
+    Binds<Named<binders::NewSeedProgramAppBinder, "NewSeedProgramAppBinder">>>;
+
 struct NewSeedProgramAppRoute final
     : PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae, "NewSeedProgramMae">,
                 Named<html_views::NewSeedProgramView, "NewSeedProgramView">,

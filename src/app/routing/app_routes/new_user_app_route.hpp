@@ -10,6 +10,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"new-user", Named<mae::NewUserMae, "NewUserMae">,
+                                Named<html_views::NewUserView, "NewUserView">,
+                                Binds<Named<binders::NewUserAppBinder, "NewUserAppBinder">>>;
+
 struct NewUserAppRoute final
     : PageRoute<"new-user", Named<mae::NewUserMae, "NewUserMae">,
                 Named<html_views::NewUserView, "NewUserView">,

@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"perform-analyse",
+                                    Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
+                                    ToPage<&urlers::AppUrler::Home>>;
+
 struct PerformAnalyseAppRoute final
     : RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
                     ToPage<&urlers::AppUrler::Home>> {};

@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class RedirectRoute<"perform-images-routine",
+                                    Named<mae::PerformImagesRoutineMae, "PerformImagesRoutineMae">,
+                                    ToPage<&urlers::AppUrler::Home>>;
+
 struct PerformImagesRoutineAppRoute final
     : RedirectRoute<"perform-images-routine",
                     Named<mae::PerformImagesRoutineMae, "PerformImagesRoutineMae">,

@@ -12,6 +12,13 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "perform-renew-orders",
+    Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,
+    Named<mae::PerformRenewOrdersMae, "PerformRenewOrdersMae">,
+    Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">, maes::SeeRenewOrdersMaeOut,
+    ToPage<&urlers::AppUrler::Home>>;
+
 struct PerformRenewOrdersAppRoute final
     : FormRoute<"perform-renew-orders",
                 Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,

@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"see-events", Named<mae::SeeEventsMae, "SeeEventsMae">,
+                                Named<html_views::SeeEventsView, "SeeEventsView">>;
+
 struct SeeEventsAppRoute final : PageRoute<"see-events", Named<mae::SeeEventsMae, "SeeEventsMae">,
                                            Named<html_views::SeeEventsView, "SeeEventsView">> {};
 

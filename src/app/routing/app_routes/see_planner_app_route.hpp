@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
+                                Named<html_views::SeePlannerView, "SeePlannerView">>;
+
 struct SeePlannerAppRoute final
     : PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
                 Named<html_views::SeePlannerView, "SeePlannerView">> {};

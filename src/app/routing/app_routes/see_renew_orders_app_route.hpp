@@ -10,6 +10,11 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
+    Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
+    Binds<Named<binders::SeeRenewOrdersAppBinder, "SeeRenewOrdersAppBinder">>>;
+
 struct SeeRenewOrdersAppRoute final
     : PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
                 Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,

@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"show-garden", Named<mae::ShowGardenMae, "ShowGardenMae">,
+                                Named<html_views::ShowGardenView, "ShowGardenView">, ReadsId>;
+
 struct ShowGardenAppRoute final
     : PageRoute<"show-garden", Named<mae::ShowGardenMae, "ShowGardenMae">,
                 Named<html_views::ShowGardenView, "ShowGardenView">, ReadsId> {};

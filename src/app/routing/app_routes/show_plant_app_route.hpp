@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"show-plant", Named<mae::ShowPlantMae, "ShowPlantMae">,
+                                Named<html_views::ShowPlantView, "ShowPlantView">, ReadsId>;
+
 struct ShowPlantAppRoute final
     : PageRoute<"show-plant", Named<mae::ShowPlantMae, "ShowPlantMae">,
                 Named<html_views::ShowPlantView, "ShowPlantView">, ReadsId> {};

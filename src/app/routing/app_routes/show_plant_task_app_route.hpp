@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae, "ShowPlantTaskMae">,
+                                Named<html_views::ShowPlantTaskView, "ShowPlantTaskView">, ReadsId>;
+
 struct ShowPlantTaskAppRoute final
     : PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae, "ShowPlantTaskMae">,
                 Named<html_views::ShowPlantTaskView, "ShowPlantTaskView">, ReadsId> {};

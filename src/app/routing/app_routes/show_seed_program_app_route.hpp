@@ -9,6 +9,10 @@
 
 namespace app_routes {
 
+extern template class PageRoute<
+    "show-seed-program", Named<mae::ShowSeedProgramMae, "ShowSeedProgramMae">,
+    Named<html_views::ShowSeedProgramView, "ShowSeedProgramView">, ReadsId>;
+
 struct ShowSeedProgramAppRoute final
     : PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae, "ShowSeedProgramMae">,
                 Named<html_views::ShowSeedProgramView, "ShowSeedProgramView">, ReadsId> {};

@@ -9,6 +9,9 @@
 
 namespace app_routes {
 
+extern template class PageRoute<"show-user", Named<mae::ShowUserMae, "ShowUserMae">,
+                                Named<html_views::ShowUserView, "ShowUserView">, ReadsId>;
+
 struct ShowUserAppRoute final
     : PageRoute<"show-user", Named<mae::ShowUserMae, "ShowUserMae">,
                 Named<html_views::ShowUserView, "ShowUserView">, ReadsId> {};

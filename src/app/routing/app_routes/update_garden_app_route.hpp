@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "update-garden", Named<binders::UpdateGardenAppBinder, "UpdateGardenAppBinder">,
+    Named<mae::UpdateGardenMae, "UpdateGardenMae">,
+    Named<html_views::EditGardenView, "EditGardenView">, maes::EditGardenMaeOut,
+    ToSaved<&urlers::AppUrler::ShowGarden, &maes::UpdateGardenMaeOutRes::Garden>>;
+
 struct UpdateGardenAppRoute final
     : FormRoute<"update-garden", Named<binders::UpdateGardenAppBinder, "UpdateGardenAppBinder">,
                 Named<mae::UpdateGardenMae, "UpdateGardenMae">,

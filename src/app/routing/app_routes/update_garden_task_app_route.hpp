@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "update-garden-task", Named<binders::UpdateGardenTaskAppBinder, "UpdateGardenTaskAppBinder">,
+    Named<mae::UpdateGardenTaskMae, "UpdateGardenTaskMae">,
+    Named<html_views::EditGardenTaskView, "EditGardenTaskView">, maes::EditGardenTaskMaeOut,
+    ToSaved<&urlers::AppUrler::ShowGardenTask, &maes::UpdateGardenTaskMaeOutRes::GardenTask>>;
+
 struct UpdateGardenTaskAppRoute final
     : FormRoute<"update-garden-task",
                 Named<binders::UpdateGardenTaskAppBinder, "UpdateGardenTaskAppBinder">,

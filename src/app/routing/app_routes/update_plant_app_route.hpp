@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "update-plant", Named<binders::UpdatePlantAppBinder, "UpdatePlantAppBinder">,
+    Named<mae::UpdatePlantMae, "UpdatePlantMae">, Named<html_views::EditPlantView, "EditPlantView">,
+    maes::EditPlantMaeOut,
+    ToSaved<&urlers::AppUrler::ShowPlant, &maes::UpdatePlantMaeOutRes::Plant>>;
+
 struct UpdatePlantAppRoute final
     : FormRoute<"update-plant", Named<binders::UpdatePlantAppBinder, "UpdatePlantAppBinder">,
                 Named<mae::UpdatePlantMae, "UpdatePlantMae">,

@@ -13,6 +13,12 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "update-plant-task", Named<binders::UpdatePlantTaskAppBinder, "UpdatePlantTaskAppBinder">,
+    Named<mae::UpdatePlantTaskMae, "UpdatePlantTaskMae">,
+    Named<html_views::EditPlantTaskView, "EditPlantTaskView">, maes::EditPlantTaskMaeOut,
+    ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::UpdatePlantTaskMaeOutRes::PlantTask>>;
+
 struct UpdatePlantTaskAppRoute final
     : FormRoute<
           "update-plant-task", Named<binders::UpdatePlantTaskAppBinder, "UpdatePlantTaskAppBinder">,

@@ -13,6 +13,11 @@
 
 namespace app_routes {
 
+extern template class FormRoute<
+    "update-user", Named<binders::UpdateUserAppBinder, "UpdateUserAppBinder">,
+    Named<mae::UpdateUserMae, "UpdateUserMae">, Named<html_views::EditUserView, "EditUserView">,
+    maes::EditUserMaeOut, ToSaved<&urlers::AppUrler::ShowUser, &maes::UpdateUserMaeOutRes::User>>;
+
 struct UpdateUserAppRoute final
     : FormRoute<"update-user", Named<binders::UpdateUserAppBinder, "UpdateUserAppBinder">,
                 Named<mae::UpdateUserMae, "UpdateUserMae">,

@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::Garden>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenSearchIllustrer = illustrers::SearchIllustrer<mdl::Garden>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::Garden>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::Garden>;

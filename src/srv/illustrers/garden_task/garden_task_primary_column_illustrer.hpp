@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenTaskPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::GardenTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::GardenTask>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenTaskSearchIllustrer = illustrers::SearchIllustrer<mdl::GardenTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::GardenTask>;

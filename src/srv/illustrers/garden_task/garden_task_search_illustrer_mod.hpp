@@ -10,3 +10,5 @@ namespace illustrers {
 using GardenTaskSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::GardenTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::GardenTask>;

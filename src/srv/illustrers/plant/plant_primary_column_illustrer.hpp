@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::Plant>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::Plant>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantSearchIllustrer = illustrers::SearchIllustrer<mdl::Plant>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::Plant>;

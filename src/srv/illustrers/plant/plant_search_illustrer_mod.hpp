@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::Plant>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::Plant>;

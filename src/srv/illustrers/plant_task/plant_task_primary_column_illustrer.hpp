@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantTaskPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::PlantTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantTaskSearchIllustrer = illustrers::SearchIllustrer<mdl::PlantTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::PlantTask>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantTaskSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::PlantTask>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::PlantTask>;

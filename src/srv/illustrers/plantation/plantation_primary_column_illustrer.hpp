@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantationPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::Plantation>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::Plantation>;

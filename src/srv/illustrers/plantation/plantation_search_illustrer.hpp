@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantationSearchIllustrer = illustrers::SearchIllustrer<mdl::Plantation>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::Plantation>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using PlantationSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::Plantation>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::Plantation>;

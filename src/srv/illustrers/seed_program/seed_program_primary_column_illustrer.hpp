@@ -10,3 +10,5 @@ namespace illustrers {
 using SeedProgramPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::SeedProgram>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using SeedProgramSearchIllustrer = illustrers::SearchIllustrer<mdl::SeedProgram>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using SeedProgramSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::SeedProgram>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::SeedProgram>;

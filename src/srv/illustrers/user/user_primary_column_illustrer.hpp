@@ -10,3 +10,5 @@ namespace illustrers {
 using UserPrimaryColumnIllustrer = illustrers::PrimaryColumnIllustrer<mdl::User>;
 
 }  // namespace illustrers
+
+extern template class illustrers::PrimaryColumnIllustrer<mdl::User>;

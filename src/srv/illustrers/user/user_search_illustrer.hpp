@@ -10,3 +10,5 @@ namespace illustrers {
 using UserSearchIllustrer = illustrers::SearchIllustrer<mdl::User>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrer<mdl::User>;

@@ -10,3 +10,5 @@ namespace illustrers {
 using UserSearchIllustrerMod = illustrers::SearchIllustrerMod<mdl::User>;
 
 }  // namespace illustrers
+
+extern template class illustrers::SearchIllustrerMod<mdl::User>;

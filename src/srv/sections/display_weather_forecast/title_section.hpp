@@ -9,3 +9,5 @@ namespace sections::display_weather_forecast {
 using TitleSection = sections::HeadingSection<"Weather Forecast">;
 
 }  // namespace sections::display_weather_forecast
+
+extern template class sections::HeadingSection<"Weather Forecast">;

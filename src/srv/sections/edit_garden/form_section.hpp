@@ -14,3 +14,7 @@ using FormSection =
                                 "UpdateGardenFormPresenter", &urlers::AppUrler::UpdateGarden>;
 
 }  // namespace sections::edit_garden
+
+extern template class sections::EntityFormSection<
+    maes::EditGardenMaeOut, form_presenters::UpdateGardenFormPresenter, "UpdateGardenFormPresenter",
+    &urlers::AppUrler::UpdateGarden>;

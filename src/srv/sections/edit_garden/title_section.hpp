@@ -9,3 +9,5 @@ namespace sections::edit_garden {
 using TitleSection = sections::HeadingSection<"Edit garden">;
 
 }  // namespace sections::edit_garden
+
+extern template class sections::HeadingSection<"Edit garden">;

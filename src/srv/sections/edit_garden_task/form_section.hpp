@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;
 
 }  // namespace sections::edit_garden_task
+
+extern template class sections::EntityFormSection<
+    maes::EditGardenTaskMaeOut, form_presenters::UpdateGardenTaskFormPresenter,
+    "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;

@@ -9,3 +9,5 @@ namespace sections::edit_garden_task {
 using TitleSection = sections::HeadingSection<"Edit garden task">;
 
 }  // namespace sections::edit_garden_task
+
+extern template class sections::HeadingSection<"Edit garden task">;

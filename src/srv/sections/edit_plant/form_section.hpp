@@ -14,3 +14,7 @@ using FormSection =
                                 "UpdatePlantFormPresenter", &urlers::AppUrler::UpdatePlant>;
 
 }  // namespace sections::edit_plant
+
+extern template class sections::EntityFormSection<
+    maes::EditPlantMaeOut, form_presenters::UpdatePlantFormPresenter, "UpdatePlantFormPresenter",
+    &urlers::AppUrler::UpdatePlant>;

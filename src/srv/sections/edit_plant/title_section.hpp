@@ -9,3 +9,5 @@ namespace sections::edit_plant {
 using TitleSection = sections::HeadingSection<"Edit plant">;
 
 }  // namespace sections::edit_plant
+
+extern template class sections::HeadingSection<"Edit plant">;

@@ -15,3 +15,7 @@ using FormSection =
                                 "UpdatePlantTaskFormPresenter", &urlers::AppUrler::UpdatePlantTask>;
 
 }  // namespace sections::edit_plant_task
+
+extern template class sections::EntityFormSection<
+    maes::EditPlantTaskMaeOut, form_presenters::UpdatePlantTaskFormPresenter,
+    "UpdatePlantTaskFormPresenter", &urlers::AppUrler::UpdatePlantTask>;

@@ -9,3 +9,5 @@ namespace sections::edit_plant_task {
 using TitleSection = sections::HeadingSection<"Edit plant task">;
 
 }  // namespace sections::edit_plant_task
+
+extern template class sections::HeadingSection<"Edit plant task">;

@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "UpdatePlantationFormPresenter", &urlers::AppUrler::UpdatePlantation>;
 
 }  // namespace sections::edit_plantation
+
+extern template class sections::EntityFormSection<
+    maes::EditPlantationMaeOut, form_presenters::UpdatePlantationFormPresenter,
+    "UpdatePlantationFormPresenter", &urlers::AppUrler::UpdatePlantation>;

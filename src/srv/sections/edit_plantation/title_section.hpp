@@ -9,3 +9,5 @@ namespace sections::edit_plantation {
 using TitleSection = sections::HeadingSection<"Edit plantation">;
 
 }  // namespace sections::edit_plantation
+
+extern template class sections::HeadingSection<"Edit plantation">;

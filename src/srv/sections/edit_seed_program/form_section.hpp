@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "UpdateSeedProgramFormPresenter", &urlers::AppUrler::UpdateSeedProgram>;
 
 }  // namespace sections::edit_seed_program
+
+extern template class sections::EntityFormSection<
+    maes::EditSeedProgramMaeOut, form_presenters::UpdateSeedProgramFormPresenter,
+    "UpdateSeedProgramFormPresenter", &urlers::AppUrler::UpdateSeedProgram>;

@@ -9,3 +9,5 @@ namespace sections::edit_seed_program {
 using TitleSection = sections::HeadingSection<"Edit seed program">;
 
 }  // namespace sections::edit_seed_program
+
+extern template class sections::HeadingSection<"Edit seed program">;

@@ -14,3 +14,7 @@ using FormSection =
                                 "UpdateUserFormPresenter", &urlers::AppUrler::UpdateUser>;
 
 }  // namespace sections::edit_user
+
+extern template class sections::EntityFormSection<
+    maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter, "UpdateUserFormPresenter",
+    &urlers::AppUrler::UpdateUser>;

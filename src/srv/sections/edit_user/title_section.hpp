@@ -9,3 +9,5 @@ namespace sections::edit_user {
 using TitleSection = sections::HeadingSection<"Edit user">;
 
 }  // namespace sections::edit_user
+
+extern template class sections::HeadingSection<"Edit user">;

@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListGardenTasksMaeOutRes::Garde
                                           &maes::ListGardenTasksMaeOutRes::GardenTasksPagination>;
 
 }  // namespace sections::list_garden_tasks
+
+extern template class sections::ListSection<&maes::ListGardenTasksMaeOutRes::GardenTasks,
+                                            &maes::ListGardenTasksMaeOutRes::GardenTasksPagination>;

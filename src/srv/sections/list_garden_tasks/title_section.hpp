@@ -10,3 +10,5 @@ namespace sections::list_garden_tasks {
 using TitleSection = sections::ListTitleSection<mdl::GardenTask>;
 
 }  // namespace sections::list_garden_tasks
+
+extern template class sections::ListTitleSection<mdl::GardenTask>;

@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListGardensMaeOutRes::Gardens,
                                           &maes::ListGardensMaeOutRes::GardensPagination>;
 
 }  // namespace sections::list_gardens
+
+extern template class sections::ListSection<&maes::ListGardensMaeOutRes::Gardens,
+                                            &maes::ListGardensMaeOutRes::GardensPagination>;

@@ -10,3 +10,5 @@ namespace sections::list_gardens {
 using TitleSection = sections::ListTitleSection<mdl::Garden>;
 
 }  // namespace sections::list_gardens
+
+extern template class sections::ListTitleSection<mdl::Garden>;

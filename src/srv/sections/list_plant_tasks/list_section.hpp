@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListPlantTasksMaeOutRes::PlantT
                                           &maes::ListPlantTasksMaeOutRes::PlantTasksPagination>;
 
 }  // namespace sections::list_plant_tasks
+
+extern template class sections::ListSection<&maes::ListPlantTasksMaeOutRes::PlantTasks,
+                                            &maes::ListPlantTasksMaeOutRes::PlantTasksPagination>;

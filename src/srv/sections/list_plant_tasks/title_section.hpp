@@ -10,3 +10,5 @@ namespace sections::list_plant_tasks {
 using TitleSection = sections::ListTitleSection<mdl::PlantTask>;
 
 }  // namespace sections::list_plant_tasks
+
+extern template class sections::ListTitleSection<mdl::PlantTask>;

@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListPlantationsMaeOutRes::Plant
                                           &maes::ListPlantationsMaeOutRes::PlantationsPagination>;
 
 }  // namespace sections::list_plantations
+
+extern template class sections::ListSection<&maes::ListPlantationsMaeOutRes::Plantations,
+                                            &maes::ListPlantationsMaeOutRes::PlantationsPagination>;

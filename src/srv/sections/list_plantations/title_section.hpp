@@ -10,3 +10,5 @@ namespace sections::list_plantations {
 using TitleSection = sections::ListTitleSection<mdl::Plantation>;
 
 }  // namespace sections::list_plantations
+
+extern template class sections::ListTitleSection<mdl::Plantation>;

@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListPlantsMaeOutRes::Plants,
                                           &maes::ListPlantsMaeOutRes::PlantsPagination>;
 
 }  // namespace sections::list_plants
+
+extern template class sections::ListSection<&maes::ListPlantsMaeOutRes::Plants,
+                                            &maes::ListPlantsMaeOutRes::PlantsPagination>;

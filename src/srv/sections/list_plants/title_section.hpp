@@ -10,3 +10,5 @@ namespace sections::list_plants {
 using TitleSection = sections::ListTitleSection<mdl::Plant>;
 
 }  // namespace sections::list_plants
+
+extern template class sections::ListTitleSection<mdl::Plant>;

@@ -11,3 +11,7 @@ using ListSection = sections::ListSection<&maes::ListSeedProgramsMaeOutRes::Seed
                                           &maes::ListSeedProgramsMaeOutRes::SeedProgramsPagination>;
 
 }  // namespace sections::list_seed_programs
+
+extern template class sections::ListSection<
+    &maes::ListSeedProgramsMaeOutRes::SeedPrograms,
+    &maes::ListSeedProgramsMaeOutRes::SeedProgramsPagination>;

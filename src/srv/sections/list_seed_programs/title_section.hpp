@@ -10,3 +10,5 @@ namespace sections::list_seed_programs {
 using TitleSection = sections::ListTitleSection<mdl::SeedProgram>;
 
 }  // namespace sections::list_seed_programs
+
+extern template class sections::ListTitleSection<mdl::SeedProgram>;

@@ -11,3 +11,6 @@ using ListSection = sections::ListSection<&maes::ListUsersMaeOutRes::Users,
                                           &maes::ListUsersMaeOutRes::UsersPagination>;
 
 }  // namespace sections::list_users
+
+extern template class sections::ListSection<&maes::ListUsersMaeOutRes::Users,
+                                            &maes::ListUsersMaeOutRes::UsersPagination>;

@@ -10,3 +10,5 @@ namespace sections::list_users {
 using TitleSection = sections::ListTitleSection<mdl::User>;
 
 }  // namespace sections::list_users
+
+extern template class sections::ListTitleSection<mdl::User>;

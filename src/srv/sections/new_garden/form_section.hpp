@@ -14,3 +14,7 @@ using FormSection =
                                 "CreateGardenFormPresenter", &urlers::AppUrler::CreateGarden>;
 
 }  // namespace sections::new_garden
+
+extern template class sections::EntityFormSection<
+    maes::NewGardenMaeOut, form_presenters::CreateGardenFormPresenter, "CreateGardenFormPresenter",
+    &urlers::AppUrler::CreateGarden>;

@@ -9,3 +9,5 @@ namespace sections::new_garden {
 using TitleSection = sections::HeadingSection<"New garden">;
 
 }  // namespace sections::new_garden
+
+extern template class sections::HeadingSection<"New garden">;

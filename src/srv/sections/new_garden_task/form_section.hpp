@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;
 
 }  // namespace sections::new_garden_task
+
+extern template class sections::EntityFormSection<
+    maes::NewGardenTaskMaeOut, form_presenters::CreateGardenTaskFormPresenter,
+    "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;

@@ -9,3 +9,5 @@ namespace sections::new_garden_task {
 using TitleSection = sections::HeadingSection<"New garden task">;
 
 }  // namespace sections::new_garden_task
+
+extern template class sections::HeadingSection<"New garden task">;

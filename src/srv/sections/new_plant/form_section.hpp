@@ -14,3 +14,7 @@ using FormSection =
                                 "CreatePlantFormPresenter", &urlers::AppUrler::CreatePlant>;
 
 }  // namespace sections::new_plant
+
+extern template class sections::EntityFormSection<
+    maes::NewPlantMaeOut, form_presenters::CreatePlantFormPresenter, "CreatePlantFormPresenter",
+    &urlers::AppUrler::CreatePlant>;

@@ -9,3 +9,5 @@ namespace sections::new_plant {
 using TitleSection = sections::HeadingSection<"New plant">;
 
 }  // namespace sections::new_plant
+
+extern template class sections::HeadingSection<"New plant">;

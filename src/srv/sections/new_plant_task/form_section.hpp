@@ -15,3 +15,7 @@ using FormSection =
                                 "CreatePlantTaskFormPresenter", &urlers::AppUrler::CreatePlantTask>;
 
 }  // namespace sections::new_plant_task
+
+extern template class sections::EntityFormSection<
+    maes::NewPlantTaskMaeOut, form_presenters::CreatePlantTaskFormPresenter,
+    "CreatePlantTaskFormPresenter", &urlers::AppUrler::CreatePlantTask>;

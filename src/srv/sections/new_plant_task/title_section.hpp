@@ -9,3 +9,5 @@ namespace sections::new_plant_task {
 using TitleSection = sections::HeadingSection<"New plant task">;
 
 }  // namespace sections::new_plant_task
+
+extern template class sections::HeadingSection<"New plant task">;

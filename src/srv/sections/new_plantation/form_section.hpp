@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "CreatePlantationFormPresenter", &urlers::AppUrler::CreatePlantation>;
 
 }  // namespace sections::new_plantation
+
+extern template class sections::EntityFormSection<
+    maes::NewPlantationMaeOut, form_presenters::CreatePlantationFormPresenter,
+    "CreatePlantationFormPresenter", &urlers::AppUrler::CreatePlantation>;

@@ -9,3 +9,5 @@ namespace sections::new_plantation {
 using TitleSection = sections::HeadingSection<"New plantation">;
 
 }  // namespace sections::new_plantation
+
+extern template class sections::HeadingSection<"New plantation">;

@@ -14,3 +14,7 @@ using FormSection = sections::EntityFormSection<
     "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;
 
 }  // namespace sections::new_seed_program
+
+extern template class sections::EntityFormSection<
+    maes::NewSeedProgramMaeOut, form_presenters::CreateSeedProgramFormPresenter,
+    "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;

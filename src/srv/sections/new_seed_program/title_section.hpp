@@ -9,3 +9,5 @@ namespace sections::new_seed_program {
 using TitleSection = sections::HeadingSection<"New seed program">;
 
 }  // namespace sections::new_seed_program
+
+extern template class sections::HeadingSection<"New seed program">;

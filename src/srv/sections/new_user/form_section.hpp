@@ -14,3 +14,7 @@ using FormSection =
                                 "CreateUserFormPresenter", &urlers::AppUrler::CreateUser>;
 
 }  // namespace sections::new_user
+
+extern template class sections::EntityFormSection<
+    maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter, "CreateUserFormPresenter",
+    &urlers::AppUrler::CreateUser>;

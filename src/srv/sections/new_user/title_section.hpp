@@ -9,3 +9,5 @@ namespace sections::new_user {
 using TitleSection = sections::HeadingSection<"New user">;
 
 }  // namespace sections::new_user
+
+extern template class sections::HeadingSection<"New user">;

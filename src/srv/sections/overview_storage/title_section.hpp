@@ -9,3 +9,5 @@ namespace sections::overview_storage {
 using TitleSection = sections::HeadingSection<"Storage">;
 
 }  // namespace sections::overview_storage
+
+extern template class sections::HeadingSection<"Storage">;

@@ -14,3 +14,7 @@ using FormSection =
                               "PerformEventsFormPresenter">;
 
 }  // namespace sections::see_events
+
+extern template class sections::ToolFormSection<maes::SeeEventsMaeOut,
+                                                form_presenters::PerformEventsFormPresenter,
+                                                "PerformEventsFormPresenter">;

@@ -9,3 +9,5 @@ namespace sections::see_events {
 using TitleSection = sections::HeadingSection<"Events">;
 
 }  // namespace sections::see_events
+
+extern template class sections::HeadingSection<"Events">;

@@ -14,3 +14,7 @@ using FormSection =
                               "PerformPlannerFormPresenter">;
 
 }  // namespace sections::see_planner
+
+extern template class sections::ToolFormSection<maes::SeePlannerMaeOut,
+                                                form_presenters::PerformPlannerFormPresenter,
+                                                "PerformPlannerFormPresenter">;

@@ -9,3 +9,5 @@ namespace sections::see_planner {
 using TitleSection = sections::HeadingSection<"Planner">;
 
 }  // namespace sections::see_planner
+
+extern template class sections::HeadingSection<"Planner">;

@@ -14,3 +14,7 @@ using FormSection = sections::ToolFormSection<
     "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
 
 }  // namespace sections::see_renew_orders
+
+extern template class sections::ToolFormSection<
+    maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
+    "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;

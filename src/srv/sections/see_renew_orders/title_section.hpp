@@ -9,3 +9,5 @@ namespace sections::see_renew_orders {
 using TitleSection = sections::HeadingSection<"Renew Orders">;
 
 }  // namespace sections::see_renew_orders
+
+extern template class sections::HeadingSection<"Renew Orders">;

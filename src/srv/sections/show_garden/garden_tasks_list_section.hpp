@@ -12,3 +12,7 @@ using GardenTasksListSection =
                                  &maes::ShowGardenMaeOutRes::GardenTasksPagination, "garden_id">;
 
 }  // namespace sections::show_garden
+
+extern template class sections::RelatedListSection<
+    &maes::ShowGardenMaeOutRes::GardenTasks, &maes::ShowGardenMaeOutRes::GardenTasksPagination,
+    "garden_id">;

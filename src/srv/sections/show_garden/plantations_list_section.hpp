@@ -12,3 +12,7 @@ using PlantationsListSection =
                                  &maes::ShowGardenMaeOutRes::PlantationsPagination, "garden_id">;
 
 }  // namespace sections::show_garden
+
+extern template class sections::RelatedListSection<
+    &maes::ShowGardenMaeOutRes::Plantations, &maes::ShowGardenMaeOutRes::PlantationsPagination,
+    "garden_id">;

@@ -10,3 +10,5 @@ namespace sections::show_garden {
 using ShowSection = sections::ShowSection<&maes::ShowGardenMaeOutRes::Garden>;
 
 }  // namespace sections::show_garden
+
+extern template class sections::ShowSection<&maes::ShowGardenMaeOutRes::Garden>;

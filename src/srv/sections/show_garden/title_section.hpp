@@ -10,3 +10,5 @@ namespace sections::show_garden {
 using TitleSection = sections::ShowTitleSection<mdl::Garden>;
 
 }  // namespace sections::show_garden
+
+extern template class sections::ShowTitleSection<mdl::Garden>;

@@ -10,3 +10,5 @@ namespace sections::show_garden_task {
 using ShowSection = sections::ShowSection<&maes::ShowGardenTaskMaeOutRes::GardenTask>;
 
 }  // namespace sections::show_garden_task
+
+extern template class sections::ShowSection<&maes::ShowGardenTaskMaeOutRes::GardenTask>;

@@ -10,3 +10,5 @@ namespace sections::show_garden_task {
 using TitleSection = sections::ShowTitleSection<mdl::GardenTask>;
 
 }  // namespace sections::show_garden_task
+
+extern template class sections::ShowTitleSection<mdl::GardenTask>;

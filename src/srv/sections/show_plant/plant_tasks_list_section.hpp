@@ -12,3 +12,7 @@ using PlantTasksListSection =
                                  &maes::ShowPlantMaeOutRes::PlantTasksPagination, "plant_id">;
 
 }  // namespace sections::show_plant
+
+extern template class sections::RelatedListSection<&maes::ShowPlantMaeOutRes::PlantTasks,
+                                                   &maes::ShowPlantMaeOutRes::PlantTasksPagination,
+                                                   "plant_id">;

@@ -12,3 +12,7 @@ using PlantationsListSection =
                                  &maes::ShowPlantMaeOutRes::PlantationsPagination, "plant_id">;
 
 }  // namespace sections::show_plant
+
+extern template class sections::RelatedListSection<&maes::ShowPlantMaeOutRes::Plantations,
+                                                   &maes::ShowPlantMaeOutRes::PlantationsPagination,
+                                                   "plant_id">;

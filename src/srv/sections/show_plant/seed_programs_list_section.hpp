@@ -12,3 +12,7 @@ using SeedProgramsListSection =
                                  &maes::ShowPlantMaeOutRes::SeedProgramsPagination, "plant_id">;
 
 }  // namespace sections::show_plant
+
+extern template class sections::RelatedListSection<
+    &maes::ShowPlantMaeOutRes::SeedPrograms, &maes::ShowPlantMaeOutRes::SeedProgramsPagination,
+    "plant_id">;

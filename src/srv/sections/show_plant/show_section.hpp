@@ -10,3 +10,5 @@ namespace sections::show_plant {
 using ShowSection = sections::ShowSection<&maes::ShowPlantMaeOutRes::Plant>;
 
 }  // namespace sections::show_plant
+
+extern template class sections::ShowSection<&maes::ShowPlantMaeOutRes::Plant>;

@@ -10,3 +10,5 @@ namespace sections::show_plant {
 using TitleSection = sections::ShowTitleSection<mdl::Plant>;
 
 }  // namespace sections::show_plant
+
+extern template class sections::ShowTitleSection<mdl::Plant>;

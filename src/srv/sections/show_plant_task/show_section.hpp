@@ -10,3 +10,5 @@ namespace sections::show_plant_task {
 using ShowSection = sections::ShowSection<&maes::ShowPlantTaskMaeOutRes::PlantTask>;
 
 }  // namespace sections::show_plant_task
+
+extern template class sections::ShowSection<&maes::ShowPlantTaskMaeOutRes::PlantTask>;

@@ -10,3 +10,5 @@ namespace sections::show_plant_task {
 using TitleSection = sections::ShowTitleSection<mdl::PlantTask>;
 
 }  // namespace sections::show_plant_task
+
+extern template class sections::ShowTitleSection<mdl::PlantTask>;

@@ -13,3 +13,7 @@ using GardenTasksListSection =
                                  "plantation_id">;
 
 }  // namespace sections::show_plantation
+
+extern template class sections::RelatedListSection<
+    &maes::ShowPlantationMaeOutRes::GardenTasks,
+    &maes::ShowPlantationMaeOutRes::GardenTasksPagination, "plantation_id">;

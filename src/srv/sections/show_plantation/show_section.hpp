@@ -10,3 +10,5 @@ namespace sections::show_plantation {
 using ShowSection = sections::ShowSection<&maes::ShowPlantationMaeOutRes::Plantation>;
 
 }  // namespace sections::show_plantation
+
+extern template class sections::ShowSection<&maes::ShowPlantationMaeOutRes::Plantation>;

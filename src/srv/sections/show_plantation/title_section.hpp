@@ -10,3 +10,5 @@ namespace sections::show_plantation {
 using TitleSection = sections::ShowTitleSection<mdl::Plantation>;
 
 }  // namespace sections::show_plantation
+
+extern template class sections::ShowTitleSection<mdl::Plantation>;

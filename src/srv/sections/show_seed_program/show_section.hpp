@@ -10,3 +10,5 @@ namespace sections::show_seed_program {
 using ShowSection = sections::ShowSection<&maes::ShowSeedProgramMaeOutRes::SeedProgram>;
 
 }  // namespace sections::show_seed_program
+
+extern template class sections::ShowSection<&maes::ShowSeedProgramMaeOutRes::SeedProgram>;

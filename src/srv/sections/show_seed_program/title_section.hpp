@@ -10,3 +10,5 @@ namespace sections::show_seed_program {
 using TitleSection = sections::ShowTitleSection<mdl::SeedProgram>;
 
 }  // namespace sections::show_seed_program
+
+extern template class sections::ShowTitleSection<mdl::SeedProgram>;

@@ -10,3 +10,5 @@ namespace sections::show_user {
 using ShowSection = sections::ShowSection<&maes::ShowUserMaeOutRes::User>;
 
 }  // namespace sections::show_user
+
+extern template class sections::ShowSection<&maes::ShowUserMaeOutRes::User>;

@@ -10,3 +10,5 @@ namespace sections::show_user {
 using TitleSection = sections::ShowTitleSection<mdl::User>;
 
 }  // namespace sections::show_user
+
+extern template class sections::ShowTitleSection<mdl::User>;

@@ -1,4 +1,4 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 #include "src/app/container/api_route_services.hpp"
 
-template struct container::PartWiring<container::ApiRouteServices>;
+template struct container::PartWiring<container::ApiRouteServicesUser>;

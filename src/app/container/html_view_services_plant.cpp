@@ -1,4 +1,4 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 #include "src/app/container/html_view_services.hpp"
 
-template struct container::PartWiring<container::HtmlViewServices>;
+template struct container::PartWiring<container::HtmlViewServicesPlant>;

@@ -1,0 +1,4 @@
+// Written by tools/kinds/generate.py; edit the script, not this file.
+#include "src/app/container/app_route_services.hpp"
+
+template struct container::PartWiring<container::AppRouteServicesGarden>;
