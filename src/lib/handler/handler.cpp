@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "src/lib/searcher/write_generation.hpp"
+
 namespace handler {
 
 void Handler::report(const ctx::Context& c, const char* kind, const HandlerMod& mod) const {
@@ -10,24 +12,28 @@ void Handler::report(const ctx::Context& c, const char* kind, const HandlerMod& 
 
 std::tuple<std::string, std::int64_t, fault::ErrorPtr> Handler::Create(
     const ctx::Context& c, const HandlerMod& mod) const {
+  const searcher::BumpWhenWritten written;
   report(c, "lib:handler:create", mod);
   return SqlDb->Create(c, mod.Tx, mod.Table, mod.Columns, mod.Values);
 }
 
 std::pair<std::int64_t, fault::ErrorPtr> Handler::Update(const ctx::Context& c,
                                                          const HandlerMod& mod) const {
+  const searcher::BumpWhenWritten written;
   report(c, "lib:handler:update", mod);
   return SqlDb->Update(c, mod.Tx, mod.Table, mod.Id, mod.Columns, mod.Values);
 }
 
 std::pair<std::int64_t, fault::ErrorPtr> Handler::Delete(const ctx::Context& c,
                                                          const HandlerMod& mod) const {
+  const searcher::BumpWhenWritten written;
   report(c, "lib:handler:delete", mod);
   return SqlDb->Delete(c, mod.Tx, mod.Table, mod.Id);
 }
 
 fault::ErrorPtr Handler::InTx(const ctx::Context& c,
                               const std::function<fault::ErrorPtr(dbapi::Tx*)>& writes) const {
+  const searcher::BumpWhenWritten written;
   auto [tx, err] = SqlDb->BeginTx(c);
   if (err) return err;
   // A raise inside leaves through the transaction's destructor, which rolls back.

@@ -7,6 +7,8 @@
 
 #include "base/fault/raised.hpp"
 #include "src/app/container/container.hpp"
+#include "src/srv/handlers/garden_handler.hpp"
+#include "tests/src/lib/handler/fixed_clock.hpp"
 #include "tests/src/srv/searchers/search_world.hpp"
 
 namespace {
@@ -75,13 +77,60 @@ TEST(SearchersTest, EarlierKindsFillTheTenHits) {
   for (const auto& h : hits) EXPECT_EQ(h.Model, "garden");
 }
 
-TEST(SearchersTest, EverySearchSeesTheDatabaseAsItIsNow) {
+TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
   searchers_test::SearchWorld w;
   w.Add("gardens", "Old name");
-  EXPECT_EQ(w.Search("old").size(), 1u);
-  w.db.Exec("UPDATE gardens SET name = 'New name' WHERE id = 1");
-  EXPECT_TRUE(w.Search("old").empty());
-  EXPECT_EQ(searchersTestIds(w.Search("new")), std::vector<std::string>{"garden_1"});
+  w.Add("plants", "Old basil");
+  w.Add("users", "Olga");
+  auto h = std::make_shared<handler::Handler>();
+  h->SqlDb = w.db.db;
+  h->Spy = std::make_shared<spy::Spy>();
+  h->Time = std::make_shared<handler_test::StepClock>();
+  const handlers::GardenHandler gardens{h, std::make_shared<table::Table<mdl::Garden>>()};
+  int builds = 0;
+  auto search = [&](const std::string& text) {
+    w.sources.index->Indexing(ctx::Background(), [&](const ctx::Context& c) {
+      ++builds;
+      return w.all.Indexing(c);
+    });
+    return searchersTestIds(w.sources.index->SearchValues(ctx::Background(), "", text, {}));
+  };
+  // What a fresh index over the same tables finds.
+  auto fresh = [&](const std::string& text) {
+    searcher::Searcher index;
+    index.Indexing(ctx::Background(), [&](const ctx::Context& c) { return w.all.Indexing(c); });
+    return searchersTestIds(index.SearchValues(ctx::Background(), "", text, {}));
+  };
+  const std::vector<std::string> queries{"", "old", "ol", ":plant", "new", "fresh"};
+  auto sameAsFresh = [&] {
+    for (const auto& q : queries) EXPECT_EQ(search(q), fresh(q)) << q;
+  };
+
+  EXPECT_EQ(search("old"), (std::vector<std::string>{"garden_1", "plant_1"}));
+  sameAsFresh();
+  EXPECT_EQ(builds, 1);
+
+  auto renamed = std::make_shared<mdl::Garden>();
+  renamed->Id = "1";
+  renamed->Name = "New name";
+  ASSERT_EQ(gardens.UpdateFields(ctx::Background(), renamed, {"Name"}).second, nullptr);
+  EXPECT_EQ(search("old"), std::vector<std::string>{"plant_1"});
+  EXPECT_EQ(search("new"), std::vector<std::string>{"garden_1"});
+  EXPECT_EQ(builds, 2);
+
+  auto added = std::make_shared<mdl::Garden>();
+  added->Name = "Fresh garden";
+  ASSERT_EQ(h->InTx(ctx::Background(),
+                    [&](dbapi::Tx* tx) {
+                      handler::HandlerMod write{tx};
+                      return gardens.Create(ctx::Background(), added, &write).second;
+                    }),
+            nullptr);
+  EXPECT_EQ(search("fresh"), std::vector<std::string>{"garden_2"});
+  ASSERT_EQ(gardens.Delete(ctx::Background(), renamed), nullptr);
+  EXPECT_EQ(search("new"), std::vector<std::string>{});
+  sameAsFresh();
+  EXPECT_EQ(builds, 4);
 }
 
 TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {
