@@ -37,6 +37,37 @@ TEST(SearchersTest, RowsComeKindByKindGardensByName) {
   EXPECT_TRUE(hits[0].Scope.empty());
 }
 
+TEST(SearchersTest, TheIndexHoldsEveryKindsWholeReadInItsOrder) {
+  searchers_test::SearchWorld w;
+  const char* tables[] = {"gardens", "garden_tasks", "plants", "plant_tasks",
+                          "plantations", "seed_programs", "users"};
+  // Names alike and unlike, upper case and accents, so that ties and the name order both show.
+  const char* names[] = {"Rose", "basil", "Rose", "Érable", "", "Big Tomato", "rose", "Basil"};
+  for (const char* table : tables) {
+    for (const char* name : names) w.Add(table, name);
+  }
+  std::vector<std::string> expected;
+  auto add = [&](const auto& source) {
+    for (const auto& e : source.Fetcher->MustFindAll(ctx::Background())) {
+      expected.push_back(e->Id + " " + searcher::LowerCase(e->Name) + " " +
+                         source.Fetcher->Table->Name());
+    }
+  };
+  add(*w.all.GardenSearcher);
+  add(*w.all.GardenTaskSearcher);
+  add(*w.all.PlantSearcher);
+  add(*w.all.PlantTaskSearcher);
+  add(*w.all.PlantationSearcher);
+  add(*w.all.SeedProgramSearcher);
+  add(*w.all.UserSearcher);
+  std::vector<std::string> rows;
+  for (const auto& row : w.all.Indexing(ctx::Background())) {
+    rows.push_back(row.ModelId + " " + row.Text + " " +
+                   (row.Model == "user" ? std::string("users") : row.Model + "s"));
+  }
+  EXPECT_EQ(rows, expected);
+}
+
 TEST(SearchersTest, QueriesOverEveryKind) {
   searchers_test::SearchWorld w;
   w.Add("gardens", "Big Tomato");
