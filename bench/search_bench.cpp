@@ -87,7 +87,9 @@ World& gardensWorld() {
 }
 
 // A write through the handlers, as far as the index can tell.
-void written() { searcher::WriteGeneration::Bump(); }
+void written() {
+  searcher::WriteGeneration::Bump();
+}
 
 void BM_RebuildIndex(benchmark::State& state) {
   World& w = world();
@@ -128,7 +130,9 @@ void searchRequests(benchmark::State& state, World& w, bool writeBetween) {
   }
 }
 
-void BM_SearchRequest(benchmark::State& state) { searchRequests(state, world(), true); }
+void BM_SearchRequest(benchmark::State& state) {
+  searchRequests(state, world(), true);
+}
 BENCHMARK(BM_SearchRequest)->Unit(benchmark::kMillisecond);
 
 void BM_SearchRequestAfterWrite_10kGardens(benchmark::State& state) {

@@ -14,8 +14,12 @@ std::atomic<std::uint64_t>& counter() {
 
 }  // namespace
 
-std::uint64_t WriteGeneration::Current() { return counter().load(std::memory_order_acquire); }
+std::uint64_t WriteGeneration::Current() {
+  return counter().load(std::memory_order_acquire);
+}
 
-void WriteGeneration::Bump() { counter().fetch_add(1, std::memory_order_acq_rel); }
+void WriteGeneration::Bump() {
+  counter().fetch_add(1, std::memory_order_acq_rel);
+}
 
 }  // namespace searcher

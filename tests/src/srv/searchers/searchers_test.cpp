@@ -39,7 +39,7 @@ TEST(SearchersTest, RowsComeKindByKindGardensByName) {
 
 TEST(SearchersTest, TheIndexHoldsEveryKindsWholeReadInItsOrder) {
   searchers_test::SearchWorld w;
-  const char* tables[] = {"gardens", "garden_tasks", "plants", "plant_tasks",
+  const char* tables[] = {"gardens",     "garden_tasks",  "plants", "plant_tasks",
                           "plantations", "seed_programs", "users"};
   // Names alike and unlike, upper case and accents, so that ties and the name order both show.
   const char* names[] = {"Rose", "basil", "Rose", "Érable", "", "Big Tomato", "rose", "Basil"};
