@@ -1,7 +1,8 @@
 // The search palette on a file of 10,000 entities of all seven kinds: the rebuild of the index
-// from every table that each search request does, a search of the built index (a rare word,
-// which scans every row, and a common one, cut at ten hits), and one whole request: rebuild,
-// search and draw the hits.
+// from every table that a search does after a write, a search of the built index (a rare word,
+// which scans every row, and a common one, cut at ten hits), and one whole request: keep or
+// rebuild the index, search and draw the hits. The requests run at 10,000 gardens too (10,000
+// rows of every kind), once after a write each time and once with no writes in between.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -13,6 +14,7 @@
 #include "bench/schema_file.hpp"
 #include "ornavo/goc/render.hpp"
 #include "src/lib/searcher/searcher.hpp"
+#include "src/lib/searcher/write_generation.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
 #include "src/srv/searchers/searchers.hpp"
 #include "tests/src/srv/searchers/search_sources.hpp"
@@ -20,13 +22,14 @@
 namespace {
 
 constexpr int kEntities = 10000;
+constexpr int kKinds = 7;
 
 void exec(sqlite3* db, const std::string& sql) {
   schema_file::Check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
 }
 
 // Entities spread over the seven tables; one name in 100 holds "Tomato", one in 5000 "Érable".
-std::string makeFile() {
+std::string makeFile(int entities) {
   std::string path;
   sqlite3* db = schema_file::Create("tavoro_search_bench", path);
   exec(db, "BEGIN");
@@ -40,7 +43,7 @@ std::string makeFile() {
       "INSERT INTO seed_programs(contact, description, name) VALUES ('', '', '%s')",
       "INSERT INTO users(name) VALUES ('%s')",
   };
-  for (int i = 0; i < kEntities; ++i) {
+  for (int i = 0; i < entities; ++i) {
     std::string name = (i % 100 == 0 ? "Big Tomato " : "Entity number ") + std::to_string(i);
     if (i % 5000 == 1) name = "Érable " + std::to_string(i);
     char sql[512];
@@ -53,7 +56,8 @@ std::string makeFile() {
 }
 
 struct World {
-  std::string path = makeFile();
+  explicit World(int entities) : path(makeFile(entities)) {}
+  std::string path;
   std::shared_ptr<sql_db::SqlDb> db = [this] {
     auto d = std::make_shared<sql_db::SqlDb>();
     d->Sql = std::make_shared<schema_file::FileSql>(path);
@@ -72,13 +76,27 @@ struct World {
 };
 
 World& world() {
-  static World w;
+  static World w(kEntities);
   return w;
+}
+
+// 10,000 gardens and as many rows of each other kind.
+World& gardensWorld() {
+  static World w(kEntities * kKinds);
+  return w;
+}
+
+// A write through the handlers, as far as the index can tell.
+void written() {
+  searcher::WriteGeneration::Bump();
 }
 
 void BM_RebuildIndex(benchmark::State& state) {
   World& w = world();
-  for (auto _ : state) w.sources.Rebuild();
+  for (auto _ : state) {
+    written();
+    w.sources.Rebuild();
+  }
   state.counters["rows"] = static_cast<double>(kEntities);
 }
 BENCHMARK(BM_RebuildIndex)->Unit(benchmark::kMillisecond);
@@ -95,10 +113,13 @@ BENCHMARK_CAPTURE(BM_SearchBuiltIndex, rare_word_full_scan, "érable")
 BENCHMARK_CAPTURE(BM_SearchBuiltIndex, common_word_ten_hits, "tom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchBuiltIndex, model_limit, ":user tom")->Unit(benchmark::kMicrosecond);
 
-// One search request as the route makes it: rebuild, search, draw and render every hit.
-void BM_SearchRequest(benchmark::State& state) {
-  World& w = world();
+// One search request as the route makes it: keep or rebuild the index, search, draw and render
+// every hit. After a write each request rebuilds, as every request did before the index knew
+// the write generation.
+void searchRequests(benchmark::State& state, World& w, bool writeBetween) {
+  w.sources.Rebuild();
   for (auto _ : state) {
+    if (writeBetween) written();
     w.sources.Rebuild();
     const auto hits = w.sources.index->SearchValues(ctx::Background(), "", "tom", {});
     std::size_t bytes = 0;
@@ -108,7 +129,21 @@ void BM_SearchRequest(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
 }
+
+void BM_SearchRequest(benchmark::State& state) {
+  searchRequests(state, world(), true);
+}
 BENCHMARK(BM_SearchRequest)->Unit(benchmark::kMillisecond);
+
+void BM_SearchRequestAfterWrite_10kGardens(benchmark::State& state) {
+  searchRequests(state, gardensWorld(), true);
+}
+BENCHMARK(BM_SearchRequestAfterWrite_10kGardens)->Unit(benchmark::kMillisecond);
+
+void BM_SearchRequestNoWrites_10kGardens(benchmark::State& state) {
+  searchRequests(state, gardensWorld(), false);
+}
+BENCHMARK(BM_SearchRequestNoWrites_10kGardens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

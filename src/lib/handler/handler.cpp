@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "src/lib/searcher/write_generation.hpp"
+
 namespace handler {
 
 void Handler::report(const ctx::Context& c, const char* kind, const HandlerMod& mod) const {
@@ -28,6 +30,9 @@ std::pair<std::int64_t, fault::ErrorPtr> Handler::Delete(const ctx::Context& c, 
 
 fault::ErrorPtr Handler::InTx(const ctx::Context& c,
                               const std::function<fault::ErrorPtr(dbapi::Tx&)>& writes) const {
+  // Every write is made in a transaction, so this is the one place a write ends: searches
+  // rebuild their index once it has committed (the guard moves on as this returns).
+  const searcher::BumpWhenWritten written;
   auto [tx, err] = SqlDb->BeginTx(c);
   if (err) return err;
   // A raise inside leaves through the transaction's destructor, which rolls back.

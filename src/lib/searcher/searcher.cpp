@@ -1,8 +1,10 @@
 #include "src/lib/searcher/searcher.hpp"
 
+#include <cstdint>
 #include <utility>
 
 #include "src/lib/searcher/lower_case.hpp"
+#include "src/lib/searcher/write_generation.hpp"
 
 namespace searcher {
 namespace {
@@ -36,8 +38,14 @@ bool Searcher::IsIndexing() const {
 }
 
 bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
+  // Read before the build reads the tables, so that a write committed during the build leaves
+  // the stored rows stamped as older than it.
+  const std::uint64_t generation = WriteGeneration::Current();
   {
     std::lock_guard lock(Data.mu);
+    // A newer stamp than ours (another search built while this one was on its way) is current
+    // enough too: it holds every write committed before our reading.
+    if (Data.generation && *Data.generation >= generation) return true;
     if (Data.indexing) return false;
     Data.indexing = true;
   }
@@ -45,6 +53,7 @@ bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
   auto rows = std::make_shared<const std::vector<SearchValue>>(build(c));
   std::lock_guard lock(Data.mu);
   Data.values = std::move(rows);
+  Data.generation = generation;
   return true;
 }
 

@@ -27,10 +27,13 @@ struct Searcher {
 
   bool IsReady() const;
   bool IsIndexing() const;
-  // Replaces the rows with what build gives and answers true, unless a build is already under
-  // way (then answers false at once and the rows stay); the test and the claim of the build are
-  // one locked step. A failure of build is raised to the caller; the index then keeps its
-  // previous rows and is free for the next build.
+  // Makes the rows current and answers true: when they were built at the present write
+  // generation they are kept as they are; otherwise they are replaced with what build gives,
+  // stamped with the generation read before build ran (a write meanwhile makes the next call
+  // build again). Answers false at once, rows unchanged, when they are out of date and a build
+  // is already under way; the test and the claim of the build are one locked step. A failure of
+  // build is raised to the caller; the index then keeps its previous rows and is free for the
+  // next build.
   bool Indexing(const ctx::Context& c, const IndexingFunction& build);
   // At most kMaxHits copies of index rows, in index order.
   std::vector<SearchValue> SearchValues(const ctx::Context& c, std::string_view kind,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "src/lib/searcher/search_value.hpp"
@@ -14,6 +16,8 @@ struct SearcherData {
   mutable std::mutex mu;
   std::shared_ptr<const std::vector<SearchValue>> values =
       std::make_shared<const std::vector<SearchValue>>();
+  // The write generation the stored rows were built at; none before the first build.
+  std::optional<std::uint64_t> generation;
   bool ready = false;
   bool indexing = false;
 };

@@ -7,13 +7,16 @@
 
 #include "ornavo/goc/html.hpp"
 #include "src/lib/ctx/context.hpp"
+#include "src/lib/dbapi/target.hpp"
 #include "src/lib/fetcher/entity_fetcher.hpp"
+#include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/searcher/lower_case.hpp"
 #include "src/lib/searcher/search_value.hpp"
 #include "src/lib/searcher/searcher.hpp"
 #include "src/lib/stringer/entity_stringer.hpp"
 #include "src/lib/table/role_name.hpp"
+#include "src/lib/table/table.hpp"
 #include "src/srv/presenters/entity_presenter.hpp"
 #include "src/srv/presenters/kind_table.hpp"
 #include "src/srv/urlers/app_urler.hpp"
@@ -30,18 +33,29 @@ struct EntitySearcher {
   std::shared_ptr<searcher::Searcher> Searcher;  // held, not used
 
   // Every entity of the kind, in the order its reads give them; database failures are raised.
+  // Only the columns a row is made of are read: the statement is the kind's whole read with a
+  // shorter column list, so the rows come in the same order.
   std::vector<searcher::SearchValue> SearchValues(const ctx::Context& c) const {
-    const auto all = Fetcher->MustFindAll(c);
+    static_assert(table::HasColumn<E>("name"), "a searched kind is found by its name");
+    fetcher::FetcherMod mod = Fetcher->Mod();
+    auto [query, args] =
+        Fetcher->Fetcher->BuildSelect(mod, table::Table<E>::Name(), {"id", "name"});
+    auto [read, err] = Fetcher->Fetcher->Query(c, query, args);
+    lib::Poe(err);
     std::vector<searcher::SearchValue> rows;
-    rows.reserve(all.size());
-    for (const auto& e : all) {
+    E e;  // one record carries each row's id and name to the stringer
+    dbapi::Targets targets{&e.Id, &e.Name};
+    while (read.Next()) {
+      lib::Poe(read.Scan(targets));
       searcher::SearchValue& row = rows.emplace_back();
-      row.Id = std::string(E::kWords.Snake) + "_" + e->Id;
+      row.Id = std::string(E::kWords.Snake) + "_" + e.Id;
       row.Text = searcher::LowerCase(Stringer->ToString(e));
-      row.ModelId = e->Id;
+      row.ModelId = e.Id;
       row.Model = std::string(E::kWords.Snake);
-      row.Url = ((*AppUrler).*presenters::KindTable<E>::kShow)(e->Id, {});
+      row.Url = ((*AppUrler).*presenters::KindTable<E>::kShow)(e.Id, {});
     }
+    lib::Poe(read.Err());
+    lib::Poe(read.Close());
     return rows;
   }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "src/lib/searcher/write_generation.hpp"
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -32,7 +34,9 @@ std::vector<std::string> searcherTestIds(const std::vector<searcher::SearchValue
 // Outside the anonymous namespace: the test classes derive from it.
 class SearcherTest : public ::testing::Test {
  protected:
+  // New rows stand for a write: the generation moves so that the index takes them.
   void index(std::vector<searcher::SearchValue> rows) {
+    searcher::WriteGeneration::Bump();
     s.Indexing(ctx::Background(), [rows](const ctx::Context&) { return rows; });
   }
   std::vector<std::string> find(const std::string& text, const std::string& kind = "",
@@ -129,6 +133,7 @@ TEST_F(SearcherTest, IndexingReplacesTheRowsAndClearsItsFlagOnEveryExit) {
   index({searcherTestRow("garden", "1", "old")});
 
   bool sawFlag = false;
+  searcher::WriteGeneration::Bump();
   EXPECT_THROW(s.Indexing(ctx::Background(),
                           [&](const ctx::Context&) -> std::vector<searcher::SearchValue> {
                             sawFlag = s.IsIndexing();
@@ -147,6 +152,7 @@ TEST_F(SearcherTest, IndexingReplacesTheRowsAndClearsItsFlagOnEveryExit) {
 
 TEST_F(SearcherTest, ABuildUnderWayMakesOthersReturnAndSearchesReadThePreviousRows) {
   index({searcherTestRow("garden", "1", "old")});
+  searcher::WriteGeneration::Bump();
   std::atomic<bool> started{false}, release{false};
   std::thread builder([&] {
     s.Indexing(ctx::Background(), [&](const ctx::Context&) {
@@ -168,4 +174,54 @@ TEST_F(SearcherTest, ABuildUnderWayMakesOthersReturnAndSearchesReadThePreviousRo
   builder.join();
   EXPECT_FALSE(s.IsIndexing());
   EXPECT_EQ(find(""), std::vector<std::string>{"plant_2"});
+}
+
+TEST_F(SearcherTest, KeepsItsRowsUntilTheGenerationMoves) {
+  int builds = 0;
+  auto build = [&](std::string text) {
+    return [&builds, text](const ctx::Context&) {
+      ++builds;
+      return std::vector<searcher::SearchValue>{searcherTestRow("garden", "1", text)};
+    };
+  };
+  searcher::WriteGeneration::Bump();
+  EXPECT_TRUE(s.Indexing(ctx::Background(), build("first")));
+  EXPECT_TRUE(s.Indexing(ctx::Background(), build("second")));
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(s.SearchValues(ctx::Background(), "", "", {}).front().Text, "first");
+
+  // A write during the build: the rows are stamped as older than it, so the next call builds.
+  searcher::WriteGeneration::Bump();
+  EXPECT_TRUE(s.Indexing(ctx::Background(), [&](const ctx::Context& c) {
+    searcher::WriteGeneration::Bump();
+    return build("during")(c);
+  }));
+  EXPECT_EQ(builds, 2);
+  EXPECT_TRUE(s.Indexing(ctx::Background(), build("after")));
+  EXPECT_EQ(builds, 3);
+  EXPECT_EQ(s.SearchValues(ctx::Background(), "", "", {}).front().Text, "after");
+  EXPECT_TRUE(s.Indexing(ctx::Background(), build("again")));
+  EXPECT_EQ(builds, 3);
+}
+
+TEST_F(SearcherTest, ConcurrentSearchesOfACurrentIndexNeverMeetABuild) {
+  index({searcherTestRow("garden", "1", "rose")});
+  std::atomic<int> builds{0}, refused{0}, missed{0};
+  std::vector<std::thread> searches;
+  for (int t = 0; t < 8; ++t) {
+    searches.emplace_back([&] {
+      for (int i = 0; i < 500; ++i) {
+        const bool current = s.Indexing(ctx::Background(), [&](const ctx::Context&) {
+          ++builds;
+          return std::vector<searcher::SearchValue>{};
+        });
+        if (!current) ++refused;
+        if (s.SearchValues(ctx::Background(), "", "ros", {}).size() != 1) ++missed;
+      }
+    });
+  }
+  for (auto& t : searches) t.join();
+  EXPECT_EQ(builds, 0);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(missed, 0);
 }

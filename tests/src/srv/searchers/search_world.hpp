@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "src/lib/searcher/write_generation.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 #include "tests/src/srv/searchers/search_sources.hpp"
 
@@ -32,6 +33,8 @@ struct SearchWorld {
         {"users", "INSERT INTO users(name) VALUES (?)"},
     };
     db.Exec(inserts.at(table), {name});
+    // Past the handlers, so the row counts as a write here.
+    searcher::WriteGeneration::Bump();
   }
 };
 

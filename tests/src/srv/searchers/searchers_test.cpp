@@ -7,6 +7,8 @@
 
 #include "base/fault/raised.hpp"
 #include "src/app/container/container.hpp"
+#include "src/srv/handlers/garden_handler.hpp"
+#include "tests/src/lib/handler/fixed_clock.hpp"
 #include "tests/src/srv/searchers/search_world.hpp"
 
 namespace {
@@ -33,6 +35,37 @@ TEST(SearchersTest, RowsComeKindByKindGardensByName) {
   EXPECT_EQ(hits[0].Url, "/app/show-garden?id=2");
   EXPECT_EQ(hits[0].Index, 0);
   EXPECT_TRUE(hits[0].Scope.empty());
+}
+
+TEST(SearchersTest, TheIndexHoldsEveryKindsWholeReadInItsOrder) {
+  searchers_test::SearchWorld w;
+  const char* tables[] = {"gardens",     "garden_tasks",  "plants", "plant_tasks",
+                          "plantations", "seed_programs", "users"};
+  // Names alike and unlike, upper case and accents, so that ties and the name order both show.
+  const char* names[] = {"Rose", "basil", "Rose", "Érable", "", "Big Tomato", "rose", "Basil"};
+  for (const char* table : tables) {
+    for (const char* name : names) w.Add(table, name);
+  }
+  std::vector<std::string> expected;
+  auto add = [&](const auto& source) {
+    for (const auto& e : source.Fetcher->MustFindAll(ctx::Background())) {
+      expected.push_back(e->Id + " " + searcher::LowerCase(e->Name) + " " +
+                         source.Fetcher->Table->Name());
+    }
+  };
+  add(*w.all.GardenSearcher);
+  add(*w.all.GardenTaskSearcher);
+  add(*w.all.PlantSearcher);
+  add(*w.all.PlantTaskSearcher);
+  add(*w.all.PlantationSearcher);
+  add(*w.all.SeedProgramSearcher);
+  add(*w.all.UserSearcher);
+  std::vector<std::string> rows;
+  for (const auto& row : w.all.Indexing(ctx::Background())) {
+    rows.push_back(row.ModelId + " " + row.Text + " " +
+                   (row.Model == "user" ? std::string("users") : row.Model + "s"));
+  }
+  EXPECT_EQ(rows, expected);
 }
 
 TEST(SearchersTest, QueriesOverEveryKind) {
@@ -75,13 +108,65 @@ TEST(SearchersTest, EarlierKindsFillTheTenHits) {
   for (const auto& h : hits) EXPECT_EQ(h.Model, "garden");
 }
 
-TEST(SearchersTest, EverySearchSeesTheDatabaseAsItIsNow) {
+TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
   searchers_test::SearchWorld w;
   w.Add("gardens", "Old name");
-  EXPECT_EQ(w.Search("old").size(), 1u);
-  w.db.Exec("UPDATE gardens SET name = 'New name' WHERE id = 1");
-  EXPECT_TRUE(w.Search("old").empty());
-  EXPECT_EQ(searchersTestIds(w.Search("new")), std::vector<std::string>{"garden_1"});
+  w.Add("plants", "Old basil");
+  w.Add("users", "Olga");
+  auto h = std::make_shared<handler::Handler>();
+  h->SqlDb = w.db.db;
+  h->Spy = std::make_shared<spy::Spy>();
+  h->Time = std::make_shared<handler_test::StepClock>();
+  const handlers::GardenHandler gardens{h, std::make_shared<table::Table<mdl::Garden>>()};
+  int builds = 0;
+  auto search = [&](const std::string& text) {
+    w.sources.index->Indexing(ctx::Background(), [&](const ctx::Context& c) {
+      ++builds;
+      return w.all.Indexing(c);
+    });
+    return searchersTestIds(w.sources.index->SearchValues(ctx::Background(), "", text, {}));
+  };
+  // What a fresh index over the same tables finds.
+  auto fresh = [&](const std::string& text) {
+    searcher::Searcher index;
+    index.Indexing(ctx::Background(), [&](const ctx::Context& c) { return w.all.Indexing(c); });
+    return searchersTestIds(index.SearchValues(ctx::Background(), "", text, {}));
+  };
+  const std::vector<std::string> queries{"", "old", "ol", ":plant", "new", "fresh"};
+  auto sameAsFresh = [&] {
+    for (const auto& q : queries) EXPECT_EQ(search(q), fresh(q)) << q;
+  };
+
+  EXPECT_EQ(search("old"), (std::vector<std::string>{"garden_1", "plant_1"}));
+  sameAsFresh();
+  EXPECT_EQ(builds, 1);
+
+  auto renamed = std::make_shared<mdl::Garden>();
+  renamed->Id = "1";
+  renamed->Name = "New name";
+  ASSERT_EQ(h->InTx(ctx::Background(),
+                    [&](dbapi::Tx& tx) {
+                      return gardens.UpdateFields(ctx::Background(), tx, renamed, {"Name"}).second;
+                    }),
+            nullptr);
+  EXPECT_EQ(search("old"), std::vector<std::string>{"plant_1"});
+  EXPECT_EQ(search("new"), std::vector<std::string>{"garden_1"});
+  EXPECT_EQ(builds, 2);
+
+  auto added = std::make_shared<mdl::Garden>();
+  added->Name = "Fresh garden";
+  ASSERT_EQ(h->InTx(ctx::Background(),
+                    [&](dbapi::Tx& tx) {
+                      return gardens.Create(ctx::Background(), tx, added).second;
+                    }),
+            nullptr);
+  EXPECT_EQ(search("fresh"), std::vector<std::string>{"garden_2"});
+  ASSERT_EQ(h->InTx(ctx::Background(),
+                    [&](dbapi::Tx& tx) { return gardens.Delete(ctx::Background(), tx, renamed); }),
+            nullptr);
+  EXPECT_EQ(search("new"), std::vector<std::string>{});
+  sameAsFresh();
+  EXPECT_EQ(builds, 4);
 }
 
 TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {

@@ -37,7 +37,15 @@ TEST_F(SearchAjxRouteTest, EverySearchSeesTheDatabaseOfItsMomentAndAnswersTenHit
   for (int i = 0; i < 12; ++i) world_.Garden("Bed " + std::to_string(i));
   EXPECT_EQ(search(R"({"Search":"bed"})")["items"].size(), 10u);
   EXPECT_TRUE(search(R"({"Search":"herbs"})")["items"].is_null());
-  world_.Garden("Herbs");
+  // Written as the pages write: through the kind's handler, which moves the index's generation.
+  auto herbs = std::make_shared<mdl::Garden>();
+  herbs->Name = "Herbs";
+  const auto& gardens = *world_.c.GardenHandler;
+  ASSERT_EQ(gardens.Handler->InTx(ctx::Background(),
+                                  [&](dbapi::Tx& tx) {
+                                    return gardens.Create(ctx::Background(), tx, herbs).second;
+                                  }),
+            nullptr);
   EXPECT_EQ(search(R"({"Search":"herbs"})")["items"].size(), 1u);
 }
 
