@@ -24,18 +24,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$root/config/envs" "$root/data" "$root/assets"
-: >"$root/config/envs/env.dot"
-{
-  cat data/schema.sql
-  echo "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $rows)"
-  echo "INSERT INTO gardens(name, picture) SELECT printf('Garden %05d', i), '' FROM n;"
-} | sqlite3 "$root/data/db.db"
-
-env -i PATH="$PATH" ENV=prod ROOT_DIR="$root" PORT="$port" ADMIN_PASSWORD=bench-password \
-  JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
-  "$build/tavoro" web >"$root/server.log" 2>&1 &
-pid=$!
+seed_root "$root" "$rows"
+start_app "$build" "$root" "$port"
+pid=$app_pid
 
 jar="$root/cookies"
 (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }

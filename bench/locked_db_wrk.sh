@@ -28,19 +28,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$root/config/envs" "$root/data" "$root/assets" "$root/writes"
-: >"$root/config/envs/env.dot"
+mkdir -p "$root/writes"
+seed_root "$root" "$rows"
 db="$root/data/db.db"
-{
-  cat data/schema.sql
-  echo "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $rows)"
-  echo "INSERT INTO gardens(name, picture) SELECT printf('Garden %05d', i), '' FROM n;"
-} | sqlite3 "$db"
-
-env -i PATH="$PATH" ENV=prod ROOT_DIR="$root" PORT="$port" ADMIN_PASSWORD=bench-password \
-  JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
-  "$build/tavoro" web >"$root/server.log" 2>&1 &
-pids+=($!)
+start_app "$build" "$root" "$port"
+pids+=("$app_pid")
 (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
 jar="$root/cookies"
 curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \

@@ -41,3 +41,24 @@ measure() {
          END {printf "%s req/s  p99 %s  timeouts %s%s\n", rate, p99, (t == "" ? 0 : t),
               bad ? "  non-2xx " bad : ""}'
 }
+
+# seed_root ROOT ROWS: a root directory for the app, with an empty configuration and a database
+# made from data/schema.sql holding ROWS gardens.
+seed_root() {
+  mkdir -p "$1/config/envs" "$1/data" "$1/assets"
+  : >"$1/config/envs/env.dot"
+  {
+    cat data/schema.sql
+    echo "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $2)"
+    echo "INSERT INTO gardens(name, picture) SELECT printf('Garden %05d', i), '' FROM n;"
+  } | sqlite3 "$1/data/db.db"
+}
+
+# start_app BUILD_DIR ROOT PORT: the app in production mode with the benches' own secrets, in the
+# background, logging to ROOT/server.log; its pid is left in app_pid.
+start_app() {
+  env -i PATH="$PATH" ENV=prod ROOT_DIR="$2" PORT="$3" ADMIN_PASSWORD=bench-password \
+    JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
+    "$1/tavoro" web >"$2/server.log" 2>&1 &
+  app_pid=$!
+}
