@@ -176,8 +176,8 @@ def list_filters(root):
     text = (root / "src" / "srv" / "presenters" / "kind_table.hpp").read_text()
     kinds = {}
     for kind, body in re.findall(r"struct KindTable<mdl::(\w+)> \{(.*?)\n\};", text, re.S):
-        specs = re.findall(r'FilterSpec\{"(\w+)", FilterKind::(\w+)\}', body)
-        kinds[kind] = [(key, f"{spec}Filter", ops.get(f"{spec}Filter")) for key, spec in specs]
+        declared = re.findall(r'FilterSpec\{"(\w+)", FilterKind::(\w+)\}', body)
+        kinds[kind] = [(key, f"{filter_kind}Filter", ops.get(f"{filter_kind}Filter")) for key, filter_kind in declared]
     for kind in FORM_KEYS:
         if not kinds.get(kind) or any(not accepted for _, _, accepted in kinds[kind]):
             raise SystemExit(f"api.py: no filters or no operations found for {kind} in kind_table.hpp")

@@ -129,18 +129,18 @@ ByteRange rangeOf(std::string_view header, std::uint64_t size) {
   if (header.size() < kUnit.size() || AsciiLower(header.substr(0, kUnit.size())) != kUnit) {
     return {};
   }
-  std::vector<std::string_view> specs;
+  std::vector<std::string_view> ranges;
   for (std::string_view rest = header.substr(kUnit.size()); !rest.empty();) {
     const std::size_t comma = rest.find(',');
-    const std::string_view spec = trimmed(rest.substr(0, comma));
-    if (!spec.empty()) specs.push_back(spec);
+    const std::string_view range = trimmed(rest.substr(0, comma));
+    if (!range.empty()) ranges.push_back(range);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
   }
-  if (specs.size() != 1) return {};
-  const std::size_t dash = specs[0].find('-');
+  if (ranges.size() != 1) return {};
+  const std::size_t dash = ranges[0].find('-');
   if (dash == std::string_view::npos) return {};
-  const std::string_view from = trimmed(specs[0].substr(0, dash));
-  const std::string_view to = trimmed(specs[0].substr(dash + 1));
+  const std::string_view from = trimmed(ranges[0].substr(0, dash));
+  const std::string_view to = trimmed(ranges[0].substr(dash + 1));
   if (from.empty()) {
     const auto suffix = rangeNumber(to);
     if (!suffix) return {};
