@@ -254,8 +254,7 @@ class Gate {
 };
 
 engine::ServerOptions OneWorkerEach() {
-  engine::ServerOptions options;
-  options.loops = 2;
+  engine::ServerOptions options = QuickOptions();
   options.readWorkers = 1;
   options.writeWorkers = 1;
   options.queueDepth = 1;
