@@ -3,23 +3,17 @@
 #include <algorithm>
 
 #include "base/bytes/byte_set.hpp"
+#include "base/bytes/hex_digit.hpp"
 
 namespace engine {
 
 namespace {
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The byte of the escape at text[i] ("%XX"), or -1 when it is not a complete escape.
 int EscapeAt(std::string_view text, std::size_t i) {
   if (i + 2 >= text.size()) return -1;
-  const int hi = HexValue(text[i + 1]);
-  const int lo = HexValue(text[i + 2]);
+  const int hi = bytes::HexDigit(text[i + 1]);
+  const int lo = bytes::HexDigit(text[i + 2]);
   return (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
 }
 

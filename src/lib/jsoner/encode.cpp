@@ -1,5 +1,7 @@
 #include "src/lib/jsoner/encode.hpp"
 
+#include "base/bytes/hex_digit.hpp"
+
 namespace jsoner {
 
 namespace {
@@ -9,11 +11,7 @@ int escapedUnit(std::string_view text, std::size_t i) {
   if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return -1;
   int unit = 0;
   for (std::size_t k = i + 2; k < i + 6; ++k) {
-    const char c = text[k];
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    const int digit = bytes::HexDigit(text[k]);
     if (digit < 0) return -1;
     unit = unit * 16 + digit;
   }

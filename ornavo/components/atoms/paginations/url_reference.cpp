@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "base/bytes/hex_digit.hpp"
+
 namespace components::atoms::paginations {
 
 namespace {
@@ -12,14 +14,10 @@ bool isAlnum(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool isHex(unsigned char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHex(unsigned char c) { return bytes::HexDigit(static_cast<char>(c)) >= 0; }
 
 unsigned char unhex(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return c - 'A' + 10;
+  return static_cast<unsigned char>(bytes::HexDigit(static_cast<char>(c)));
 }
 
 bool isOneOf(unsigned char c, std::string_view set) {
