@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, builds and runs every test: a normal build, then the same tests under
 # AddressSanitizer + UndefinedBehaviorSanitizer, then each fuzz target for a short while
-# (TAVORO_FUZZ_SECONDS each, 12 by default: about three minutes for all of them), then the
+# (TAVORO_FUZZ_SECONDS each, 12 by default, one per core at a time), then the
 # pages in headless Chromium against the normal build (about a minute).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -75,16 +75,24 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrac
 if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   echo "== fuzz targets"
   CC=clang-16 CXX=clang++-16 scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_FUZZ=ON
-  for f in fuzz/*_fuzz.cpp; do
-    name=$(basename "$f" .cpp)
+  # One fuzzer a core at a time: each runs for a fixed time, so they share the cores well.
+  fuzz_one() {
+    local name corpus work
+    name=$(basename "$1" .cpp)
     corpus=fuzz/corpus/$name
     work=$(mktemp -d)
     [[ -d $corpus ]] && cp -r "$corpus"/. "$work"/
+    if ! build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-12}" -print_final_stats=0 \
+      "$work" >"build/fuzz/$name.log" 2>&1; then
+      echo "-- $name crashed"; tail -40 "build/fuzz/$name.log"; rm -rf "$work"; return 1
+    fi
     echo "-- $name"
-    build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-12}" -print_final_stats=0 "$work" \
-      > "build/fuzz/$name.log" 2>&1 || { tail -40 "build/fuzz/$name.log"; exit 1; }
     rm -rf "$work"
-  done
+  }
+  export -f fuzz_one
+  export TAVORO_FUZZ_SECONDS
+  printf '%s\0' fuzz/*_fuzz.cpp | xargs -0 -n 1 -P "${TAVORO_JOBS:-$(nproc)}" bash -c 'fuzz_one "$1"' _ ||
+    { echo "fuzz targets: a target crashed (its log is above)"; exit 1; }
   echo "fuzz targets: no crash"
 fi
 
