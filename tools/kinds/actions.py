@@ -16,6 +16,7 @@ import shutil
 import subprocess
 
 import homes
+import kinds as described
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
@@ -41,9 +42,6 @@ TOOL_VALIDATED = ["PerformAnalyseForm", "PerformImagesRoutineForm", "InstructPla
 # stand in the lists of their roles all the same.
 WRITTEN_BY_HAND = [("binders", "PerformRenewOrdersAppBinder"), ("binders", "SeeRenewOrdersAppBinder"),
                    ("form_validators", "PerformRenewOrdersFormValidator")]
-# The related lists of the detail pages.
-SHOW_RELATED = {"Garden": ["GardenTask", "Plantation"], "Plant": ["PlantTask", "Plantation", "SeedProgram"],
-                "Plantation": ["GardenTask"]}
 
 
 def snake(name):
@@ -137,7 +135,7 @@ def entity_operations(kind):
                      (f"maes::EntityShow<mdl::{t}>", "Show")]
     show.includes |= {mdl_inc, "src/mdl/event.hpp", "src/dat/maes/entity_show.hpp",
                       "src/lib/fetcher/fetcher_pagination.hpp"}
-    for rel in SHOW_RELATED.get(t, []):
+    for rel in described.kind(t).shown_related:
         show.response += [(f"std::vector<std::shared_ptr<mdl::{rel}>>", rel + "s"),
                           ("std::shared_ptr<fetcher::FetcherPagination>", rel + "sPagination")]
         show.includes.add(f"src/mdl/{snake(rel)}.hpp")
@@ -261,7 +259,7 @@ def add_steps(op):
         ]
         op.mae_services = [f"{t}Fetcher", "Maestro"]
     elif op.family == "show":
-        related = SHOW_RELATED.get(t, [])
+        related = described.kind(t).shown_related
         op.steps = [
             ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
             ("FetchEntityStep", [f"{t}Fetcher", f"{t}Hydrator", "Maestro"],

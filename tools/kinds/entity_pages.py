@@ -10,19 +10,8 @@ module writes the names the rest of the code uses: the page words of each kind
 import re
 
 import homes
-from actions import SHOW_RELATED, formatted, header_file, snake
-
-# The fields of each kind's detail card, in card order.
-CARD_FIELDS = {
-    "Garden": ["name", "picture"],
-    "GardenTask": ["description", "name", "start_date"],
-    "Plant": ["data", "description", "exposition", "harvested", "name", "perennial", "reference", "size"],
-    "PlantTask": ["description", "name", "start_date"],
-    "Plantation": ["name", "planted_at"],
-    "SeedProgram": ["contact", "description", "name"],
-    "User": ["name"],
-}
-
+import kinds as described
+from actions import formatted, header_file, snake
 
 def words(kind):
     """"SeedProgram" -> "Seed Program"."""
@@ -34,7 +23,8 @@ def kind_pages(kinds):
             "// labels and the fields of its detail card.\n"
             "template <class E>\nstruct KindPages;\n\n")
     for k in kinds:
-        fields = ", ".join(f'"{f}"' for f in CARD_FIELDS[k])
+        card = described.kind(k).card
+        fields = ", ".join(f'"{f}"' for f in card)
         body += (f"template <>\nstruct KindPages<mdl::{k}> {{\n"
                  f"  static constexpr auto kList = &urlers::AppUrler::List{k}s;\n"
                  f"  static constexpr auto kNew = &urlers::AppUrler::New{k};\n"
@@ -43,7 +33,7 @@ def kind_pages(kinds):
                  f"  static constexpr auto kDelete = &urlers::AppUrler::Delete{k};\n"
                  f'  static constexpr std::string_view kTitle = "{words(k)}";\n'
                  f'  static constexpr std::string_view kListLabel = "{words(k)}s";\n'
-                 f"  static constexpr std::array<std::string_view, {len(CARD_FIELDS[k])}> kCardFields{{{fields}}};\n"
+                 f"  static constexpr std::array<std::string_view, {len(card)}> kCardFields{{{fields}}};\n"
                  "};\n\n")
     includes = {"array", "string_view", "src/srv/urlers/app_urler.hpp"}
     includes |= {f"src/mdl/{snake(k)}.hpp" for k in kinds}
@@ -79,7 +69,7 @@ def show_page(kind):
          {"src/srv/sections/show_title_section.hpp", f"src/mdl/{snake(kind)}.hpp"}),
         ("ShowSection", f"sections::ShowSection<&{res}::{kind}>", {"src/srv/sections/show_section.hpp", res_h}),
     ]
-    for rel in SHOW_RELATED.get(kind, []):
+    for rel in described.kind(kind).shown_related:
         plural = rel + "s"
         sections.append((f"{plural}ListSection",
                          f'sections::RelatedListSection<&{res}::{plural}, &{res}::{plural}Pagination, '

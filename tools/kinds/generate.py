@@ -26,25 +26,18 @@ import api
 import homes
 import entity_pages
 import form_pages
+import kinds
+import records
 import routes
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
-# The kinds: type name, header of the record under src/mdl.
-KINDS = [
-    ("Garden", "garden"),
-    ("GardenTask", "garden_task"),
-    ("Plant", "plant"),
-    ("PlantTask", "plant_task"),
-    ("Plantation", "plantation"),
-    ("SeedProgram", "seed_program"),
-    ("User", "user"),
-    ("Event", "event"),
-]
+# The kinds: type name, header of the record under src/mdl (tools/kinds/kinds.py describes them).
+KINDS = [(k.name, k.file) for k in kinds.KINDS]
 
 # The roles: directory and namespace under src/srv, name suffix, template, its header, whether
 # the name is a container service, and the kinds it is written for (None: all).
-ENTITIES = [k for k, _ in KINDS if k != "Event"]
+ENTITIES = [k.name for k in kinds.ENTITIES]
 ROLES = [
     ("tables", "Table", "table::Table", "src/lib/table/table.hpp", True, None),
     ("tables", "Eso", "table::Eso", "src/lib/table/eso.hpp", False, None),
@@ -174,6 +167,7 @@ def part_name(role_dir):
 
 def main():
     homes.ACTIVE = homes.Homes([f for _, f in KINDS])
+    records.generate(ROOT, actions.formatted(write), kinds.KINDS, kinds.ENTITIES)
     services = []
     for role in ROLES:
         role_dir, _, template, header, is_service, only = role[:6]
