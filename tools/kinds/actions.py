@@ -17,31 +17,19 @@ import subprocess
 
 import homes
 import kinds as described
+from tools import TOOLS
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
-TOOL_FORMS = {
-    "perform_analyse": "PerformAnalyseForm",
-    "perform_images_routine": "PerformImagesRoutineForm",
-    "perform_renew_orders": "PerformRenewOrdersForm",
-    "see_events": "PerformEventsForm",
-    "see_planner": "PerformPlannerForm",
-    "see_renew_orders": "PerformRenewOrdersForm",
-    "instruct_planner": "InstructPlannerForm",
-}
-TOOL_OPERATIONS = ["perform_analyse", "perform_images_routine", "perform_renew_orders", "see_events",
-                   "see_planner", "see_renew_orders", "display_weather_forecast", "instruct_planner",
-                   "overview_storage"]
 # Pages that take no request fields: their binders are empty records.
-EMPTY_BINDERS = ["Home", "DisplayWeatherForecast", "InstructPlanner", "OverviewStorage", "PerformAnalyse",
-                 "PerformImagesRoutine", "SeeEvents", "SeePlanner"]
+EMPTY_BINDERS = ["Home"] + [t.camel for t in TOOLS if not t.wizard]
 # Tool forms that have a validator.
-TOOL_VALIDATED = ["PerformAnalyseForm", "PerformImagesRoutineForm", "InstructPlannerForm", "PerformEventsForm",
-                  "PerformPlannerForm"]
+TOOL_VALIDATED = list(dict.fromkeys(t.form for t in TOOLS if t.validated))
 # The renew-orders wizard's binders and validator have real work and are written by hand; they
 # stand in the lists of their roles all the same.
-WRITTEN_BY_HAND = [("binders", "PerformRenewOrdersAppBinder"), ("binders", "SeeRenewOrdersAppBinder"),
-                   ("form_validators", "PerformRenewOrdersFormValidator")]
+WRITTEN_BY_HAND = ([("binders", f"{t.camel}AppBinder") for t in TOOLS if t.wizard]
+                   + [("form_validators", f) for f in dict.fromkeys(t.form + "Validator" for t in TOOLS
+                                                                   if t.wizard)])
 
 
 def snake(name):
@@ -86,6 +74,7 @@ class Operation:
         self.steps = None  # [(step, [services], call)]
         self.mae_services = []
         self.binder = None  # template of the binder, or None
+        self.tool = None  # the tool the operation belongs to, if any
 
 
 def entity_operations(kind):
@@ -147,29 +136,19 @@ def other_operations(kinds):
     home = Operation("home", "home")
     home.response = [("std::int64_t", k + "Count") for k in kinds]
     ops = [home]
-    for name in TOOL_OPERATIONS:
-        family = name.split("_")[0]
-        op = Operation(name, family)
-        if name in TOOL_FORMS:
-            form = TOOL_FORMS[name]
+    for t in TOOLS:
+        op = Operation(t.name, t.family)
+        op.tool = t
+        if t.form:
+            form = t.form
             op.form = form
             op.request.append((f"forms::{form}", "Form", None))
             op.includes.add(form_header(form))
-            if family in ("perform", "see"):
+            if t.family in ("perform", "see"):
                 op.response = [(f"maes::FormScope<forms::{form}>", "FormScope")]
                 op.includes.add("src/dat/maes/form_scope.hpp")
         ops.append(op)
     return ops
-
-
-# The tools whose form is the renew-orders wizard; the other tool forms have no fields.
-WIZARD_TOOLS = ["perform_renew_orders", "see_renew_orders"]
-# The presenter of each tool form.
-TOOL_PRESENTERS = {"PerformAnalyseForm": "PerformAnalyseFormPresenter",
-                   "PerformImagesRoutineForm": "PerformImagesRoutineFormPresenter",
-                   "PerformRenewOrdersForm": "PerformRenewOrdersFormPresenter",
-                   "PerformEventsForm": "PerformEventsFormPresenter",
-                   "PerformPlannerForm": "PerformPlannerFormPresenter"}
 
 
 def add_tool_steps(op):
@@ -177,8 +156,8 @@ def add_tool_steps(op):
     it performed), instruct, display and overview do nothing."""
     nothing = "Nothing(c, in, out)"
     if op.family in ("perform", "see"):
-        presenter = TOOL_PRESENTERS[op.form]
-        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.name in WIZARD_TOOLS
+        presenter = op.form + "Presenter"
+        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.tool.wizard
                      else "ConfigureEmptyForm(c, in, out, *Maestro)")
         configure_step = ("ConfigureFormStep", ["Maestro", presenter], configure)
     if op.family == "perform":
@@ -198,7 +177,7 @@ def add_tool_steps(op):
 
 def add_steps(op):
     """The steps of the families whose steps are written; the others keep none."""
-    if op.name in TOOL_OPERATIONS:
+    if op.tool:
         return add_tool_steps(op)
     t = op.kind
     if op.family == "create":
@@ -401,7 +380,7 @@ def write_steps(root, write, op):
                                                                              "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
-              f'#include "src/srv/mae_kit/{"tool_steps" if op.name in TOOL_OPERATIONS else kit}.hpp"\n\nnamespace {op.name} {{\n\n'
+              f'#include "src/srv/mae_kit/{"tool_steps" if op.tool else kit}.hpp"\n\nnamespace {op.name} {{\n\n'
               f"maestro::StepAnswer {step}::Act{signature} {{\n  return mae_kit::{call};\n}}\n\n"
               f"}}  // namespace {op.name}\n")
 

@@ -15,13 +15,9 @@ template class form_validator::FormValidator<forms::PerformAnalyseForm>;
 
 template class form_validator::FormValidator<forms::PerformImagesRoutineForm>;
 
-template class form_validator::FormValidator<forms::InstructPlannerForm>;
-
 template class form_validator::FormValidator<forms::PerformPlannerForm>;
 
-template class sections::HeadingSection<"Weather Forecast">;
-
-template class sections::HeadingSection<"Storage">;
+template class form_validator::FormValidator<forms::InstructPlannerForm>;
 
 template class sections::HeadingSection<"Planner">;
 
@@ -34,3 +30,7 @@ template class sections::HeadingSection<"Renew Orders">;
 template class sections::ToolFormSection<
     maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
     "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
+
+template class sections::HeadingSection<"Weather Forecast">;
+
+template class sections::HeadingSection<"Storage">;
