@@ -284,6 +284,14 @@ def formatted(write):
     return format_and_write
 
 
+SERVICE_NAME = "src/lib/reflect/service_name.hpp"
+
+
+def service_name(ns, name):
+    """The declaration of the name the container wires ns::name by."""
+    return f"\nTAVORO_SERVICE_NAME({ns}, {name});\n"
+
+
 def header_file(includes, namespace, body):
     std = sorted({inc for inc in includes if not inc.endswith(".hpp")})
     own = sorted({inc for inc in includes if inc.endswith(".hpp")})
@@ -398,11 +406,11 @@ def write_mae(root, write, op):
             + f"  TAVORO_FIELDS({', '.join(n for n, _ in fields)})\n}};\n")
     incs = ({"memory", "utility", "base/fault/error_value.hpp", "src/lib/ctx/context.hpp",
              "src/lib/reflect/fields.hpp", f"src/dat/maes/{snake(c)}_mae_in.hpp",
-             f"src/dat/maes/{snake(c)}_mae_out.hpp"}
+             f"src/dat/maes/{snake(c)}_mae_out.hpp", SERVICE_NAME}
             | {f"src/mae/{op.name}/{snake(s)}.hpp" for s in steps}
             | {service(s)[1] for s in op.mae_services})
     path = root / "src" / "mae" / f"{op.name}_mae"
-    write(path.with_suffix(".hpp"), header_file(incs, "mae", body))
+    write(path.with_suffix(".hpp"), header_file(incs, "mae", body) + service_name("mae", f"{c}Mae"))
     binds = ", ".join(f"maestro::Bind({s})" for s in steps)
     write(path.with_suffix(".cpp"),
           HEADER + f'#include "src/mae/{op.name}_mae.hpp"\n\n#include "src/srv/mae_kit/run.hpp"\n\n'
@@ -412,10 +420,12 @@ def write_mae(root, write, op):
     return ("mae", f"{c}Mae", path.with_suffix(".hpp").relative_to(root).as_posix())
 
 
-def alias(root, write, ns, name, target, includes):
+def alias(root, write, ns, name, target, includes, named=False):
+    """One alias header; named: the routes hold the service, so its wiring name is declared too."""
     path = root / "src" / "srv" / ns / f"{snake(name)}.hpp"
-    write(path, header_file(set(includes), ns, f"using {name} = {target};\n")
-          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
+    write(path, header_file(set(includes) | ({SERVICE_NAME} if named else set()), ns, f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target)
+          + (service_name(ns, name) if named else ""))
     return (ns, name, path.relative_to(root).as_posix())
 
 
@@ -428,12 +438,13 @@ def write_binders(root, write, ops):
         services.append(alias(root, write, "binders", f"{c}AppBinder",
                               f"binders::{op.binder}<maes::{c}MaeIn>",
                               {f"src/srv/binders/{snake(op.binder)}.hpp",
-                               f"src/dat/maes/{snake(c)}_mae_in.hpp"}))
+                               f"src/dat/maes/{snake(c)}_mae_in.hpp"}, named=True))
     for name in EMPTY_BINDERS:
         binder = f"{name}AppBinder"
         path = root / "src" / "srv" / "binders" / f"{snake(binder)}.hpp"
-        write(path, header_file({"src/lib/reflect/fields.hpp"}, "binders",
-                                f"// The page reads no request field.\nstruct {binder} {{\n  TAVORO_FIELDS()\n}};\n"))
+        write(path, header_file({"src/lib/reflect/fields.hpp", SERVICE_NAME}, "binders",
+                                f"// The page reads no request field.\nstruct {binder} {{\n  TAVORO_FIELDS()\n}};\n")
+              + service_name("binders", binder))
         services.append(("binders", binder, path.relative_to(root).as_posix()))
     return services
 

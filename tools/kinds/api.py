@@ -45,15 +45,16 @@ def write_view(root, write, op, kind, view):
     path = root / "src" / "srv" / "json_views" / f"{snake(name)}.hpp"
     target = f"json_views::{view}<maes::{op}MaeOut, mdl::{kind}>"
     write(path, header({f"src/srv/json_views/{snake(view)}.hpp", f"src/dat/maes/{snake(op)}_mae_out.hpp",
-                        f"src/mdl/{snake(kind)}.hpp"}, "json_views", f"using {name} = {target};\n")
-          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
+                        f"src/mdl/{snake(kind)}.hpp", actions.SERVICE_NAME}, "json_views", f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target)
+          + actions.service_name("json_views", name))
     return ("json_views", name, path.relative_to(root).as_posix())
 
 
 def write_route(root, write, op):
     name = f"{op}ApiRoute"
     path = root / "src" / "app" / "routing" / "api_routes" / f"{snake(name)}.hpp"
-    target = f'api_routes::MaeApiRoute<mae::{op}Mae, json_views::{op}JsonView, "{op}">'
+    target = f"api_routes::MaeApiRoute<mae::{op}Mae, json_views::{op}JsonView>"
     write(path, header({"src/app/routing/api_routes/mae_api_route.hpp", f"src/mae/{snake(op)}_mae.hpp",
                         f"src/srv/json_views/{snake(op)}_json_view.hpp"}, "api_routes",
                        f"using {name} = {target};\n")

@@ -11,7 +11,7 @@ import re
 
 import homes
 import kinds as described
-from actions import formatted, header_file, snake
+from actions import SERVICE_NAME, formatted, header_file, service_name, snake
 
 def words(kind):
     """"SeedProgram" -> "Seed Program"."""
@@ -100,10 +100,10 @@ def view(root, write, kind, page, sections, family):
             f"  TAVORO_FIELDS({', '.join(f for f, _ in fields)})\n}};\n")
     includes = {"memory", "ornavo/goc/html.hpp", "src/lib/kit/kit.hpp", "src/lib/reflect/fields.hpp",
                 "src/srv/layouts/tiled_layout.hpp", "src/srv/urlers/app_urler.hpp",
-                f"src/dat/maes/{page}_mae_out.hpp", "src/mdl/" + snake(kind) + ".hpp"}
+                f"src/dat/maes/{page}_mae_out.hpp", "src/mdl/" + snake(kind) + ".hpp", SERVICE_NAME}
     includes |= {f"src/srv/sections/{page}/{snake(s)}.hpp" for s, _, _ in sections}
     path = root / "src" / "srv" / "html_views" / f"{page}_view.hpp"
-    write(path, header_file(includes, "html_views", body))
+    write(path, header_file(includes, "html_views", body) + service_name("html_views", name))
     homes.ACTIVE.definition(path.relative_to(root).as_posix(),
                             {f"src/srv/html_views/entity_{family.lower()}_view.hpp"}, "html_views",
                             f"goc::HTML {name}::H(const maes::{out}& out) const {{\n"

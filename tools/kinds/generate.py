@@ -14,7 +14,8 @@ Every role is written once as a template over the kind's record (src/lib/<packag
 the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
 writes under src/srv/<role>/, one header each, plus one container list per role
 (src/app/container/<role>_services.hpp and .cpp). The build never runs this script; its output is committed.
-Add a kind or a role here, run it, and commit what it wrote.
+Add a kind in tools/kinds/kinds.py (its one description) or a role here, run it, and commit
+what it wrote.
 """
 
 import pathlib
