@@ -32,7 +32,7 @@ def form_pages(root, write, kind, kind_file):
         presenter = f"{form_verb}{kind}FormPresenter"
         title_alias(root, write, page, f"{title} {words}")
         section_alias(root, write, page, "FormSection",
-                      f'sections::EntityFormSection<{out}, form_presenters::{presenter}, "{presenter}", '
+                      f"sections::EntityFormSection<{out}, form_presenters::{presenter}, "
                       f"&urlers::AppUrler::{form_verb}{kind}>",
                       {"src/srv/sections/entity_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
                        f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
@@ -59,7 +59,7 @@ def tool_pages(root, write):
             target = target_of(page)
             url = f", &urlers::AppUrler::{target.camel}" if target else ""
             section_alias(root, write, page, name,
-                          f'sections::ToolFormSection<{out}, form_presenters::{presenter}, "{presenter}"{url}>',
+                          f"sections::ToolFormSection<{out}, form_presenters::{presenter}{url}>",
                           {"src/srv/sections/tool_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
                            f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
 

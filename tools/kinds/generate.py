@@ -140,14 +140,22 @@ def role_names(role, kind, kind_file):
     return kind + role[1], f"mdl::{kind}", f"src/mdl/{kind_file}.hpp"
 
 
+# The roles whose services other templates hold by name (the form sections hold form presenters):
+# their names are declared beside them.
+NAMED_ROLES = {"form_presenters"}
+
+
 def alias_header(path, role_dir, template, header, name, record, record_header):
     ns = namespace(role_dir)
+    named = role_dir in NAMED_ROLES
     return (
         "#pragma once\n\n"
         + HEADER
-        + f'\n#include "{header}"\n#include "{record_header}"\n\n'
+        + f'\n#include "{header}"\n#include "{record_header}"\n'
+        + (f'#include "{actions.SERVICE_NAME}"\n' if named else "") + "\n"
         + f"namespace {ns} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {ns}\n"
         + homes.ACTIVE.extern(path, f"{template}<{record}>")
+        + (actions.service_name(ns, name) if named else "")
     )
 
 

@@ -22,14 +22,13 @@ template class form_validator::FormValidator<forms::InstructPlannerForm>;
 template class sections::HeadingSection<"Planner">;
 
 template class sections::ToolFormSection<maes::SeePlannerMaeOut,
-                                         form_presenters::PerformPlannerFormPresenter,
-                                         "PerformPlannerFormPresenter">;
+                                         form_presenters::PerformPlannerFormPresenter>;
 
 template class sections::HeadingSection<"Renew Orders">;
 
-template class sections::ToolFormSection<
-    maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
-    "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
+template class sections::ToolFormSection<maes::SeeRenewOrdersMaeOut,
+                                         form_presenters::PerformRenewOrdersFormPresenter,
+                                         &urlers::AppUrler::PerformRenewOrders>;
 
 template class sections::HeadingSection<"Weather Forecast">;
 
