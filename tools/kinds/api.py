@@ -116,18 +116,13 @@ def generate(root, write, kinds):
 TEXT, TIME, ANY = {"type": "string"}, {"type": "string", "format": "date-time"}, {}
 NUMBER, BOOLEAN = {"type": "number"}, {"type": "boolean"}
 INT64 = {"type": "integer", "format": "int64"}
-FORM_KEYS = {
-    "Garden": [("name", TEXT), ("picture", TEXT)],
-    "GardenTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("garden_id", TEXT),
-                   ("plantation_id", TEXT)],
-    "Plant": [("data", ANY), ("description", TEXT), ("exposition", TEXT), ("harvested", NUMBER),
-              ("name", TEXT), ("perennial", BOOLEAN), ("reference", TEXT), ("size", INT64)],
-    "PlantTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("plant_id", TEXT),
-                  ("send_email", BOOLEAN)],
-    "Plantation": [("name", TEXT), ("planted_at", TIME), ("plant_id", TEXT), ("garden_id", TEXT)],
-    "SeedProgram": [("contact", TEXT), ("description", TEXT), ("name", TEXT), ("plant_id", TEXT)],
-    "User": [("name", TEXT)],
-}
+# The JSON type of each column maker in a form body.
+FORM_TYPES = {"Text": TEXT, "Time": TIME, "ForeignKey": TEXT, "Bytes": ANY, "Decimal": NUMBER, "Flag": BOOLEAN,
+              "Integer": INT64}
+# The fields a create form carries beyond its kind's columns (written in its record, src/dat/forms).
+FORM_EXTRAS = {"PlantTask": [("send_email", BOOLEAN)]}
+FORM_KEYS = {k.name: [(c.key, FORM_TYPES[c.maker]) for c in k.form_columns] + FORM_EXTRAS.get(k.name, [])
+             for k in described.ENTITIES}
 STAMPS = [("id", TEXT), ("created_at", TIME), ("updated_at", TIME)]
 STORED_JSON = {"type": "string", "description": "the text of the posted JSON value, byte for byte; empty when "
                                                 "none was posted"}

@@ -3,7 +3,8 @@
 tools/kinds/generate.py writes from it the kind's record (src/mdl/<kind>.hpp: members, SQL
 columns, words, completer keys, relations), its list columns and filters
 (src/srv/presenters/kind_table.hpp), its detail card (src/srv/sections/kind_pages.hpp), the
-related lists of its detail page, and its schemas in docs/openapi.json. Nothing else restates it.
+related lists of its detail page, the keys and labels of its forms
+(src/dat/forms/entity_form_keys.hpp) and its schemas in docs/openapi.json.
 
 A kind is its type name and its members in declaration order. A column's member name, label and
 type follow from its SQL column ("start_date": `StartDate`, "Start Date", a time); every kind
@@ -14,7 +15,9 @@ column:
   are ids or texts are also the keys an autocompletion reads;
 - listed: the kind's own list shows it (False: only the detail page);
 - shape: how a text is drawn ("LongText", "Json", "Wip"; plain by default);
-- card: the detail card shows it (foreign keys never do).
+- card: the detail card shows it (foreign keys never do);
+- form: its kind's create and update forms post it (src/dat/forms/entity_form_keys.hpp);
+- form_hidden: the forms post it without showing it.
 """
 
 import re
@@ -39,8 +42,10 @@ class Column:
     # The filter of each maker a list may filter by.
     FILTERS = {"Id": "Id", "Text": "String", "ForeignKey": "RelationId", "Flag": "Boolean", "Integer": "Integer"}
 
-    def __init__(self, maker, key, note=None, filter=False, listed=True, shape=None, card=True):
+    def __init__(self, maker, key, note=None, filter=False, listed=True, shape=None, card=True, form=True,
+                 form_hidden=False):
         self.maker, self.key, self.note = maker, key, note
+        self.form, self.form_hidden = form and maker != "Id", form_hidden
         self.member = camel(key)
         self.filter = self.FILTERS[maker] if filter or maker in ("Id", "ForeignKey") else None
         self.listed, self.shape = listed, shape
@@ -52,8 +57,8 @@ class Column:
     @property
     def label(self):
         """The column's title; a foreign key's is its kind's, and it shows the loaded record."""
-        return " ".join(w.capitalize() for w in self.key.removesuffix("_id").split("_")) if self.maker == \
-            "ForeignKey" else " ".join(w.capitalize() for w in self.key.split("_"))
+        words = self.key.removesuffix("_id") if self.maker == "ForeignKey" else self.key
+        return " ".join(w.capitalize() for w in words.split("_"))
 
     @property
     def shown(self):
@@ -145,6 +150,11 @@ class Kind:
         return [r.target for r in self.relations if r.maker == "HasMany"]
 
     @property
+    def form_columns(self):
+        """The columns its create form posts, in form order (the update form adds "id")."""
+        return [c for c in self.columns[3:] if c.form]
+
+    @property
     def table(self):
         return self.file + "s"
 
@@ -172,7 +182,7 @@ KINDS = [
         Column("Decimal", "harvested"),
         text("name", filter=True),
         Column("Flag", "perennial", filter=True),
-        Column("Schema", "planting_schema", shape="Wip", card=False),
+        Column("Schema", "planting_schema", shape="Wip", card=False, form=False),
         text("reference", filter=True),
         Column("Integer", "size", filter=True),
         has_many("PlantTask"),
@@ -182,7 +192,7 @@ KINDS = [
     Kind("PlantTask", members=[
         text("description", listed=False, shape="LongText"),
         text("name", filter=True),
-        time("start_date", note="zero: not set"),
+        time("start_date", note="zero: not set", form_hidden=True),
         foreign_key("plant_id"),
         belongs_to("Plant"),
     ]),

@@ -105,8 +105,25 @@ def kind_table(kinds):
     return text
 
 
+def form_keys(kinds):
+    text = ("#pragma once\n\n" + HEADER + '\n#include <tuple>\n\n#include "src/dat/forms/form_key.hpp"\n\n'
+            "// The fields of the create form of each entity kind, in form order, written once over any form\n"
+            "// record that has the members; an update form is \"id\" followed by its create fields (a create\n"
+            "// form may add fields of its own).\n"
+            "namespace forms {\n\ntemplate <typename Form>\nconstexpr auto WithIdKey(auto keys) {\n"
+            '  return std::tuple_cat(std::tuple{Key("id", "Id", &Form::Id)}, keys);\n}\n\n')
+    for k in kinds:
+        keys = ", ".join(f'Key("{c.key}", "{c.label}", &Form::{c.member}' + (", true)" if c.form_hidden else ")")
+                         for c in k.form_columns)
+        text += (f"template <typename Form>\nconstexpr auto {k.name}FormKeys() {{\n"
+                 f"  return std::tuple{{{keys}}};\n}}\n\n")
+    return text + "}  // namespace forms\n"
+
+
 def generate(root, write, kinds, entities):
-    """Writes every kind's record and the presenters' list tables (write formats)."""
+    """Writes every kind's record, the presenters' list tables and the entity forms' keys (write
+    formats)."""
     for k in kinds:
         write(root / "src" / "mdl" / f"{k.file}.hpp", record(k))
     write(root / "src" / "srv" / "presenters" / "kind_table.hpp", kind_table(entities))
+    write(root / "src" / "dat" / "forms" / "entity_form_keys.hpp", form_keys(entities))
