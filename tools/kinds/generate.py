@@ -176,7 +176,7 @@ def part_name(role_dir):
 
 def main():
     homes.ACTIVE = homes.Homes([f for _, f in KINDS])
-    records.generate(ROOT, actions.formatted(write), kinds.KINDS, kinds.ENTITIES)
+    records.generate(ROOT, write, actions.formatted(write), kinds.KINDS, kinds.ENTITIES)
     services = []
     for role in ROLES:
         role_dir, _, template, header, is_service, only = role[:6]

@@ -4,7 +4,8 @@ tools/kinds/generate.py writes from it the kind's record (src/mdl/<kind>.hpp: me
 columns, words, completer keys, relations), its list columns and filters
 (src/srv/presenters/kind_table.hpp), its detail card (src/srv/sections/kind_pages.hpp), the
 related lists of its detail page, the keys and labels of its forms
-(src/dat/forms/entity_form_keys.hpp) and its schemas in docs/openapi.json.
+(src/dat/forms/entity_form_keys.hpp), its table and indexes (data/schema.sql,
+src/mdl/indexes.hpp) and its schemas in docs/openapi.json.
 
 A kind is its type name and its members in declaration order. A column's member name, label and
 type follow from its SQL column ("start_date": `StartDate`, "Start Date", a time); every kind
@@ -117,9 +118,11 @@ def belongs_to(target):
 class Kind:
     """One kind: its type name, members in declaration order, and the order of its lists."""
 
-    def __init__(self, name, members, default_order="", doc=None, entity=True):
+    def __init__(self, name, members, default_order="", doc=None, entity=True, indexes=()):
         self.name, self.file, self.doc, self.entity = name, snake(name), doc, entity
         self.default_order = default_order
+        # The indexes besides those of the default order and the foreign keys: (name, columns).
+        self.own_indexes = list(indexes)
         stamps = [Column("Id", "id"), time("created_at"), time("updated_at")]
         self.members = stamps + members
 
@@ -153,6 +156,14 @@ class Kind:
     def form_columns(self):
         """The columns its create form posts, in form order (the update form adds "id")."""
         return [c for c in self.columns[3:] if c.form]
+
+    @property
+    def indexes(self):
+        """(name, columns) of every index its reads use: the default order of its lists, each
+        foreign key (by which another kind's detail page lists its rows), and its own."""
+        found = [(self.default_order, self.default_order)] if self.default_order else []
+        found += sorted((c.key, c.key) for c in self.columns if c.maker == "ForeignKey")
+        return [(f"{self.table}_{name}", columns) for name, columns in found + self.own_indexes]
 
     @property
     def table(self):
@@ -214,7 +225,7 @@ KINDS = [
     ]),
     Kind("User", doc="A user the application manages (the login identity is the framework's own matter).",
          members=[text("name", filter=True)]),
-    Kind("Event", entity=False,
+    Kind("Event", entity=False, indexes=[("resource", "resource_type, resource_id")],
          doc="One entry of the event log: who did what to which resource, and when. Written once per create\n"
              "and update, never changed or deleted.",
          members=[

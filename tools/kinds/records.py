@@ -120,10 +120,58 @@ def form_keys(kinds):
     return text + "}  // namespace forms\n"
 
 
-def generate(root, write, kinds, entities):
-    """Writes every kind's record, the presenters' list tables and the entity forms' keys (write
-    formats)."""
+# The SQL declaration of each column maker.
+SQL_TYPES = {"Id": "INTEGER PRIMARY KEY AUTOINCREMENT", "Time": "DATETIME", "Text": "TEXT NOT NULL", "Bytes": "BLOB",
+             "Decimal": "REAL NOT NULL", "Flag": "INTEGER NOT NULL", "Schema": "BLOB NOT NULL",
+             "Integer": "INTEGER NOT NULL", "ForeignKey": "INTEGER"}
+# Column names quoted in the schema, which SQL could read as words of its own.
+SQL_QUOTED = {"what", "who", "when", "why"}
+
+
+def sql_name(key):
+    return f'"{key}"' if key in SQL_QUOTED else key
+
+
+def schema(kinds):
+    text = ("-- Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.\n"
+            "--\n"
+            "-- The tables of Tavoro. scripts/serve.sh loads this file into a fresh data/db.db and the tests\n"
+            "-- build their databases from it; the program itself never creates or alters a table.\n"
+            "--\n"
+            "-- Ids use AUTOINCREMENT so that the id of a deleted row is never handed out again (events name\n"
+            "-- rows by id and outlive them). Points in time are declared DATETIME so that they read back as\n"
+            "-- points in time. Reads without an ORDER BY rely on the storage order of the rows (an index on\n"
+            "-- the filtered column keeps that order among equal values).\n")
+    for k in kinds:
+        cols = ",\n".join(f"  {sql_name(c.key)} {SQL_TYPES[c.maker]}" for c in k.columns)
+        text += f"\nCREATE TABLE IF NOT EXISTS {k.table} (\n{cols}\n);\n"
+    text += ("\n-- The default order of a list and the columns by which a detail page lists the rows of other\n"
+             "-- kinds and the history of a row. The program makes the same indexes in a database file made\n"
+             "-- from an older version of this schema when it opens the file (src/mdl/indexes.hpp).\n")
+    return text + "".join(f"{statement};\n" for statement in index_statements(kinds))
+
+
+def index_statements(kinds):
+    return [f"CREATE INDEX IF NOT EXISTS {name} ON {k.table}({columns})" for k in kinds for name, columns in k.indexes]
+
+
+def indexes(kinds):
+    statements = index_statements(kinds)
+    return ("#pragma once\n\n" + HEADER + "\n#include <array>\n#include <string_view>\n\nnamespace mdl {\n\n"
+            "// The indexes that the list pages read by: the default order of a list and the column by which\n"
+            "// a detail page lists the rows of another kind (or the history of a row). data/schema.sql makes\n"
+            "// them with the tables; a database file made from an older schema gets them when it is opened.\n"
+            f"inline constexpr std::array<std::string_view, {len(statements)}> kIndexes = {{\n"
+            + "".join(f'    "{st}",\n' for st in statements) + "};\n\n}  // namespace mdl\n")
+
+
+def generate(root, write, formatted, kinds, entities):
+    """Writes every kind's record, the presenters' list tables, the entity forms' keys and the
+    schema (formatted: the writer that lays C++ out first)."""
+    write(root / "data" / "schema.sql", schema(kinds))
+    write = formatted
     for k in kinds:
         write(root / "src" / "mdl" / f"{k.file}.hpp", record(k))
     write(root / "src" / "srv" / "presenters" / "kind_table.hpp", kind_table(entities))
     write(root / "src" / "dat" / "forms" / "entity_form_keys.hpp", form_keys(entities))
+    write(root / "src" / "mdl" / "indexes.hpp", indexes(kinds))
