@@ -17,7 +17,7 @@ import subprocess
 
 import homes
 import kinds as described
-from tools import TOOLS
+from tool_list import TOOLS
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 

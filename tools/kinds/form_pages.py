@@ -9,7 +9,7 @@ templates, ToolFormSection and EmptySection, except the events list, which is wr
 import homes
 from actions import camel, formatted, header_file, snake
 from entity_pages import view as page_view
-from tools import BY_HAND, EMPTY, TOOLS, target_of
+from tool_list import BY_HAND, EMPTY, TOOLS, target_of
 
 def section_alias(root, write, page, name, target, includes):
     ns = f"sections::{page}"
