@@ -193,7 +193,8 @@ def main():
     for role_dir, record, suffix, only in [("fetchers", "Fetchers", "Fetcher", None),
                                          ("handlers", "Handlers", "Handler", None),
                                          ("stringers", "Stringers", "Stringer", None),
-                                         ("presenters", "Presenters", "Presenter", ENTITIES)]:
+                                         ("presenters", "Presenters", "Presenter", ENTITIES),
+                                         ("completers", "Completers", "Completer", ENTITIES)]:
         names = sorted(k + suffix for k, _ in KINDS if only is None or k in only)
         path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
         incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)
