@@ -1,3 +1,5 @@
+-- Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.
+--
 -- The tables of Tavoro. scripts/serve.sh loads this file into a fresh data/db.db and the tests
 -- build their databases from it; the program itself never creates or alters a table.
 --

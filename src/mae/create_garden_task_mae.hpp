@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
 #include "src/mae/create_garden_task/authorize_step.hpp"
 #include "src/mae/create_garden_task/configure_form_step.hpp"
@@ -46,3 +47,5 @@ struct CreateGardenTaskMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, CreateGardenTaskMae);

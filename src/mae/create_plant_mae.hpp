@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
 #include "src/mae/create_plant/authorize_step.hpp"
 #include "src/mae/create_plant/configure_form_step.hpp"
@@ -45,3 +46,5 @@ struct CreatePlantMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, CreatePlantMae);

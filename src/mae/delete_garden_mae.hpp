@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/delete_garden/authorize_step.hpp"
 #include "src/mae/delete_garden/delete_entity_step.hpp"
 #include "src/srv/fetchers/garden_fetcher.hpp"
@@ -36,3 +37,5 @@ struct DeleteGardenMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, DeleteGardenMae);

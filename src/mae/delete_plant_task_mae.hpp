@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/delete_plant_task/authorize_step.hpp"
 #include "src/mae/delete_plant_task/delete_entity_step.hpp"
 #include "src/srv/fetchers/plant_task_fetcher.hpp"
@@ -36,3 +37,5 @@ struct DeletePlantTaskMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, DeletePlantTaskMae);

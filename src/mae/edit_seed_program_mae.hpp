@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/edit_seed_program/authorize_step.hpp"
 #include "src/mae/edit_seed_program/configure_form.hpp"
 #include "src/mae/edit_seed_program/setup_breadcrumb_step.hpp"
@@ -39,3 +40,5 @@ struct EditSeedProgramMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, EditSeedProgramMae);

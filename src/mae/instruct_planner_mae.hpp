@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/instruct_planner/perform_step.hpp"
 
 namespace mae {
@@ -30,3 +31,5 @@ struct InstructPlannerMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, InstructPlannerMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/list_garden_tasks/add_garden_task_set_to_response_step.hpp"
 #include "src/mae/list_garden_tasks/authorize_step.hpp"
 #include "src/mae/list_garden_tasks/setup_breadcrumb_step.hpp"
@@ -37,3 +38,5 @@ struct ListGardenTasksMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ListGardenTasksMae);

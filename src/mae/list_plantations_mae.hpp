@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/list_plantations/add_plantation_set_to_response_step.hpp"
 #include "src/mae/list_plantations/authorize_step.hpp"
 #include "src/mae/list_plantations/setup_breadcrumb_step.hpp"
@@ -37,3 +38,5 @@ struct ListPlantationsMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ListPlantationsMae);

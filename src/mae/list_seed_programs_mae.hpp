@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/list_seed_programs/add_seed_program_set_to_response_step.hpp"
 #include "src/mae/list_seed_programs/authorize_step.hpp"
 #include "src/mae/list_seed_programs/setup_breadcrumb_step.hpp"
@@ -38,3 +39,5 @@ struct ListSeedProgramsMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ListSeedProgramsMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/list_users/add_user_set_to_response_step.hpp"
 #include "src/mae/list_users/authorize_step.hpp"
 #include "src/mae/list_users/setup_breadcrumb_step.hpp"
@@ -36,3 +37,5 @@ struct ListUsersMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ListUsersMae);

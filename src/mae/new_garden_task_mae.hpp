@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/new_garden_task/authorize_step.hpp"
 #include "src/mae/new_garden_task/configure_form_step.hpp"
 #include "src/mae/new_garden_task/setup_breadcrumb_step.hpp"
@@ -36,3 +37,5 @@ struct NewGardenTaskMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, NewGardenTaskMae);

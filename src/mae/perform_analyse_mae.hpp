@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/perform_analyse/configure_form_step.hpp"
 #include "src/mae/perform_analyse/perform_step.hpp"
 #include "src/mae/perform_analyse/validate_form_step.hpp"
@@ -34,3 +35,5 @@ struct PerformAnalyseMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, PerformAnalyseMae);

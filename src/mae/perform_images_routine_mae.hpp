@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/perform_images_routine/configure_form_step.hpp"
 #include "src/mae/perform_images_routine/perform_step.hpp"
 #include "src/mae/perform_images_routine/validate_form_step.hpp"
@@ -34,3 +35,5 @@ struct PerformImagesRoutineMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, PerformImagesRoutineMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/perform_renew_orders/configure_form_step.hpp"
 #include "src/mae/perform_renew_orders/perform_step.hpp"
 #include "src/mae/perform_renew_orders/validate_form_step.hpp"
@@ -34,3 +35,5 @@ struct PerformRenewOrdersMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, PerformRenewOrdersMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/see_events/configure_form_step.hpp"
 #include "src/mae/see_events/see_step.hpp"
 
@@ -32,3 +33,5 @@ struct SeeEventsMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, SeeEventsMae);

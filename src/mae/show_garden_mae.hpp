@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/show_garden/add_garden_tasks_to_response_step.hpp"
 #include "src/mae/show_garden/add_plantations_to_response_step.hpp"
 #include "src/mae/show_garden/authorize_step.hpp"
@@ -46,3 +47,5 @@ struct ShowGardenMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ShowGardenMae);

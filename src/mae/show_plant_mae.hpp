@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/show_plant/add_plant_tasks_to_response_step.hpp"
 #include "src/mae/show_plant/add_plantations_to_response_step.hpp"
 #include "src/mae/show_plant/add_seed_programs_to_response_step.hpp"
@@ -51,3 +52,5 @@ struct ShowPlantMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ShowPlantMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/show_plantation/add_garden_tasks_to_response_step.hpp"
 #include "src/mae/show_plantation/authorize_step.hpp"
 #include "src/mae/show_plantation/fetch_entity_step.hpp"
@@ -41,3 +42,5 @@ struct ShowPlantationMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ShowPlantationMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mae/show_seed_program/authorize_step.hpp"
 #include "src/mae/show_seed_program/fetch_entity_step.hpp"
 #include "src/mae/show_seed_program/fetch_events_step.hpp"
@@ -36,3 +37,5 @@ struct ShowSeedProgramMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, ShowSeedProgramMae);

@@ -11,6 +11,7 @@
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/lib/sql_db/sql_db.hpp"
 #include "src/mae/update_garden/authorize_step.hpp"
 #include "src/mae/update_garden/save_entity_step.hpp"
@@ -43,3 +44,5 @@ struct UpdateGardenMae {
 };
 
 }  // namespace mae
+
+TAVORO_SERVICE_NAME(mae, UpdateGardenMae);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -7,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "ornavo/dat/entity.hpp"
 #include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"

@@ -1,12 +1,14 @@
 #pragma once
 
+// Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.
+
 #include <array>
 #include <memory>
 #include <string>
 #include <tuple>
 
-#include "ornavo/dat/entity.hpp"
 #include "base/tempo/instant.hpp"
+#include "ornavo/dat/entity.hpp"
 #include "src/lib/relationer/relation.hpp"
 #include "src/lib/table/column.hpp"
 #include "src/lib/table/words.hpp"

@@ -16,34 +16,20 @@ import shutil
 import subprocess
 
 import homes
+import kinds as described
+from tool_list import TOOLS
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
-TOOL_FORMS = {
-    "perform_analyse": "PerformAnalyseForm",
-    "perform_images_routine": "PerformImagesRoutineForm",
-    "perform_renew_orders": "PerformRenewOrdersForm",
-    "see_events": "PerformEventsForm",
-    "see_planner": "PerformPlannerForm",
-    "see_renew_orders": "PerformRenewOrdersForm",
-    "instruct_planner": "InstructPlannerForm",
-}
-TOOL_OPERATIONS = ["perform_analyse", "perform_images_routine", "perform_renew_orders", "see_events",
-                   "see_planner", "see_renew_orders", "display_weather_forecast", "instruct_planner",
-                   "overview_storage"]
 # Pages that take no request fields: their binders are empty records.
-EMPTY_BINDERS = ["Home", "DisplayWeatherForecast", "InstructPlanner", "OverviewStorage", "PerformAnalyse",
-                 "PerformImagesRoutine", "SeeEvents", "SeePlanner"]
+EMPTY_BINDERS = ["Home"] + [t.camel for t in TOOLS if not t.wizard]
 # Tool forms that have a validator.
-TOOL_VALIDATED = ["PerformAnalyseForm", "PerformImagesRoutineForm", "InstructPlannerForm", "PerformEventsForm",
-                  "PerformPlannerForm"]
+TOOL_VALIDATED = list(dict.fromkeys(t.form for t in TOOLS if t.validated))
 # The renew-orders wizard's binders and validator have real work and are written by hand; they
 # stand in the lists of their roles all the same.
-WRITTEN_BY_HAND = [("binders", "PerformRenewOrdersAppBinder"), ("binders", "SeeRenewOrdersAppBinder"),
-                   ("form_validators", "PerformRenewOrdersFormValidator")]
-# The related lists of the detail pages.
-SHOW_RELATED = {"Garden": ["GardenTask", "Plantation"], "Plant": ["PlantTask", "Plantation", "SeedProgram"],
-                "Plantation": ["GardenTask"]}
+WRITTEN_BY_HAND = ([("binders", f"{t.camel}AppBinder") for t in TOOLS if t.wizard]
+                   + [("form_validators", f) for f in dict.fromkeys(t.form + "Validator" for t in TOOLS
+                                                                   if t.wizard)])
 
 
 def snake(name):
@@ -88,6 +74,7 @@ class Operation:
         self.steps = None  # [(step, [services], call)]
         self.mae_services = []
         self.binder = None  # template of the binder, or None
+        self.tool = None  # the tool the operation belongs to, if any
 
 
 def entity_operations(kind):
@@ -137,7 +124,7 @@ def entity_operations(kind):
                      (f"maes::EntityShow<mdl::{t}>", "Show")]
     show.includes |= {mdl_inc, "src/mdl/event.hpp", "src/dat/maes/entity_show.hpp",
                       "src/lib/fetcher/fetcher_pagination.hpp"}
-    for rel in SHOW_RELATED.get(t, []):
+    for rel in described.kind(t).shown_related:
         show.response += [(f"std::vector<std::shared_ptr<mdl::{rel}>>", rel + "s"),
                           ("std::shared_ptr<fetcher::FetcherPagination>", rel + "sPagination")]
         show.includes.add(f"src/mdl/{snake(rel)}.hpp")
@@ -149,29 +136,19 @@ def other_operations(kinds):
     home = Operation("home", "home")
     home.response = [("std::int64_t", k + "Count") for k in kinds]
     ops = [home]
-    for name in TOOL_OPERATIONS:
-        family = name.split("_")[0]
-        op = Operation(name, family)
-        if name in TOOL_FORMS:
-            form = TOOL_FORMS[name]
+    for t in TOOLS:
+        op = Operation(t.name, t.family)
+        op.tool = t
+        if t.form:
+            form = t.form
             op.form = form
             op.request.append((f"forms::{form}", "Form", None))
             op.includes.add(form_header(form))
-            if family in ("perform", "see"):
+            if t.family in ("perform", "see"):
                 op.response = [(f"maes::FormScope<forms::{form}>", "FormScope")]
                 op.includes.add("src/dat/maes/form_scope.hpp")
         ops.append(op)
     return ops
-
-
-# The tools whose form is the renew-orders wizard; the other tool forms have no fields.
-WIZARD_TOOLS = ["perform_renew_orders", "see_renew_orders"]
-# The presenter of each tool form.
-TOOL_PRESENTERS = {"PerformAnalyseForm": "PerformAnalyseFormPresenter",
-                   "PerformImagesRoutineForm": "PerformImagesRoutineFormPresenter",
-                   "PerformRenewOrdersForm": "PerformRenewOrdersFormPresenter",
-                   "PerformEventsForm": "PerformEventsFormPresenter",
-                   "PerformPlannerForm": "PerformPlannerFormPresenter"}
 
 
 def add_tool_steps(op):
@@ -179,8 +156,8 @@ def add_tool_steps(op):
     it performed), instruct, display and overview do nothing."""
     nothing = "Nothing(c, in, out)"
     if op.family in ("perform", "see"):
-        presenter = TOOL_PRESENTERS[op.form]
-        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.name in WIZARD_TOOLS
+        presenter = op.form + "Presenter"
+        configure = (f"ConfigureToolForm(c, in, out, *{presenter}, *Maestro)" if op.tool.wizard
                      else "ConfigureEmptyForm(c, in, out, *Maestro)")
         configure_step = ("ConfigureFormStep", ["Maestro", presenter], configure)
     if op.family == "perform":
@@ -200,7 +177,7 @@ def add_tool_steps(op):
 
 def add_steps(op):
     """The steps of the families whose steps are written; the others keep none."""
-    if op.name in TOOL_OPERATIONS:
+    if op.tool:
         return add_tool_steps(op)
     t = op.kind
     if op.family == "create":
@@ -261,7 +238,7 @@ def add_steps(op):
         ]
         op.mae_services = [f"{t}Fetcher", "Maestro"]
     elif op.family == "show":
-        related = SHOW_RELATED.get(t, [])
+        related = described.kind(t).shown_related
         op.steps = [
             ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
             ("FetchEntityStep", [f"{t}Fetcher", f"{t}Hydrator", "Maestro"],
@@ -305,6 +282,14 @@ def formatted(write):
                               capture_output=True, check=True).stdout
         write(path, text)
     return format_and_write
+
+
+SERVICE_NAME = "src/lib/reflect/service_name.hpp"
+
+
+def service_name(ns, name):
+    """The declaration of the name the container wires ns::name by."""
+    return f"\nTAVORO_SERVICE_NAME({ns}, {name});\n"
 
 
 def header_file(includes, namespace, body):
@@ -403,7 +388,7 @@ def write_steps(root, write, op):
                                                                              "form_steps")
         write(base.with_suffix(".cpp"),
               HEADER + f'#include "src/mae/{op.name}/{snake(step)}.hpp"\n\n'
-              f'#include "src/srv/mae_kit/{"tool_steps" if op.name in TOOL_OPERATIONS else kit}.hpp"\n\nnamespace {op.name} {{\n\n'
+              f'#include "src/srv/mae_kit/{"tool_steps" if op.tool else kit}.hpp"\n\nnamespace {op.name} {{\n\n'
               f"maestro::StepAnswer {step}::Act{signature} {{\n  return mae_kit::{call};\n}}\n\n"
               f"}}  // namespace {op.name}\n")
 
@@ -421,11 +406,11 @@ def write_mae(root, write, op):
             + f"  TAVORO_FIELDS({', '.join(n for n, _ in fields)})\n}};\n")
     incs = ({"memory", "utility", "base/fault/error_value.hpp", "src/lib/ctx/context.hpp",
              "src/lib/reflect/fields.hpp", f"src/dat/maes/{snake(c)}_mae_in.hpp",
-             f"src/dat/maes/{snake(c)}_mae_out.hpp"}
+             f"src/dat/maes/{snake(c)}_mae_out.hpp", SERVICE_NAME}
             | {f"src/mae/{op.name}/{snake(s)}.hpp" for s in steps}
             | {service(s)[1] for s in op.mae_services})
     path = root / "src" / "mae" / f"{op.name}_mae"
-    write(path.with_suffix(".hpp"), header_file(incs, "mae", body))
+    write(path.with_suffix(".hpp"), header_file(incs, "mae", body) + service_name("mae", f"{c}Mae"))
     binds = ", ".join(f"maestro::Bind({s})" for s in steps)
     write(path.with_suffix(".cpp"),
           HEADER + f'#include "src/mae/{op.name}_mae.hpp"\n\n#include "src/srv/mae_kit/run.hpp"\n\n'
@@ -435,10 +420,12 @@ def write_mae(root, write, op):
     return ("mae", f"{c}Mae", path.with_suffix(".hpp").relative_to(root).as_posix())
 
 
-def alias(root, write, ns, name, target, includes):
+def alias(root, write, ns, name, target, includes, named=False):
+    """One alias header; named: the routes hold the service, so its wiring name is declared too."""
     path = root / "src" / "srv" / ns / f"{snake(name)}.hpp"
-    write(path, header_file(set(includes), ns, f"using {name} = {target};\n")
-          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
+    write(path, header_file(set(includes) | ({SERVICE_NAME} if named else set()), ns, f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target)
+          + (service_name(ns, name) if named else ""))
     return (ns, name, path.relative_to(root).as_posix())
 
 
@@ -451,12 +438,13 @@ def write_binders(root, write, ops):
         services.append(alias(root, write, "binders", f"{c}AppBinder",
                               f"binders::{op.binder}<maes::{c}MaeIn>",
                               {f"src/srv/binders/{snake(op.binder)}.hpp",
-                               f"src/dat/maes/{snake(c)}_mae_in.hpp"}))
+                               f"src/dat/maes/{snake(c)}_mae_in.hpp"}, named=True))
     for name in EMPTY_BINDERS:
         binder = f"{name}AppBinder"
         path = root / "src" / "srv" / "binders" / f"{snake(binder)}.hpp"
-        write(path, header_file({"src/lib/reflect/fields.hpp"}, "binders",
-                                f"// The page reads no request field.\nstruct {binder} {{\n  TAVORO_FIELDS()\n}};\n"))
+        write(path, header_file({"src/lib/reflect/fields.hpp", SERVICE_NAME}, "binders",
+                                f"// The page reads no request field.\nstruct {binder} {{\n  TAVORO_FIELDS()\n}};\n")
+              + service_name("binders", binder))
         services.append(("binders", binder, path.relative_to(root).as_posix()))
     return services
 

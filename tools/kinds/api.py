@@ -12,6 +12,7 @@ import re
 
 import actions
 import homes
+import kinds as described
 
 HEADER = "// Written by tools/kinds/generate.py; edit the script, not this file.\n"
 
@@ -44,15 +45,16 @@ def write_view(root, write, op, kind, view):
     path = root / "src" / "srv" / "json_views" / f"{snake(name)}.hpp"
     target = f"json_views::{view}<maes::{op}MaeOut, mdl::{kind}>"
     write(path, header({f"src/srv/json_views/{snake(view)}.hpp", f"src/dat/maes/{snake(op)}_mae_out.hpp",
-                        f"src/mdl/{snake(kind)}.hpp"}, "json_views", f"using {name} = {target};\n")
-          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target))
+                        f"src/mdl/{snake(kind)}.hpp", actions.SERVICE_NAME}, "json_views", f"using {name} = {target};\n")
+          + homes.ACTIVE.extern(path.relative_to(root).as_posix(), target)
+          + actions.service_name("json_views", name))
     return ("json_views", name, path.relative_to(root).as_posix())
 
 
 def write_route(root, write, op):
     name = f"{op}ApiRoute"
     path = root / "src" / "app" / "routing" / "api_routes" / f"{snake(name)}.hpp"
-    target = f'api_routes::MaeApiRoute<mae::{op}Mae, json_views::{op}JsonView, "{op}">'
+    target = f"api_routes::MaeApiRoute<mae::{op}Mae, json_views::{op}JsonView>"
     write(path, header({"src/app/routing/api_routes/mae_api_route.hpp", f"src/mae/{snake(op)}_mae.hpp",
                         f"src/srv/json_views/{snake(op)}_json_view.hpp"}, "api_routes",
                        f"using {name} = {target};\n")
@@ -114,33 +116,23 @@ def generate(root, write, kinds):
 TEXT, TIME, ANY = {"type": "string"}, {"type": "string", "format": "date-time"}, {}
 NUMBER, BOOLEAN = {"type": "number"}, {"type": "boolean"}
 INT64 = {"type": "integer", "format": "int64"}
-FORM_KEYS = {
-    "Garden": [("name", TEXT), ("picture", TEXT)],
-    "GardenTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("garden_id", TEXT),
-                   ("plantation_id", TEXT)],
-    "Plant": [("data", ANY), ("description", TEXT), ("exposition", TEXT), ("harvested", NUMBER),
-              ("name", TEXT), ("perennial", BOOLEAN), ("reference", TEXT), ("size", INT64)],
-    "PlantTask": [("description", TEXT), ("name", TEXT), ("start_date", TIME), ("plant_id", TEXT),
-                  ("send_email", BOOLEAN)],
-    "Plantation": [("name", TEXT), ("planted_at", TIME), ("plant_id", TEXT), ("garden_id", TEXT)],
-    "SeedProgram": [("contact", TEXT), ("description", TEXT), ("name", TEXT), ("plant_id", TEXT)],
-    "User": [("name", TEXT)],
-}
+# The JSON type of each column maker in a form body.
+FORM_TYPES = {"Text": TEXT, "Time": TIME, "ForeignKey": TEXT, "Bytes": ANY, "Decimal": NUMBER, "Flag": BOOLEAN,
+              "Integer": INT64}
+# The fields a create form carries beyond its kind's columns (written in its record, src/dat/forms).
+FORM_EXTRAS = {"PlantTask": [("send_email", BOOLEAN)]}
+FORM_KEYS = {k.name: [(c.key, FORM_TYPES[c.maker]) for c in k.form_columns] + FORM_EXTRAS.get(k.name, [])
+             for k in described.ENTITIES}
 STAMPS = [("id", TEXT), ("created_at", TIME), ("updated_at", TIME)]
 STORED_JSON = {"type": "string", "description": "the text of the posted JSON value, byte for byte; empty when "
                                                 "none was posted"}
 PLANTING_SCHEMA = {"type": "string", "description": "the planting schema as JSON text, always \"{}\"",
                    "examples": ["{}"]}
-ENTITY_KEYS = {
-    "Garden": FORM_KEYS["Garden"],
-    "GardenTask": FORM_KEYS["GardenTask"],
-    "Plant": [("data", STORED_JSON)] + FORM_KEYS["Plant"][1:6] + [("planting_schema", PLANTING_SCHEMA)]
-    + FORM_KEYS["Plant"][6:],
-    "PlantTask": FORM_KEYS["PlantTask"][:4],
-    "Plantation": FORM_KEYS["Plantation"],
-    "SeedProgram": FORM_KEYS["SeedProgram"],
-    "User": FORM_KEYS["User"],
-}
+# The JSON type of each column maker, as the serializer writes it.
+COLUMN_TYPES = {"Text": TEXT, "Time": TIME, "ForeignKey": TEXT, "Bytes": STORED_JSON, "Decimal": NUMBER,
+                "Flag": BOOLEAN, "Integer": INT64, "Schema": PLANTING_SCHEMA}
+# The keys of every entity, after the stamps, from its description.
+ENTITY_KEYS = {k.name: [(c.key, COLUMN_TYPES[c.maker]) for c in k.columns[3:]] for k in described.ENTITIES}
 
 # What a filter operation does to the rows; every operation the fetcher accepts needs its words.
 OPERATION_WORDS = {
@@ -173,28 +165,17 @@ def filter_operations(root):
 def list_filters(root):
     """Kind -> [(key, filter type name, operations)]: the filters its lists allow, in order."""
     ops = filter_operations(root)
-    text = (root / "src" / "srv" / "presenters" / "kind_table.hpp").read_text()
-    kinds = {}
-    for kind, body in re.findall(r"struct KindTable<mdl::(\w+)> \{(.*?)\n\};", text, re.S):
-        declared = re.findall(r'FilterSpec\{"(\w+)", FilterKind::(\w+)\}', body)
-        kinds[kind] = [(key, f"{filter_kind}Filter", ops.get(f"{filter_kind}Filter")) for key, filter_kind in declared]
-    for kind in FORM_KEYS:
-        if not kinds.get(kind) or any(not accepted for _, _, accepted in kinds[kind]):
-            raise SystemExit(f"api.py: no filters or no operations found for {kind} in kind_table.hpp")
-    return kinds
+    found = {k.name: [(key, f"{kind}Filter", ops.get(f"{kind}Filter")) for key, kind in k.filters]
+             for k in described.ENTITIES}
+    for kind, filters in found.items():
+        if any(not accepted for _, _, accepted in filters):
+            raise SystemExit(f"api.py: the fetcher accepts no operation of a filter of {kind}")
+    return found
 
 
-def completer_keys(root):
-    """Kind -> (the list name an autocompletion asks for, the filter keys it reads), from the kind's record."""
-    out = {}
-    for kind in FORM_KEYS:
-        text = (root / "src" / "mdl" / f"{snake(kind)}.hpp").read_text()
-        table = re.search(r'kTable = "(\w+)"', text)
-        keys = re.search(r"kCompleterKeys\{([^}]*)\}", text)
-        if not table or not keys:
-            raise SystemExit(f"api.py: no table name or completer keys in the record of {kind}")
-        out[kind] = (table.group(1), re.findall(r'"(\w+)"', keys.group(1)))
-    return out
+def completer_keys():
+    """Kind -> (the list name an autocompletion asks for, the filter keys it reads)."""
+    return {k.name: (k.table, k.completer_keys) for k in described.ENTITIES}
 
 
 def autocomplete_schema(completers):
@@ -485,7 +466,7 @@ def write_openapi(root, write, routes):
                 "query": {"type": "apiKey", "in": "query", "name": "token"},
             },
             "responses": SHARED_ANSWERS,
-            "schemas": record_schemas(filters, completer_keys(root)),
+            "schemas": record_schemas(filters, completer_keys()),
         },
     }
     write(root / "docs" / "openapi.json", json.dumps(doc, indent=2) + "\n")

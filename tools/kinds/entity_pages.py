@@ -10,19 +10,8 @@ module writes the names the rest of the code uses: the page words of each kind
 import re
 
 import homes
-from actions import SHOW_RELATED, formatted, header_file, snake
-
-# The fields of each kind's detail card, in card order.
-CARD_FIELDS = {
-    "Garden": ["name", "picture"],
-    "GardenTask": ["description", "name", "start_date"],
-    "Plant": ["data", "description", "exposition", "harvested", "name", "perennial", "reference", "size"],
-    "PlantTask": ["description", "name", "start_date"],
-    "Plantation": ["name", "planted_at"],
-    "SeedProgram": ["contact", "description", "name"],
-    "User": ["name"],
-}
-
+import kinds as described
+from actions import SERVICE_NAME, formatted, header_file, service_name, snake
 
 def words(kind):
     """"SeedProgram" -> "Seed Program"."""
@@ -34,7 +23,8 @@ def kind_pages(kinds):
             "// labels and the fields of its detail card.\n"
             "template <class E>\nstruct KindPages;\n\n")
     for k in kinds:
-        fields = ", ".join(f'"{f}"' for f in CARD_FIELDS[k])
+        card = described.kind(k).card
+        fields = ", ".join(f'"{f}"' for f in card)
         body += (f"template <>\nstruct KindPages<mdl::{k}> {{\n"
                  f"  static constexpr auto kList = &urlers::AppUrler::List{k}s;\n"
                  f"  static constexpr auto kNew = &urlers::AppUrler::New{k};\n"
@@ -43,7 +33,7 @@ def kind_pages(kinds):
                  f"  static constexpr auto kDelete = &urlers::AppUrler::Delete{k};\n"
                  f'  static constexpr std::string_view kTitle = "{words(k)}";\n'
                  f'  static constexpr std::string_view kListLabel = "{words(k)}s";\n'
-                 f"  static constexpr std::array<std::string_view, {len(CARD_FIELDS[k])}> kCardFields{{{fields}}};\n"
+                 f"  static constexpr std::array<std::string_view, {len(card)}> kCardFields{{{fields}}};\n"
                  "};\n\n")
     includes = {"array", "string_view", "src/srv/urlers/app_urler.hpp"}
     includes |= {f"src/mdl/{snake(k)}.hpp" for k in kinds}
@@ -79,7 +69,7 @@ def show_page(kind):
          {"src/srv/sections/show_title_section.hpp", f"src/mdl/{snake(kind)}.hpp"}),
         ("ShowSection", f"sections::ShowSection<&{res}::{kind}>", {"src/srv/sections/show_section.hpp", res_h}),
     ]
-    for rel in SHOW_RELATED.get(kind, []):
+    for rel in described.kind(kind).shown_related:
         plural = rel + "s"
         sections.append((f"{plural}ListSection",
                          f'sections::RelatedListSection<&{res}::{plural}, &{res}::{plural}Pagination, '
@@ -110,10 +100,10 @@ def view(root, write, kind, page, sections, family):
             f"  TAVORO_FIELDS({', '.join(f for f, _ in fields)})\n}};\n")
     includes = {"memory", "ornavo/goc/html.hpp", "src/lib/kit/kit.hpp", "src/lib/reflect/fields.hpp",
                 "src/srv/layouts/tiled_layout.hpp", "src/srv/urlers/app_urler.hpp",
-                f"src/dat/maes/{page}_mae_out.hpp", "src/mdl/" + snake(kind) + ".hpp"}
+                f"src/dat/maes/{page}_mae_out.hpp", "src/mdl/" + snake(kind) + ".hpp", SERVICE_NAME}
     includes |= {f"src/srv/sections/{page}/{snake(s)}.hpp" for s, _, _ in sections}
     path = root / "src" / "srv" / "html_views" / f"{page}_view.hpp"
-    write(path, header_file(includes, "html_views", body))
+    write(path, header_file(includes, "html_views", body) + service_name("html_views", name))
     homes.ACTIVE.definition(path.relative_to(root).as_posix(),
                             {f"src/srv/html_views/entity_{family.lower()}_view.hpp"}, "html_views",
                             f"goc::HTML {name}::H(const maes::{out}& out) const {{\n"

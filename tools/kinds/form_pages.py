@@ -9,22 +9,7 @@ templates, ToolFormSection and EmptySection, except the events list, which is wr
 import homes
 from actions import camel, formatted, header_file, snake
 from entity_pages import view as page_view
-
-# The tool pages: page, heading, and their other sections in page order (name, alias target or
-# None for a section written by hand).
-TOOL_PAGES = [
-    ("display_weather_forecast", "Weather Forecast", [("DisplaySection", "sections::EmptySection")]),
-    ("overview_storage", "Storage", [("OverviewSection", "sections::EmptySection")]),
-    ("see_events", "Events", [("SeeSection", None), ("FormSection", "PerformEventsFormPresenter")]),
-    ("see_planner", "Planner", [("SeeSection", "sections::EmptySection"),
-                                ("FormSection", "PerformPlannerFormPresenter")]),
-    ("see_renew_orders", "Renew Orders", [("SeeSection", "sections::EmptySection"),
-                                          ("FormSection", "PerformRenewOrdersFormPresenter"),
-                                          ("PreviousOrdersSection", "sections::EmptySection")]),
-]
-# The tool forms that post somewhere: the AppUrler operation of their target.
-TOOL_TARGETS = {"see_renew_orders": "PerformRenewOrders"}
-
+from tool_list import BY_HAND, EMPTY, TOOLS, target_of
 
 def section_alias(root, write, page, name, target, includes):
     ns = f"sections::{page}"
@@ -47,7 +32,7 @@ def form_pages(root, write, kind, kind_file):
         presenter = f"{form_verb}{kind}FormPresenter"
         title_alias(root, write, page, f"{title} {words}")
         section_alias(root, write, page, "FormSection",
-                      f'sections::EntityFormSection<{out}, form_presenters::{presenter}, "{presenter}", '
+                      f"sections::EntityFormSection<{out}, form_presenters::{presenter}, "
                       f"&urlers::AppUrler::{form_verb}{kind}>",
                       {"src/srv/sections/entity_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
                        f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
@@ -57,20 +42,26 @@ def form_pages(root, write, kind, kind_file):
 
 
 def tool_pages(root, write):
-    for page, title, sections in TOOL_PAGES:
-        title_alias(root, write, page, title)
-        for name, target in sections:
-            if target is None:
+    for t in TOOLS:
+        if not t.title:
+            continue
+        page = t.name
+        title_alias(root, write, page, t.title)
+        for name, section in t.sections:
+            if section == BY_HAND:
                 continue
-            if target.endswith("FormPresenter"):
-                out = f"maes::{camel(page)}MaeOut"
-                url = f", &urlers::AppUrler::{TOOL_TARGETS[page]}" if page in TOOL_TARGETS else ""
-                section_alias(root, write, page, name,
-                              f'sections::ToolFormSection<{out}, form_presenters::{target}, "{target}"{url}>',
-                              {"src/srv/sections/tool_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
-                               f"src/srv/form_presenters/{snake(target)}.hpp", "src/srv/urlers/app_urler.hpp"})
-            else:
-                section_alias(root, write, page, name, target, {"src/srv/sections/empty_section.hpp"})
+            if section == EMPTY:
+                section_alias(root, write, page, name, "sections::EmptySection",
+                              {"src/srv/sections/empty_section.hpp"})
+                continue
+            presenter = t.form + "Presenter"
+            out = f"maes::{camel(page)}MaeOut"
+            target = target_of(page)
+            url = f", &urlers::AppUrler::{target.camel}" if target else ""
+            section_alias(root, write, page, name,
+                          f"sections::ToolFormSection<{out}, form_presenters::{presenter}{url}>",
+                          {"src/srv/sections/tool_form_section.hpp", f"src/dat/maes/{page}_mae_out.hpp",
+                           f"src/srv/form_presenters/{snake(presenter)}.hpp", "src/srv/urlers/app_urler.hpp"})
 
 
 def generate(root, write, kinds):
@@ -82,13 +73,13 @@ def generate(root, write, kinds):
     tool_pages(root, write)
     # The tool views are written by hand.
     services += [("html_views", f"{camel(page)}View", f"src/srv/html_views/{page}_view.hpp")
-                 for page, _, _ in TOOL_PAGES]
+                 for page in (t.name for t in TOOLS if t.title)]
     return services
 
 
 def routes(kinds):
-    """The routes of the creation, edit, write and tool pages (collected by routes.py)."""
-    from routes import form, page, redirect, to_page, to_saved
+    """The routes of the creation, edit and write pages and of the tools (collected by routes.py)."""
+    from routes import flash, form, page, redirect, to_page, to_saved
     found = []
     for k in kinds:
         found += [
@@ -98,7 +89,14 @@ def routes(kinds):
             form(f"Update{k}", f"Edit{k}View", f"Edit{k}MaeOut", to_saved(f"Show{k}", f"Update{k}MaeOutRes", k)),
             redirect(f"Delete{k}", to_page(f"List{k}s"), reads="id"),
         ]
-    found += [page(camel(p)) for p in ("display_weather_forecast", "overview_storage", "see_events", "see_planner")]
-    found += [page("SeeRenewOrders", reads="binder"),
-              form("PerformRenewOrders", "SeeRenewOrdersView", "SeeRenewOrdersMaeOut", to_page("Home"))]
+    for t in TOOLS:
+        if t.route == "page":
+            found.append(page(t.camel, reads="binder" if t.wizard else None))
+        elif t.route == "form":
+            shown = camel(t.form_page)
+            found.append(form(t.camel, f"{shown}View", f"{shown}MaeOut", to_page("Home")))
+        elif t.route == "redirect":
+            found.append(redirect(t.camel, to_page("Home")))
+        else:
+            found.append(flash(t.camel))
     return found

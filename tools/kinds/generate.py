@@ -14,7 +14,8 @@ Every role is written once as a template over the kind's record (src/lib/<packag
 the rest of the code uses (`GardenTable`, `GardenFetcher`, ...) are the aliases this script
 writes under src/srv/<role>/, one header each, plus one container list per role
 (src/app/container/<role>_services.hpp and .cpp). The build never runs this script; its output is committed.
-Add a kind or a role here, run it, and commit what it wrote.
+Add a kind in tools/kinds/kinds.py (its one description) or a role here, run it, and commit
+what it wrote.
 """
 
 import pathlib
@@ -26,25 +27,18 @@ import api
 import homes
 import entity_pages
 import form_pages
+import kinds
+import records
 import routes
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
-# The kinds: type name, header of the record under src/mdl.
-KINDS = [
-    ("Garden", "garden"),
-    ("GardenTask", "garden_task"),
-    ("Plant", "plant"),
-    ("PlantTask", "plant_task"),
-    ("Plantation", "plantation"),
-    ("SeedProgram", "seed_program"),
-    ("User", "user"),
-    ("Event", "event"),
-]
+# The kinds: type name, header of the record under src/mdl (tools/kinds/kinds.py describes them).
+KINDS = [(k.name, k.file) for k in kinds.KINDS]
 
 # The roles: directory and namespace under src/srv, name suffix, template, its header, whether
 # the name is a container service, and the kinds it is written for (None: all).
-ENTITIES = [k for k, _ in KINDS if k != "Event"]
+ENTITIES = [k.name for k in kinds.ENTITIES]
 ROLES = [
     ("tables", "Table", "table::Table", "src/lib/table/table.hpp", True, None),
     ("tables", "Eso", "table::Eso", "src/lib/table/eso.hpp", False, None),
@@ -146,14 +140,22 @@ def role_names(role, kind, kind_file):
     return kind + role[1], f"mdl::{kind}", f"src/mdl/{kind_file}.hpp"
 
 
+# The roles whose services other templates hold by name (the form sections hold form presenters):
+# their names are declared beside them.
+NAMED_ROLES = {"form_presenters"}
+
+
 def alias_header(path, role_dir, template, header, name, record, record_header):
     ns = namespace(role_dir)
+    named = role_dir in NAMED_ROLES
     return (
         "#pragma once\n\n"
         + HEADER
-        + f'\n#include "{header}"\n#include "{record_header}"\n\n'
+        + f'\n#include "{header}"\n#include "{record_header}"\n'
+        + (f'#include "{actions.SERVICE_NAME}"\n' if named else "") + "\n"
         + f"namespace {ns} {{\n\nusing {name} = {template}<{record}>;\n\n}}  // namespace {ns}\n"
         + homes.ACTIVE.extern(path, f"{template}<{record}>")
+        + (actions.service_name(ns, name) if named else "")
     )
 
 
@@ -174,6 +176,7 @@ def part_name(role_dir):
 
 def main():
     homes.ACTIVE = homes.Homes([f for _, f in KINDS])
+    records.generate(ROOT, write, actions.formatted(write), kinds.KINDS, kinds.ENTITIES)
     services = []
     for role in ROLES:
         role_dir, _, template, header, is_service, only = role[:6]
@@ -190,7 +193,8 @@ def main():
     for role_dir, record, suffix, only in [("fetchers", "Fetchers", "Fetcher", None),
                                          ("handlers", "Handlers", "Handler", None),
                                          ("stringers", "Stringers", "Stringer", None),
-                                         ("presenters", "Presenters", "Presenter", ENTITIES)]:
+                                         ("presenters", "Presenters", "Presenter", ENTITIES),
+                                         ("completers", "Completers", "Completer", ENTITIES)]:
         names = sorted(k + suffix for k, _ in KINDS if only is None or k in only)
         path = ROOT / "src" / "srv" / role_dir / f"{role_dir}.hpp"
         incs = "".join(f'#include "src/srv/{role_dir}/{snake(n)}.hpp"\n' for n in names)

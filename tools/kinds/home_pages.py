@@ -1,12 +1,7 @@
-"""The routes of the home page and of the tool actions that go back to it."""
+"""The route of the home page (the tools' routes, some of which go back to it, are form_pages.py's)."""
 
-from routes import flash, page, redirect, to_page
+from routes import page
 
 
 def routes(kinds):
-    return [
-        page("Home", path=""),
-        redirect("PerformAnalyse", to_page("Home")),
-        redirect("PerformImagesRoutine", to_page("Home")),
-        flash("InstructPlanner"),
-    ]
+    return [page("Home", path="")]

@@ -42,7 +42,8 @@ class Route:
 
 
 def named(ns, name, header):
-    return f'Named<{ns}::{name}, "{name}">', header
+    """A service the route holds; its wiring name is declared beside it (TAVORO_SERVICE_NAME)."""
+    return f"Named<{ns}::{name}>", header
 
 
 def mae(op):

@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 // The per-kind completers of the container.
+#include "src/srv/completers/completers.hpp"
 #include "src/srv/completers/garden_completer.hpp"
 #include "src/srv/completers/garden_task_completer.hpp"
 #include "src/srv/completers/plant_completer.hpp"
@@ -14,6 +15,7 @@
 
 // clang-format off
 #define TAVORO_COMPLETER_SERVICES(X) \
+  X(completers, Completers) \
   X(completers, GardenCompleter) \
   X(completers, GardenTaskCompleter) \
   X(completers, PlantCompleter) \

@@ -4,7 +4,6 @@
 
 namespace app_routes {
 
-template class PageRoute<"see-events", Named<mae::SeeEventsMae, "SeeEventsMae">,
-                         Named<html_views::SeeEventsView, "SeeEventsView">>;
+template class PageRoute<"see-events", Named<mae::SeeEventsMae>, Named<html_views::SeeEventsView>>;
 
 }  // namespace app_routes

@@ -11,45 +11,39 @@
 #include "src/app/routing/app_routes/show_garden_app_route.hpp"
 #include "src/app/routing/app_routes/update_garden_app_route.hpp"
 
-template class api_routes::MaeApiRoute<mae::CreateGardenMae, json_views::CreateGardenJsonView,
-                                       "CreateGarden">;
+template class api_routes::MaeApiRoute<mae::CreateGardenMae, json_views::CreateGardenJsonView>;
 
-template class api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView,
-                                       "UpdateGarden">;
+template class api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView>;
 
-template class api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView,
-                                       "ListGardens">;
+template class api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView>;
 
 namespace app_routes {
 
 template class FormRoute<
-    "create-garden", Named<binders::CreateGardenAppBinder, "CreateGardenAppBinder">,
-    Named<mae::CreateGardenMae, "CreateGardenMae">,
-    Named<html_views::NewGardenView, "NewGardenView">, maes::NewGardenMaeOut,
+    "create-garden", Named<binders::CreateGardenAppBinder>, Named<mae::CreateGardenMae>,
+    Named<html_views::NewGardenView>, maes::NewGardenMaeOut,
     ToSaved<&urlers::AppUrler::ShowGarden, &maes::CreateGardenMaeOutRes::Garden>>;
 
-template class RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae, "DeleteGardenMae">,
+template class RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae>,
                              ToPage<&urlers::AppUrler::ListGardens>, ReadsId>;
 
-template class PageRoute<"edit-garden", Named<mae::EditGardenMae, "EditGardenMae">,
-                         Named<html_views::EditGardenView, "EditGardenView">,
-                         Binds<Named<binders::EditGardenAppBinder, "EditGardenAppBinder">>>;
+template class PageRoute<"edit-garden", Named<mae::EditGardenMae>,
+                         Named<html_views::EditGardenView>,
+                         Binds<Named<binders::EditGardenAppBinder>>>;
 
-template class PageRoute<"list-gardens", Named<mae::ListGardensMae, "ListGardensMae">,
-                         Named<html_views::ListGardensView, "ListGardensView">,
-                         Binds<Named<binders::ListGardensAppBinder, "ListGardensAppBinder">>>;
+template class PageRoute<"list-gardens", Named<mae::ListGardensMae>,
+                         Named<html_views::ListGardensView>,
+                         Binds<Named<binders::ListGardensAppBinder>>>;
 
-template class PageRoute<"new-garden", Named<mae::NewGardenMae, "NewGardenMae">,
-                         Named<html_views::NewGardenView, "NewGardenView">,
-                         Binds<Named<binders::NewGardenAppBinder, "NewGardenAppBinder">>>;
+template class PageRoute<"new-garden", Named<mae::NewGardenMae>, Named<html_views::NewGardenView>,
+                         Binds<Named<binders::NewGardenAppBinder>>>;
 
-template class PageRoute<"show-garden", Named<mae::ShowGardenMae, "ShowGardenMae">,
-                         Named<html_views::ShowGardenView, "ShowGardenView">, ReadsId>;
+template class PageRoute<"show-garden", Named<mae::ShowGardenMae>,
+                         Named<html_views::ShowGardenView>, ReadsId>;
 
 template class FormRoute<
-    "update-garden", Named<binders::UpdateGardenAppBinder, "UpdateGardenAppBinder">,
-    Named<mae::UpdateGardenMae, "UpdateGardenMae">,
-    Named<html_views::EditGardenView, "EditGardenView">, maes::EditGardenMaeOut,
+    "update-garden", Named<binders::UpdateGardenAppBinder>, Named<mae::UpdateGardenMae>,
+    Named<html_views::EditGardenView>, maes::EditGardenMaeOut,
     ToSaved<&urlers::AppUrler::ShowGarden, &maes::UpdateGardenMaeOutRes::Garden>>;
 
 }  // namespace app_routes

@@ -12,46 +12,44 @@
 #include "src/app/routing/app_routes/update_garden_task_app_route.hpp"
 
 template class api_routes::MaeApiRoute<mae::CreateGardenTaskMae,
-                                       json_views::CreateGardenTaskJsonView, "CreateGardenTask">;
+                                       json_views::CreateGardenTaskJsonView>;
 
 template class api_routes::MaeApiRoute<mae::UpdateGardenTaskMae,
-                                       json_views::UpdateGardenTaskJsonView, "UpdateGardenTask">;
+                                       json_views::UpdateGardenTaskJsonView>;
 
-template class api_routes::MaeApiRoute<mae::ListGardenTasksMae, json_views::ListGardenTasksJsonView,
-                                       "ListGardenTasks">;
+template class api_routes::MaeApiRoute<mae::ListGardenTasksMae,
+                                       json_views::ListGardenTasksJsonView>;
 
 namespace app_routes {
 
 template class FormRoute<
-    "create-garden-task", Named<binders::CreateGardenTaskAppBinder, "CreateGardenTaskAppBinder">,
-    Named<mae::CreateGardenTaskMae, "CreateGardenTaskMae">,
-    Named<html_views::NewGardenTaskView, "NewGardenTaskView">, maes::NewGardenTaskMaeOut,
+    "create-garden-task", Named<binders::CreateGardenTaskAppBinder>,
+    Named<mae::CreateGardenTaskMae>, Named<html_views::NewGardenTaskView>,
+    maes::NewGardenTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowGardenTask, &maes::CreateGardenTaskMaeOutRes::GardenTask>>;
 
-template class RedirectRoute<"delete-garden-task",
-                             Named<mae::DeleteGardenTaskMae, "DeleteGardenTaskMae">,
+template class RedirectRoute<"delete-garden-task", Named<mae::DeleteGardenTaskMae>,
                              ToPage<&urlers::AppUrler::ListGardenTasks>, ReadsId>;
 
-template class PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae, "EditGardenTaskMae">,
-                         Named<html_views::EditGardenTaskView, "EditGardenTaskView">,
-                         Binds<Named<binders::EditGardenTaskAppBinder, "EditGardenTaskAppBinder">>>;
+template class PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae>,
+                         Named<html_views::EditGardenTaskView>,
+                         Binds<Named<binders::EditGardenTaskAppBinder>>>;
 
-template class PageRoute<
-    "list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
-    Named<html_views::ListGardenTasksView, "ListGardenTasksView">,
-    Binds<Named<binders::ListGardenTasksAppBinder, "ListGardenTasksAppBinder">>>;
+template class PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae>,
+                         Named<html_views::ListGardenTasksView>,
+                         Binds<Named<binders::ListGardenTasksAppBinder>>>;
 
-template class PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae, "NewGardenTaskMae">,
-                         Named<html_views::NewGardenTaskView, "NewGardenTaskView">,
-                         Binds<Named<binders::NewGardenTaskAppBinder, "NewGardenTaskAppBinder">>>;
+template class PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae>,
+                         Named<html_views::NewGardenTaskView>,
+                         Binds<Named<binders::NewGardenTaskAppBinder>>>;
 
-template class PageRoute<"show-garden-task", Named<mae::ShowGardenTaskMae, "ShowGardenTaskMae">,
-                         Named<html_views::ShowGardenTaskView, "ShowGardenTaskView">, ReadsId>;
+template class PageRoute<"show-garden-task", Named<mae::ShowGardenTaskMae>,
+                         Named<html_views::ShowGardenTaskView>, ReadsId>;
 
 template class FormRoute<
-    "update-garden-task", Named<binders::UpdateGardenTaskAppBinder, "UpdateGardenTaskAppBinder">,
-    Named<mae::UpdateGardenTaskMae, "UpdateGardenTaskMae">,
-    Named<html_views::EditGardenTaskView, "EditGardenTaskView">, maes::EditGardenTaskMaeOut,
+    "update-garden-task", Named<binders::UpdateGardenTaskAppBinder>,
+    Named<mae::UpdateGardenTaskMae>, Named<html_views::EditGardenTaskView>,
+    maes::EditGardenTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowGardenTask, &maes::UpdateGardenTaskMaeOutRes::GardenTask>>;
 
 }  // namespace app_routes

@@ -11,46 +11,42 @@
 #include "src/app/routing/app_routes/show_plant_task_app_route.hpp"
 #include "src/app/routing/app_routes/update_plant_task_app_route.hpp"
 
-template class api_routes::MaeApiRoute<mae::CreatePlantTaskMae, json_views::CreatePlantTaskJsonView,
-                                       "CreatePlantTask">;
+template class api_routes::MaeApiRoute<mae::CreatePlantTaskMae,
+                                       json_views::CreatePlantTaskJsonView>;
 
-template class api_routes::MaeApiRoute<mae::UpdatePlantTaskMae, json_views::UpdatePlantTaskJsonView,
-                                       "UpdatePlantTask">;
+template class api_routes::MaeApiRoute<mae::UpdatePlantTaskMae,
+                                       json_views::UpdatePlantTaskJsonView>;
 
-template class api_routes::MaeApiRoute<mae::ListPlantTasksMae, json_views::ListPlantTasksJsonView,
-                                       "ListPlantTasks">;
+template class api_routes::MaeApiRoute<mae::ListPlantTasksMae, json_views::ListPlantTasksJsonView>;
 
 namespace app_routes {
 
 template class FormRoute<
-    "create-plant-task", Named<binders::CreatePlantTaskAppBinder, "CreatePlantTaskAppBinder">,
-    Named<mae::CreatePlantTaskMae, "CreatePlantTaskMae">,
-    Named<html_views::NewPlantTaskView, "NewPlantTaskView">, maes::NewPlantTaskMaeOut,
+    "create-plant-task", Named<binders::CreatePlantTaskAppBinder>, Named<mae::CreatePlantTaskMae>,
+    Named<html_views::NewPlantTaskView>, maes::NewPlantTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::CreatePlantTaskMaeOutRes::PlantTask>>;
 
-template class RedirectRoute<"delete-plant-task",
-                             Named<mae::DeletePlantTaskMae, "DeletePlantTaskMae">,
+template class RedirectRoute<"delete-plant-task", Named<mae::DeletePlantTaskMae>,
                              ToPage<&urlers::AppUrler::ListPlantTasks>, ReadsId>;
 
-template class PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
-                         Named<html_views::EditPlantTaskView, "EditPlantTaskView">,
-                         Binds<Named<binders::EditPlantTaskAppBinder, "EditPlantTaskAppBinder">>>;
+template class PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae>,
+                         Named<html_views::EditPlantTaskView>,
+                         Binds<Named<binders::EditPlantTaskAppBinder>>>;
 
-template class PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae, "ListPlantTasksMae">,
-                         Named<html_views::ListPlantTasksView, "ListPlantTasksView">,
-                         Binds<Named<binders::ListPlantTasksAppBinder, "ListPlantTasksAppBinder">>>;
+template class PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae>,
+                         Named<html_views::ListPlantTasksView>,
+                         Binds<Named<binders::ListPlantTasksAppBinder>>>;
 
-template class PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae, "NewPlantTaskMae">,
-                         Named<html_views::NewPlantTaskView, "NewPlantTaskView">,
-                         Binds<Named<binders::NewPlantTaskAppBinder, "NewPlantTaskAppBinder">>>;
+template class PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae>,
+                         Named<html_views::NewPlantTaskView>,
+                         Binds<Named<binders::NewPlantTaskAppBinder>>>;
 
-template class PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae, "ShowPlantTaskMae">,
-                         Named<html_views::ShowPlantTaskView, "ShowPlantTaskView">, ReadsId>;
+template class PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae>,
+                         Named<html_views::ShowPlantTaskView>, ReadsId>;
 
 template class FormRoute<
-    "update-plant-task", Named<binders::UpdatePlantTaskAppBinder, "UpdatePlantTaskAppBinder">,
-    Named<mae::UpdatePlantTaskMae, "UpdatePlantTaskMae">,
-    Named<html_views::EditPlantTaskView, "EditPlantTaskView">, maes::EditPlantTaskMaeOut,
+    "update-plant-task", Named<binders::UpdatePlantTaskAppBinder>, Named<mae::UpdatePlantTaskMae>,
+    Named<html_views::EditPlantTaskView>, maes::EditPlantTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::UpdatePlantTaskMaeOutRes::PlantTask>>;
 
 }  // namespace app_routes

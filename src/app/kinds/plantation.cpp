@@ -12,46 +12,42 @@
 #include "src/app/routing/app_routes/update_plantation_app_route.hpp"
 
 template class api_routes::MaeApiRoute<mae::CreatePlantationMae,
-                                       json_views::CreatePlantationJsonView, "CreatePlantation">;
+                                       json_views::CreatePlantationJsonView>;
 
 template class api_routes::MaeApiRoute<mae::UpdatePlantationMae,
-                                       json_views::UpdatePlantationJsonView, "UpdatePlantation">;
+                                       json_views::UpdatePlantationJsonView>;
 
-template class api_routes::MaeApiRoute<mae::ListPlantationsMae, json_views::ListPlantationsJsonView,
-                                       "ListPlantations">;
+template class api_routes::MaeApiRoute<mae::ListPlantationsMae,
+                                       json_views::ListPlantationsJsonView>;
 
 namespace app_routes {
 
 template class FormRoute<
-    "create-plantation", Named<binders::CreatePlantationAppBinder, "CreatePlantationAppBinder">,
-    Named<mae::CreatePlantationMae, "CreatePlantationMae">,
-    Named<html_views::NewPlantationView, "NewPlantationView">, maes::NewPlantationMaeOut,
+    "create-plantation", Named<binders::CreatePlantationAppBinder>, Named<mae::CreatePlantationMae>,
+    Named<html_views::NewPlantationView>, maes::NewPlantationMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantation, &maes::CreatePlantationMaeOutRes::Plantation>>;
 
-template class RedirectRoute<"delete-plantation",
-                             Named<mae::DeletePlantationMae, "DeletePlantationMae">,
+template class RedirectRoute<"delete-plantation", Named<mae::DeletePlantationMae>,
                              ToPage<&urlers::AppUrler::ListPlantations>, ReadsId>;
 
-template class PageRoute<"edit-plantation", Named<mae::EditPlantationMae, "EditPlantationMae">,
-                         Named<html_views::EditPlantationView, "EditPlantationView">,
-                         Binds<Named<binders::EditPlantationAppBinder, "EditPlantationAppBinder">>>;
+template class PageRoute<"edit-plantation", Named<mae::EditPlantationMae>,
+                         Named<html_views::EditPlantationView>,
+                         Binds<Named<binders::EditPlantationAppBinder>>>;
 
-template class PageRoute<
-    "list-plantations", Named<mae::ListPlantationsMae, "ListPlantationsMae">,
-    Named<html_views::ListPlantationsView, "ListPlantationsView">,
-    Binds<Named<binders::ListPlantationsAppBinder, "ListPlantationsAppBinder">>>;
+template class PageRoute<"list-plantations", Named<mae::ListPlantationsMae>,
+                         Named<html_views::ListPlantationsView>,
+                         Binds<Named<binders::ListPlantationsAppBinder>>>;
 
-template class PageRoute<"new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
-                         Named<html_views::NewPlantationView, "NewPlantationView">,
-                         Binds<Named<binders::NewPlantationAppBinder, "NewPlantationAppBinder">>>;
+template class PageRoute<"new-plantation", Named<mae::NewPlantationMae>,
+                         Named<html_views::NewPlantationView>,
+                         Binds<Named<binders::NewPlantationAppBinder>>>;
 
-template class PageRoute<"show-plantation", Named<mae::ShowPlantationMae, "ShowPlantationMae">,
-                         Named<html_views::ShowPlantationView, "ShowPlantationView">, ReadsId>;
+template class PageRoute<"show-plantation", Named<mae::ShowPlantationMae>,
+                         Named<html_views::ShowPlantationView>, ReadsId>;
 
 template class FormRoute<
-    "update-plantation", Named<binders::UpdatePlantationAppBinder, "UpdatePlantationAppBinder">,
-    Named<mae::UpdatePlantationMae, "UpdatePlantationMae">,
-    Named<html_views::EditPlantationView, "EditPlantationView">, maes::EditPlantationMaeOut,
+    "update-plantation", Named<binders::UpdatePlantationAppBinder>, Named<mae::UpdatePlantationMae>,
+    Named<html_views::EditPlantationView>, maes::EditPlantationMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantation, &maes::UpdatePlantationMaeOutRes::Plantation>>;
 
 }  // namespace app_routes

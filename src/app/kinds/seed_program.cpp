@@ -12,47 +12,44 @@
 #include "src/app/routing/app_routes/update_seed_program_app_route.hpp"
 
 template class api_routes::MaeApiRoute<mae::CreateSeedProgramMae,
-                                       json_views::CreateSeedProgramJsonView, "CreateSeedProgram">;
+                                       json_views::CreateSeedProgramJsonView>;
 
 template class api_routes::MaeApiRoute<mae::UpdateSeedProgramMae,
-                                       json_views::UpdateSeedProgramJsonView, "UpdateSeedProgram">;
+                                       json_views::UpdateSeedProgramJsonView>;
 
 template class api_routes::MaeApiRoute<mae::ListSeedProgramsMae,
-                                       json_views::ListSeedProgramsJsonView, "ListSeedPrograms">;
+                                       json_views::ListSeedProgramsJsonView>;
 
 namespace app_routes {
 
 template class FormRoute<
-    "create-seed-program", Named<binders::CreateSeedProgramAppBinder, "CreateSeedProgramAppBinder">,
-    Named<mae::CreateSeedProgramMae, "CreateSeedProgramMae">,
-    Named<html_views::NewSeedProgramView, "NewSeedProgramView">, maes::NewSeedProgramMaeOut,
+    "create-seed-program", Named<binders::CreateSeedProgramAppBinder>,
+    Named<mae::CreateSeedProgramMae>, Named<html_views::NewSeedProgramView>,
+    maes::NewSeedProgramMaeOut,
     ToSaved<&urlers::AppUrler::ShowSeedProgram, &maes::CreateSeedProgramMaeOutRes::SeedProgram>>;
 
-template class RedirectRoute<"delete-seed-program",
-                             Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
+template class RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae>,
                              ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId>;
 
-template class PageRoute<
-    "edit-seed-program", Named<mae::EditSeedProgramMae, "EditSeedProgramMae">,
-    Named<html_views::EditSeedProgramView, "EditSeedProgramView">,
-    Binds<Named<binders::EditSeedProgramAppBinder, "EditSeedProgramAppBinder">>>;
+template class PageRoute<"edit-seed-program", Named<mae::EditSeedProgramMae>,
+                         Named<html_views::EditSeedProgramView>,
+                         Binds<Named<binders::EditSeedProgramAppBinder>>>;
 
-template class PageRoute<
-    "list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
-    Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,
-    Binds<Named<binders::ListSeedProgramsAppBinder, "ListSeedProgramsAppBinder">>>;
+template class PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae>,
+                         Named<html_views::ListSeedProgramsView>,
+                         Binds<Named<binders::ListSeedProgramsAppBinder>>>;
 
-template class PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae, "NewSeedProgramMae">,
-                         Named<html_views::NewSeedProgramView, "NewSeedProgramView">,
-                         Binds<Named<binders::NewSeedProgramAppBinder, "NewSeedProgramAppBinder">>>;
+template class PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae>,
+                         Named<html_views::NewSeedProgramView>,
+                         Binds<Named<binders::NewSeedProgramAppBinder>>>;
 
-template class PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae, "ShowSeedProgramMae">,
-                         Named<html_views::ShowSeedProgramView, "ShowSeedProgramView">, ReadsId>;
+template class PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae>,
+                         Named<html_views::ShowSeedProgramView>, ReadsId>;
 
 template class FormRoute<
-    "update-seed-program", Named<binders::UpdateSeedProgramAppBinder, "UpdateSeedProgramAppBinder">,
-    Named<mae::UpdateSeedProgramMae, "UpdateSeedProgramMae">,
-    Named<html_views::EditSeedProgramView, "EditSeedProgramView">, maes::EditSeedProgramMaeOut,
+    "update-seed-program", Named<binders::UpdateSeedProgramAppBinder>,
+    Named<mae::UpdateSeedProgramMae>, Named<html_views::EditSeedProgramView>,
+    maes::EditSeedProgramMaeOut,
     ToSaved<&urlers::AppUrler::ShowSeedProgram, &maes::UpdateSeedProgramMaeOutRes::SeedProgram>>;
 
 }  // namespace app_routes

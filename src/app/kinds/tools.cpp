@@ -12,36 +12,31 @@
 
 namespace app_routes {
 
-template class PageRoute<
-    "display-weather-forecast", Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,
-    Named<html_views::DisplayWeatherForecastView, "DisplayWeatherForecastView">>;
+template class PageRoute<"display-weather-forecast", Named<mae::DisplayWeatherForecastMae>,
+                         Named<html_views::DisplayWeatherForecastView>>;
 
-template class PageRoute<"", Named<mae::HomeMae, "HomeMae">,
-                         Named<html_views::HomeView, "HomeView">>;
+template class PageRoute<"", Named<mae::HomeMae>, Named<html_views::HomeView>>;
 
-template class FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae, "InstructPlannerMae">>;
+template class FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae>>;
 
-template class PageRoute<"overview-storage", Named<mae::OverviewStorageMae, "OverviewStorageMae">,
-                         Named<html_views::OverviewStorageView, "OverviewStorageView">>;
+template class PageRoute<"overview-storage", Named<mae::OverviewStorageMae>,
+                         Named<html_views::OverviewStorageView>>;
 
-template class RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
+template class RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae>,
                              ToPage<&urlers::AppUrler::Home>>;
 
-template class RedirectRoute<"perform-images-routine",
-                             Named<mae::PerformImagesRoutineMae, "PerformImagesRoutineMae">,
+template class RedirectRoute<"perform-images-routine", Named<mae::PerformImagesRoutineMae>,
                              ToPage<&urlers::AppUrler::Home>>;
 
-template class FormRoute<"perform-renew-orders",
-                         Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,
-                         Named<mae::PerformRenewOrdersMae, "PerformRenewOrdersMae">,
-                         Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
+template class FormRoute<"perform-renew-orders", Named<binders::PerformRenewOrdersAppBinder>,
+                         Named<mae::PerformRenewOrdersMae>, Named<html_views::SeeRenewOrdersView>,
                          maes::SeeRenewOrdersMaeOut, ToPage<&urlers::AppUrler::Home>>;
 
-template class PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
-                         Named<html_views::SeePlannerView, "SeePlannerView">>;
+template class PageRoute<"see-planner", Named<mae::SeePlannerMae>,
+                         Named<html_views::SeePlannerView>>;
 
-template class PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
-                         Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
-                         Binds<Named<binders::SeeRenewOrdersAppBinder, "SeeRenewOrdersAppBinder">>>;
+template class PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae>,
+                         Named<html_views::SeeRenewOrdersView>,
+                         Binds<Named<binders::SeeRenewOrdersAppBinder>>>;
 
 }  // namespace app_routes

@@ -11,43 +11,37 @@
 #include "src/app/routing/app_routes/show_user_app_route.hpp"
 #include "src/app/routing/app_routes/update_user_app_route.hpp"
 
-template class api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView,
-                                       "CreateUser">;
+template class api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView>;
 
-template class api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView,
-                                       "UpdateUser">;
+template class api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView>;
 
-template class api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView,
-                                       "ListUsers">;
+template class api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView>;
 
 namespace app_routes {
 
-template class FormRoute<"create-user", Named<binders::CreateUserAppBinder, "CreateUserAppBinder">,
-                         Named<mae::CreateUserMae, "CreateUserMae">,
-                         Named<html_views::NewUserView, "NewUserView">, maes::NewUserMaeOut,
+template class FormRoute<"create-user", Named<binders::CreateUserAppBinder>,
+                         Named<mae::CreateUserMae>, Named<html_views::NewUserView>,
+                         maes::NewUserMaeOut,
                          ToSaved<&urlers::AppUrler::ShowUser, &maes::CreateUserMaeOutRes::User>>;
 
-template class RedirectRoute<"delete-user", Named<mae::DeleteUserMae, "DeleteUserMae">,
+template class RedirectRoute<"delete-user", Named<mae::DeleteUserMae>,
                              ToPage<&urlers::AppUrler::ListUsers>, ReadsId>;
 
-template class PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
-                         Named<html_views::EditUserView, "EditUserView">,
-                         Binds<Named<binders::EditUserAppBinder, "EditUserAppBinder">>>;
+template class PageRoute<"edit-user", Named<mae::EditUserMae>, Named<html_views::EditUserView>,
+                         Binds<Named<binders::EditUserAppBinder>>>;
 
-template class PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
-                         Named<html_views::ListUsersView, "ListUsersView">,
-                         Binds<Named<binders::ListUsersAppBinder, "ListUsersAppBinder">>>;
+template class PageRoute<"list-users", Named<mae::ListUsersMae>, Named<html_views::ListUsersView>,
+                         Binds<Named<binders::ListUsersAppBinder>>>;
 
-template class PageRoute<"new-user", Named<mae::NewUserMae, "NewUserMae">,
-                         Named<html_views::NewUserView, "NewUserView">,
-                         Binds<Named<binders::NewUserAppBinder, "NewUserAppBinder">>>;
+template class PageRoute<"new-user", Named<mae::NewUserMae>, Named<html_views::NewUserView>,
+                         Binds<Named<binders::NewUserAppBinder>>>;
 
-template class PageRoute<"show-user", Named<mae::ShowUserMae, "ShowUserMae">,
-                         Named<html_views::ShowUserView, "ShowUserView">, ReadsId>;
+template class PageRoute<"show-user", Named<mae::ShowUserMae>, Named<html_views::ShowUserView>,
+                         ReadsId>;
 
-template class FormRoute<"update-user", Named<binders::UpdateUserAppBinder, "UpdateUserAppBinder">,
-                         Named<mae::UpdateUserMae, "UpdateUserMae">,
-                         Named<html_views::EditUserView, "EditUserView">, maes::EditUserMaeOut,
+template class FormRoute<"update-user", Named<binders::UpdateUserAppBinder>,
+                         Named<mae::UpdateUserMae>, Named<html_views::EditUserView>,
+                         maes::EditUserMaeOut,
                          ToSaved<&urlers::AppUrler::ShowUser, &maes::UpdateUserMaeOutRes::User>>;
 
 }  // namespace app_routes

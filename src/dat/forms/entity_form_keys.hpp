@@ -1,12 +1,14 @@
 #pragma once
 
+// Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.
+
 #include <tuple>
 
 #include "src/dat/forms/form_key.hpp"
 
 // The fields of the create form of each entity kind, in form order, written once over any form
-// record that has the members; an update form is "id" followed by its create fields (the plant
-// task's update form without "send_email").
+// record that has the members; an update form is "id" followed by its create fields (a create
+// form may add fields of its own).
 namespace forms {
 
 template <typename Form>
@@ -40,7 +42,6 @@ constexpr auto PlantFormKeys() {
                     Key("size", "Size", &Form::Size)};
 }
 
-// The fields both plant-task forms share; the start date is posted but not shown.
 template <typename Form>
 constexpr auto PlantTaskFormKeys() {
   return std::tuple{Key("description", "Description", &Form::Description),

@@ -31,20 +31,6 @@ struct RoleName {
   static constexpr std::string_view Value{kText.data(), kSize};
 };
 
-// Two literals joined ("CreateGarden" and "Mae" give "CreateGardenMae"): the service names of
-// the per-operation templates, whose operation is a literal rather than a kind.
-template <Literal Prefix, Literal Suffix>
-struct JoinedName {
-  static constexpr std::size_t kSize = Prefix.View().size() + Suffix.View().size();
-  static constexpr std::array<char, kSize + 1> kText = [] {
-    std::array<char, kSize + 1> out{};
-    auto end = std::copy(Prefix.View().begin(), Prefix.View().end(), out.begin());
-    std::copy(Suffix.View().begin(), Suffix.View().end(), end);
-    return out;
-  }();
-  static constexpr std::string_view Value{kText.data(), kSize};
-};
-
 // Whether E has a column of that name.
 template <Descriptor E>
 constexpr bool HasColumn(std::string_view name) {

@@ -8,28 +8,15 @@
 #include "src/lib/completer/item.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/srv/completers/garden_completer.hpp"
-#include "src/srv/completers/garden_task_completer.hpp"
-#include "src/srv/completers/plant_completer.hpp"
-#include "src/srv/completers/plant_task_completer.hpp"
-#include "src/srv/completers/plantation_completer.hpp"
-#include "src/srv/completers/seed_program_completer.hpp"
-#include "src/srv/completers/user_completer.hpp"
+#include "src/srv/completers/completers.hpp"
 
 namespace autocompleters {
 
 // Answers the autocompletion of relation inputs from the completer of the requested kind.
 struct Autocompleter {
-  std::shared_ptr<completers::GardenCompleter> GardenCompleter;
-  std::shared_ptr<completers::GardenTaskCompleter> GardenTaskCompleter;
-  std::shared_ptr<completers::PlantCompleter> PlantCompleter;
-  std::shared_ptr<completers::PlantTaskCompleter> PlantTaskCompleter;
-  std::shared_ptr<completers::PlantationCompleter> PlantationCompleter;
-  std::shared_ptr<completers::SeedProgramCompleter> SeedProgramCompleter;
-  std::shared_ptr<completers::UserCompleter> UserCompleter;
+  std::shared_ptr<completers::Completers> Completers;
 
-  TAVORO_FIELDS(GardenCompleter, GardenTaskCompleter, PlantCompleter, PlantTaskCompleter,
-                PlantationCompleter, SeedProgramCompleter, UserCompleter)
+  TAVORO_FIELDS(Completers)
 
   completer::AutocompleteRequest NewRequest() const { return {}; }
 

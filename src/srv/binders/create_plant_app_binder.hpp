@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/create_plant_mae_in.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/binders/posted_form_binder.hpp"
 
 namespace binders {
@@ -12,3 +13,5 @@ using CreatePlantAppBinder = binders::PostedFormBinder<maes::CreatePlantMaeIn>;
 }  // namespace binders
 
 extern template class binders::PostedFormBinder<maes::CreatePlantMaeIn>;
+
+TAVORO_SERVICE_NAME(binders, CreatePlantAppBinder);

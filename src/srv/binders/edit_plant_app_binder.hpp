@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/edit_plant_mae_in.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/binders/queried_form_binder.hpp"
 
 namespace binders {
@@ -12,3 +13,5 @@ using EditPlantAppBinder = binders::QueriedFormBinder<maes::EditPlantMaeIn>;
 }  // namespace binders
 
 extern template class binders::QueriedFormBinder<maes::EditPlantMaeIn>;
+
+TAVORO_SERVICE_NAME(binders, EditPlantAppBinder);

@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/edit_seed_program_mae_in.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/binders/queried_form_binder.hpp"
 
 namespace binders {
@@ -12,3 +13,5 @@ using EditSeedProgramAppBinder = binders::QueriedFormBinder<maes::EditSeedProgra
 }  // namespace binders
 
 extern template class binders::QueriedFormBinder<maes::EditSeedProgramMaeIn>;
+
+TAVORO_SERVICE_NAME(binders, EditSeedProgramAppBinder);

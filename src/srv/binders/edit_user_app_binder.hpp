@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/edit_user_mae_in.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/binders/queried_form_binder.hpp"
 
 namespace binders {
@@ -12,3 +13,5 @@ using EditUserAppBinder = binders::QueriedFormBinder<maes::EditUserMaeIn>;
 }  // namespace binders
 
 extern template class binders::QueriedFormBinder<maes::EditUserMaeIn>;
+
+TAVORO_SERVICE_NAME(binders, EditUserAppBinder);

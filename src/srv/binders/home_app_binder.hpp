@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 
 namespace binders {
 
@@ -12,3 +13,5 @@ struct HomeAppBinder {
 };
 
 }  // namespace binders
+
+TAVORO_SERVICE_NAME(binders, HomeAppBinder);

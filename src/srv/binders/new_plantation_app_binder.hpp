@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/new_plantation_mae_in.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/binders/queried_form_binder.hpp"
 
 namespace binders {
@@ -12,3 +13,5 @@ using NewPlantationAppBinder = binders::QueriedFormBinder<maes::NewPlantationMae
 }  // namespace binders
 
 extern template class binders::QueriedFormBinder<maes::NewPlantationMaeIn>;
+
+TAVORO_SERVICE_NAME(binders, NewPlantationAppBinder);

@@ -4,6 +4,7 @@
 
 #include "src/srv/form_presenters/entity_form_presenter.hpp"
 #include "src/dat/forms/create_garden_task_form.hpp"
+#include "src/lib/reflect/service_name.hpp"
 
 namespace form_presenters {
 
@@ -12,3 +13,5 @@ using CreateGardenTaskFormPresenter = form_presenters::EntityFormPresenter<forms
 }  // namespace form_presenters
 
 extern template class form_presenters::EntityFormPresenter<forms::CreateGardenTaskForm>;
+
+TAVORO_SERVICE_NAME(form_presenters, CreateGardenTaskFormPresenter);

@@ -5,6 +5,7 @@
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/presenter/presenter.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 
 namespace form_presenters {
 
@@ -18,3 +19,5 @@ struct PerformPlannerFormPresenter {
 };
 
 }  // namespace form_presenters
+
+TAVORO_SERVICE_NAME(form_presenters, PerformPlannerFormPresenter);

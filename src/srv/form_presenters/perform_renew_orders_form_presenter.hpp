@@ -8,6 +8,7 @@
 #include "src/lib/presenter/form_field.hpp"
 #include "src/lib/presenter/presenter.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 
 namespace form_presenters {
 
@@ -38,3 +39,5 @@ struct PerformRenewOrdersFormPresenter {
 };
 
 }  // namespace form_presenters
+
+TAVORO_SERVICE_NAME(form_presenters, PerformRenewOrdersFormPresenter);

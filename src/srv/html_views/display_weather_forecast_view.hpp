@@ -6,6 +6,7 @@
 #include "src/dat/maes/display_weather_forecast_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/display_weather_forecast/display_section.hpp"
 #include "src/srv/sections/display_weather_forecast/title_section.hpp"
@@ -26,3 +27,5 @@ struct DisplayWeatherForecastView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, DisplayWeatherForecastView);

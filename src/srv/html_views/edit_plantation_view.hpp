@@ -8,6 +8,7 @@
 #include "src/dat/maes/edit_plantation_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_plantation/form_section.hpp"
@@ -30,3 +31,5 @@ struct EditPlantationView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, EditPlantationView);

@@ -8,6 +8,7 @@
 #include "src/dat/maes/edit_seed_program_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/seed_program.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/edit_seed_program/form_section.hpp"
@@ -30,3 +31,5 @@ struct EditSeedProgramView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, EditSeedProgramView);

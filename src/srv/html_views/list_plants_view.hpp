@@ -8,6 +8,7 @@
 #include "src/dat/maes/list_plants_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plant.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/list_plants/list_section.hpp"
@@ -30,3 +31,5 @@ struct ListPlantsView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ListPlantsView);

@@ -6,6 +6,7 @@
 #include "src/dat/maes/overview_storage_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/overview_storage/overview_section.hpp"
 #include "src/srv/sections/overview_storage/title_section.hpp"
@@ -26,3 +27,5 @@ struct OverviewStorageView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, OverviewStorageView);

@@ -6,6 +6,7 @@
 #include "src/dat/maes/see_events_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/see_events/form_section.hpp"
 #include "src/srv/sections/see_events/see_section.hpp"
@@ -29,3 +30,5 @@ struct SeeEventsView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, SeeEventsView);

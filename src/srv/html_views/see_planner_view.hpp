@@ -6,6 +6,7 @@
 #include "src/dat/maes/see_planner_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/see_planner/form_section.hpp"
 #include "src/srv/sections/see_planner/see_section.hpp"
@@ -29,3 +30,5 @@ struct SeePlannerView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, SeePlannerView);

@@ -6,6 +6,7 @@
 #include "src/dat/maes/see_renew_orders_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/see_renew_orders/form_section.hpp"
 #include "src/srv/sections/see_renew_orders/previous_orders_section.hpp"
@@ -31,3 +32,5 @@ struct SeeRenewOrdersView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, SeeRenewOrdersView);

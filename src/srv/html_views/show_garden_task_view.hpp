@@ -8,6 +8,7 @@
 #include "src/dat/maes/show_garden_task_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/garden_task.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_garden_task/show_section.hpp"
@@ -30,3 +31,5 @@ struct ShowGardenTaskView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ShowGardenTaskView);

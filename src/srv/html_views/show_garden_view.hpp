@@ -8,6 +8,7 @@
 #include "src/dat/maes/show_garden_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/garden.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_garden/garden_tasks_list_section.hpp"
@@ -35,3 +36,5 @@ struct ShowGardenView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ShowGardenView);

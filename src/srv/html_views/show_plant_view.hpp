@@ -8,6 +8,7 @@
 #include "src/dat/maes/show_plant_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plant.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_plant/plant_tasks_list_section.hpp"
@@ -37,3 +38,5 @@ struct ShowPlantView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ShowPlantView);

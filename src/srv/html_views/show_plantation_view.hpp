@@ -8,6 +8,7 @@
 #include "src/dat/maes/show_plantation_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plantation.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_plantation/garden_tasks_list_section.hpp"
@@ -32,3 +33,5 @@ struct ShowPlantationView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ShowPlantationView);

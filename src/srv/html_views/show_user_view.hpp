@@ -8,6 +8,7 @@
 #include "src/dat/maes/show_user_mae_out.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/user.hpp"
 #include "src/srv/layouts/tiled_layout.hpp"
 #include "src/srv/sections/show_user/show_section.hpp"
@@ -30,3 +31,5 @@ struct ShowUserView {
 };
 
 }  // namespace html_views
+
+TAVORO_SERVICE_NAME(html_views, ShowUserView);

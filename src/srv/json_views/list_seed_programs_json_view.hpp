@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/list_seed_programs_mae_out.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/seed_program.hpp"
 #include "src/srv/json_views/list_json_view.hpp"
 
@@ -14,3 +15,5 @@ using ListSeedProgramsJsonView =
 }  // namespace json_views
 
 extern template class json_views::ListJsonView<maes::ListSeedProgramsMaeOut, mdl::SeedProgram>;
+
+TAVORO_SERVICE_NAME(json_views, ListSeedProgramsJsonView);

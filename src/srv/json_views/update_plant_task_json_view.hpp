@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/update_plant_task_mae_out.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plant_task.hpp"
 #include "src/srv/json_views/form_json_view.hpp"
 
@@ -14,3 +15,5 @@ using UpdatePlantTaskJsonView =
 }  // namespace json_views
 
 extern template class json_views::FormJsonView<maes::UpdatePlantTaskMaeOut, mdl::PlantTask>;
+
+TAVORO_SERVICE_NAME(json_views, UpdatePlantTaskJsonView);

@@ -3,6 +3,7 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include "src/dat/maes/update_plantation_mae_out.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/mdl/plantation.hpp"
 #include "src/srv/json_views/form_json_view.hpp"
 
@@ -14,3 +15,5 @@ using UpdatePlantationJsonView =
 }  // namespace json_views
 
 extern template class json_views::FormJsonView<maes::UpdatePlantationMaeOut, mdl::Plantation>;
+
+TAVORO_SERVICE_NAME(json_views, UpdatePlantationJsonView);

@@ -33,5 +33,4 @@ template class form_validator::FormValidator<forms::PerformEventsForm>;
 template class sections::HeadingSection<"Events">;
 
 template class sections::ToolFormSection<maes::SeeEventsMaeOut,
-                                         form_presenters::PerformEventsFormPresenter,
-                                         "PerformEventsFormPresenter">;
+                                         form_presenters::PerformEventsFormPresenter>;

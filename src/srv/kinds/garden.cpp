@@ -115,15 +115,15 @@ template class sections::ShowSection<&maes::ShowGardenMaeOutRes::Garden>;
 
 template class sections::HeadingSection<"New garden">;
 
-template class sections::EntityFormSection<
-    maes::NewGardenMaeOut, form_presenters::CreateGardenFormPresenter, "CreateGardenFormPresenter",
-    &urlers::AppUrler::CreateGarden>;
+template class sections::EntityFormSection<maes::NewGardenMaeOut,
+                                           form_presenters::CreateGardenFormPresenter,
+                                           &urlers::AppUrler::CreateGarden>;
 
 template class sections::HeadingSection<"Edit garden">;
 
-template class sections::EntityFormSection<
-    maes::EditGardenMaeOut, form_presenters::UpdateGardenFormPresenter, "UpdateGardenFormPresenter",
-    &urlers::AppUrler::UpdateGarden>;
+template class sections::EntityFormSection<maes::EditGardenMaeOut,
+                                           form_presenters::UpdateGardenFormPresenter,
+                                           &urlers::AppUrler::UpdateGarden>;
 
 namespace html_views {
 

@@ -125,15 +125,15 @@ template class sections::RelatedListSection<&maes::ShowPlantationMaeOutRes::Gard
 
 template class sections::HeadingSection<"New garden task">;
 
-template class sections::EntityFormSection<
-    maes::NewGardenTaskMaeOut, form_presenters::CreateGardenTaskFormPresenter,
-    "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;
+template class sections::EntityFormSection<maes::NewGardenTaskMaeOut,
+                                           form_presenters::CreateGardenTaskFormPresenter,
+                                           &urlers::AppUrler::CreateGardenTask>;
 
 template class sections::HeadingSection<"Edit garden task">;
 
-template class sections::EntityFormSection<
-    maes::EditGardenTaskMaeOut, form_presenters::UpdateGardenTaskFormPresenter,
-    "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;
+template class sections::EntityFormSection<maes::EditGardenTaskMaeOut,
+                                           form_presenters::UpdateGardenTaskFormPresenter,
+                                           &urlers::AppUrler::UpdateGardenTask>;
 
 namespace html_views {
 

@@ -115,15 +115,15 @@ template class sections::ShowSection<&maes::ShowPlantMaeOutRes::Plant>;
 
 template class sections::HeadingSection<"New plant">;
 
-template class sections::EntityFormSection<
-    maes::NewPlantMaeOut, form_presenters::CreatePlantFormPresenter, "CreatePlantFormPresenter",
-    &urlers::AppUrler::CreatePlant>;
+template class sections::EntityFormSection<maes::NewPlantMaeOut,
+                                           form_presenters::CreatePlantFormPresenter,
+                                           &urlers::AppUrler::CreatePlant>;
 
 template class sections::HeadingSection<"Edit plant">;
 
-template class sections::EntityFormSection<
-    maes::EditPlantMaeOut, form_presenters::UpdatePlantFormPresenter, "UpdatePlantFormPresenter",
-    &urlers::AppUrler::UpdatePlant>;
+template class sections::EntityFormSection<maes::EditPlantMaeOut,
+                                           form_presenters::UpdatePlantFormPresenter,
+                                           &urlers::AppUrler::UpdatePlant>;
 
 namespace html_views {
 

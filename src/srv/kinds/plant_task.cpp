@@ -120,15 +120,15 @@ template class sections::ShowSection<&maes::ShowPlantTaskMaeOutRes::PlantTask>;
 
 template class sections::HeadingSection<"New plant task">;
 
-template class sections::EntityFormSection<
-    maes::NewPlantTaskMaeOut, form_presenters::CreatePlantTaskFormPresenter,
-    "CreatePlantTaskFormPresenter", &urlers::AppUrler::CreatePlantTask>;
+template class sections::EntityFormSection<maes::NewPlantTaskMaeOut,
+                                           form_presenters::CreatePlantTaskFormPresenter,
+                                           &urlers::AppUrler::CreatePlantTask>;
 
 template class sections::HeadingSection<"Edit plant task">;
 
-template class sections::EntityFormSection<
-    maes::EditPlantTaskMaeOut, form_presenters::UpdatePlantTaskFormPresenter,
-    "UpdatePlantTaskFormPresenter", &urlers::AppUrler::UpdatePlantTask>;
+template class sections::EntityFormSection<maes::EditPlantTaskMaeOut,
+                                           form_presenters::UpdatePlantTaskFormPresenter,
+                                           &urlers::AppUrler::UpdatePlantTask>;
 
 namespace html_views {
 

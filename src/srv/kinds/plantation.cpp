@@ -125,15 +125,15 @@ template class sections::ShowSection<&maes::ShowPlantationMaeOutRes::Plantation>
 
 template class sections::HeadingSection<"New plantation">;
 
-template class sections::EntityFormSection<
-    maes::NewPlantationMaeOut, form_presenters::CreatePlantationFormPresenter,
-    "CreatePlantationFormPresenter", &urlers::AppUrler::CreatePlantation>;
+template class sections::EntityFormSection<maes::NewPlantationMaeOut,
+                                           form_presenters::CreatePlantationFormPresenter,
+                                           &urlers::AppUrler::CreatePlantation>;
 
 template class sections::HeadingSection<"Edit plantation">;
 
-template class sections::EntityFormSection<
-    maes::EditPlantationMaeOut, form_presenters::UpdatePlantationFormPresenter,
-    "UpdatePlantationFormPresenter", &urlers::AppUrler::UpdatePlantation>;
+template class sections::EntityFormSection<maes::EditPlantationMaeOut,
+                                           form_presenters::UpdatePlantationFormPresenter,
+                                           &urlers::AppUrler::UpdatePlantation>;
 
 namespace html_views {
 

@@ -120,15 +120,15 @@ template class sections::ShowSection<&maes::ShowSeedProgramMaeOutRes::SeedProgra
 
 template class sections::HeadingSection<"New seed program">;
 
-template class sections::EntityFormSection<
-    maes::NewSeedProgramMaeOut, form_presenters::CreateSeedProgramFormPresenter,
-    "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;
+template class sections::EntityFormSection<maes::NewSeedProgramMaeOut,
+                                           form_presenters::CreateSeedProgramFormPresenter,
+                                           &urlers::AppUrler::CreateSeedProgram>;
 
 template class sections::HeadingSection<"Edit seed program">;
 
-template class sections::EntityFormSection<
-    maes::EditSeedProgramMaeOut, form_presenters::UpdateSeedProgramFormPresenter,
-    "UpdateSeedProgramFormPresenter", &urlers::AppUrler::UpdateSeedProgram>;
+template class sections::EntityFormSection<maes::EditSeedProgramMaeOut,
+                                           form_presenters::UpdateSeedProgramFormPresenter,
+                                           &urlers::AppUrler::UpdateSeedProgram>;
 
 namespace html_views {
 

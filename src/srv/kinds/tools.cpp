@@ -15,22 +15,21 @@ template class form_validator::FormValidator<forms::PerformAnalyseForm>;
 
 template class form_validator::FormValidator<forms::PerformImagesRoutineForm>;
 
-template class form_validator::FormValidator<forms::InstructPlannerForm>;
-
 template class form_validator::FormValidator<forms::PerformPlannerForm>;
 
-template class sections::HeadingSection<"Weather Forecast">;
-
-template class sections::HeadingSection<"Storage">;
+template class form_validator::FormValidator<forms::InstructPlannerForm>;
 
 template class sections::HeadingSection<"Planner">;
 
 template class sections::ToolFormSection<maes::SeePlannerMaeOut,
-                                         form_presenters::PerformPlannerFormPresenter,
-                                         "PerformPlannerFormPresenter">;
+                                         form_presenters::PerformPlannerFormPresenter>;
 
 template class sections::HeadingSection<"Renew Orders">;
 
-template class sections::ToolFormSection<
-    maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
-    "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
+template class sections::ToolFormSection<maes::SeeRenewOrdersMaeOut,
+                                         form_presenters::PerformRenewOrdersFormPresenter,
+                                         &urlers::AppUrler::PerformRenewOrders>;
+
+template class sections::HeadingSection<"Weather Forecast">;
+
+template class sections::HeadingSection<"Storage">;

@@ -116,14 +116,12 @@ template class sections::ShowSection<&maes::ShowUserMaeOutRes::User>;
 template class sections::HeadingSection<"New user">;
 
 template class sections::EntityFormSection<
-    maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter, "CreateUserFormPresenter",
-    &urlers::AppUrler::CreateUser>;
+    maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter, &urlers::AppUrler::CreateUser>;
 
 template class sections::HeadingSection<"Edit user">;
 
 template class sections::EntityFormSection<
-    maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter, "UpdateUserFormPresenter",
-    &urlers::AppUrler::UpdateUser>;
+    maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter, &urlers::AppUrler::UpdateUser>;
 
 namespace html_views {
 

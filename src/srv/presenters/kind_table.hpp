@@ -1,5 +1,7 @@
 #pragma once
 
+// Written by tools/kinds/generate.py; edit tools/kinds/kinds.py, not this file.
+
 #include <array>
 #include <tuple>
 

@@ -12,18 +12,18 @@
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/lib/table/role_name.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/sections/page_form.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 
 namespace sections {
 
 // The form section of an entity's creation or edit page. Out is the page action's output,
-// Presenter the form presenter of its form record, held under the service name PresenterName;
+// Presenter the form presenter of its form record, held under its service name;
 // Target is the AppUrler operation of the URL the form posts to. An operation that takes an id
 // makes an edit page: it posts to the target of the id the page was asked for (the request's,
 // not the one inside the form).
-template <class Out, class Presenter, table::Literal PresenterName, auto Target>
+template <class Out, class Presenter, auto Target>
 struct EntityFormSection {
   using Form = typename Presenter::FormRecord;
   static constexpr bool kEdit =
@@ -36,9 +36,9 @@ struct EntityFormSection {
 
   template <typename Self>
   static constexpr auto TavoroFields() {
-    return std::tuple{reflect::Field{"AppUrler", &Self::AppUrler},
-                      reflect::Field{"Kit", &Self::Kit},
-                      reflect::Field{PresenterName.View(), &Self::FormPresenter}};
+    return std::tuple{
+        reflect::Field{"AppUrler", &Self::AppUrler}, reflect::Field{"Kit", &Self::Kit},
+        reflect::Field{reflect::ServiceName<Presenter>::kValue, &Self::FormPresenter}};
   }
 
   goc::HTML H(const Out& out) const {

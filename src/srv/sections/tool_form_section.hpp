@@ -13,18 +13,18 @@
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/lib/table/role_name.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/srv/sections/page_form.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 
 namespace sections {
 
 // The form section of a tool page, over the form scope of the page action's output. Presenter
-// is the form presenter of the tool's form, held under the service name PresenterName; Target
+// is the form presenter of the tool's form, held under its service name; Target
 // the AppUrler operation of the URL the form posts to, or none (the form posts back to its page).
 // A presenter that draws fields by key draws the scope's form; a tool form without fields is
 // drawn fresh, whatever the output carries.
-template <class Out, class Presenter, table::Literal PresenterName, auto Target = nullptr>
+template <class Out, class Presenter, auto Target = nullptr>
 struct ToolFormSection {
   using Form = std::remove_cvref_t<decltype(std::declval<const Out&>().Response.FormScope.Form)>;
   static constexpr bool kDrawsFields = requires(const Presenter& p, const Form& f,
@@ -38,9 +38,9 @@ struct ToolFormSection {
 
   template <typename Self>
   static constexpr auto TavoroFields() {
-    return std::tuple{reflect::Field{"AppUrler", &Self::AppUrler},
-                      reflect::Field{"Kit", &Self::Kit},
-                      reflect::Field{PresenterName.View(), &Self::FormPresenter}};
+    return std::tuple{
+        reflect::Field{"AppUrler", &Self::AppUrler}, reflect::Field{"Kit", &Self::Kit},
+        reflect::Field{reflect::ServiceName<Presenter>::kValue, &Self::FormPresenter}};
   }
 
   goc::HTML H(const Out& out) const {

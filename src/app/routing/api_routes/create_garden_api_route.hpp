@@ -9,9 +9,9 @@
 namespace api_routes {
 
 using CreateGardenApiRoute =
-    api_routes::MaeApiRoute<mae::CreateGardenMae, json_views::CreateGardenJsonView, "CreateGarden">;
+    api_routes::MaeApiRoute<mae::CreateGardenMae, json_views::CreateGardenJsonView>;
 
 }  // namespace api_routes
 
 extern template class api_routes::MaeApiRoute<mae::CreateGardenMae,
-                                              json_views::CreateGardenJsonView, "CreateGarden">;
+                                              json_views::CreateGardenJsonView>;

@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using CreateGardenTaskApiRoute =
-    api_routes::MaeApiRoute<mae::CreateGardenTaskMae, json_views::CreateGardenTaskJsonView,
-                            "CreateGardenTask">;
+    api_routes::MaeApiRoute<mae::CreateGardenTaskMae, json_views::CreateGardenTaskJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::CreateGardenTaskMae, json_views::CreateGardenTaskJsonView, "CreateGardenTask">;
+extern template class api_routes::MaeApiRoute<mae::CreateGardenTaskMae,
+                                              json_views::CreateGardenTaskJsonView>;

@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using CreatePlantApiRoute =
-    api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView, "CreatePlant">;
+    api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView,
-                                              "CreatePlant">;
+extern template class api_routes::MaeApiRoute<mae::CreatePlantMae, json_views::CreatePlantJsonView>;

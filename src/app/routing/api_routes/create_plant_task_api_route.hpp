@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using CreatePlantTaskApiRoute =
-    api_routes::MaeApiRoute<mae::CreatePlantTaskMae, json_views::CreatePlantTaskJsonView,
-                            "CreatePlantTask">;
+    api_routes::MaeApiRoute<mae::CreatePlantTaskMae, json_views::CreatePlantTaskJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::CreatePlantTaskMae, json_views::CreatePlantTaskJsonView, "CreatePlantTask">;
+extern template class api_routes::MaeApiRoute<mae::CreatePlantTaskMae,
+                                              json_views::CreatePlantTaskJsonView>;

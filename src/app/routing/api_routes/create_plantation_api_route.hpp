@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using CreatePlantationApiRoute =
-    api_routes::MaeApiRoute<mae::CreatePlantationMae, json_views::CreatePlantationJsonView,
-                            "CreatePlantation">;
+    api_routes::MaeApiRoute<mae::CreatePlantationMae, json_views::CreatePlantationJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::CreatePlantationMae, json_views::CreatePlantationJsonView, "CreatePlantation">;
+extern template class api_routes::MaeApiRoute<mae::CreatePlantationMae,
+                                              json_views::CreatePlantationJsonView>;

@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using CreateSeedProgramApiRoute =
-    api_routes::MaeApiRoute<mae::CreateSeedProgramMae, json_views::CreateSeedProgramJsonView,
-                            "CreateSeedProgram">;
+    api_routes::MaeApiRoute<mae::CreateSeedProgramMae, json_views::CreateSeedProgramJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::CreateSeedProgramMae, json_views::CreateSeedProgramJsonView, "CreateSeedProgram">;
+extern template class api_routes::MaeApiRoute<mae::CreateSeedProgramMae,
+                                              json_views::CreateSeedProgramJsonView>;

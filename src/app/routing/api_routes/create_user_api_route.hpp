@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using CreateUserApiRoute =
-    api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView, "CreateUser">;
+    api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView,
-                                              "CreateUser">;
+extern template class api_routes::MaeApiRoute<mae::CreateUserMae, json_views::CreateUserJsonView>;

@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using ListGardenTasksApiRoute =
-    api_routes::MaeApiRoute<mae::ListGardenTasksMae, json_views::ListGardenTasksJsonView,
-                            "ListGardenTasks">;
+    api_routes::MaeApiRoute<mae::ListGardenTasksMae, json_views::ListGardenTasksJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::ListGardenTasksMae, json_views::ListGardenTasksJsonView, "ListGardenTasks">;
+extern template class api_routes::MaeApiRoute<mae::ListGardenTasksMae,
+                                              json_views::ListGardenTasksJsonView>;

@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using ListGardensApiRoute =
-    api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView, "ListGardens">;
+    api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView,
-                                              "ListGardens">;
+extern template class api_routes::MaeApiRoute<mae::ListGardensMae, json_views::ListGardensJsonView>;

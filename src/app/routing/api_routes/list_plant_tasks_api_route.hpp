@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using ListPlantTasksApiRoute =
-    api_routes::MaeApiRoute<mae::ListPlantTasksMae, json_views::ListPlantTasksJsonView,
-                            "ListPlantTasks">;
+    api_routes::MaeApiRoute<mae::ListPlantTasksMae, json_views::ListPlantTasksJsonView>;
 
 }  // namespace api_routes
 
 extern template class api_routes::MaeApiRoute<mae::ListPlantTasksMae,
-                                              json_views::ListPlantTasksJsonView, "ListPlantTasks">;
+                                              json_views::ListPlantTasksJsonView>;

@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using ListPlantationsApiRoute =
-    api_routes::MaeApiRoute<mae::ListPlantationsMae, json_views::ListPlantationsJsonView,
-                            "ListPlantations">;
+    api_routes::MaeApiRoute<mae::ListPlantationsMae, json_views::ListPlantationsJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::ListPlantationsMae, json_views::ListPlantationsJsonView, "ListPlantations">;
+extern template class api_routes::MaeApiRoute<mae::ListPlantationsMae,
+                                              json_views::ListPlantationsJsonView>;

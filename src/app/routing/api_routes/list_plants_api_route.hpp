@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using ListPlantsApiRoute =
-    api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView, "ListPlants">;
+    api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView,
-                                              "ListPlants">;
+extern template class api_routes::MaeApiRoute<mae::ListPlantsMae, json_views::ListPlantsJsonView>;

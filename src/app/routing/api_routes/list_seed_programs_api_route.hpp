@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using ListSeedProgramsApiRoute =
-    api_routes::MaeApiRoute<mae::ListSeedProgramsMae, json_views::ListSeedProgramsJsonView,
-                            "ListSeedPrograms">;
+    api_routes::MaeApiRoute<mae::ListSeedProgramsMae, json_views::ListSeedProgramsJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::ListSeedProgramsMae, json_views::ListSeedProgramsJsonView, "ListSeedPrograms">;
+extern template class api_routes::MaeApiRoute<mae::ListSeedProgramsMae,
+                                              json_views::ListSeedProgramsJsonView>;

@@ -8,10 +8,8 @@
 
 namespace api_routes {
 
-using ListUsersApiRoute =
-    api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView, "ListUsers">;
+using ListUsersApiRoute = api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView,
-                                              "ListUsers">;
+extern template class api_routes::MaeApiRoute<mae::ListUsersMae, json_views::ListUsersJsonView>;

@@ -7,16 +7,16 @@
 #include "src/lib/engine/context.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/reflect/service_name.hpp"
 #include "src/lib/route/api_route.hpp"
-#include "src/lib/table/role_name.hpp"
 
 namespace api_routes {
 
-// The JSON route of one operation ("CreateGarden"): reads the body into the action's input (the
-// form for create and update, the whole request for a list), runs the action and answers the
+// The JSON route of one operation (mae::CreateGardenMae): reads the body into the action's input
+// (the form for create and update, the whole request for a list), runs the action and answers the
 // bytes of the operation's JSON view. A body that cannot be read is answered 400 with no body,
 // and nothing runs; an error of the action or the view is raised.
-template <class Mae, class View, table::Literal Operation>
+template <class Mae, class View>
 struct MaeApiRoute {
   std::shared_ptr<route::ApiRoute> ApiRoute;
   std::shared_ptr<View> JsonView;
@@ -38,10 +38,9 @@ struct MaeApiRoute {
 
   template <typename Self>
   static constexpr auto TavoroFields() {
-    return std::tuple{
-        reflect::Field{"ApiRoute", &Self::ApiRoute},
-        reflect::Field{table::JoinedName<Operation, "JsonView">::Value, &Self::JsonView},
-        reflect::Field{table::JoinedName<Operation, "Mae">::Value, &Self::Action}};
+    return std::tuple{reflect::Field{"ApiRoute", &Self::ApiRoute},
+                      reflect::Field{reflect::ServiceName<View>::kValue, &Self::JsonView},
+                      reflect::Field{reflect::ServiceName<Mae>::kValue, &Self::Action}};
   }
 
  private:

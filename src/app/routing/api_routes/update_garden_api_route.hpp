@@ -9,9 +9,9 @@
 namespace api_routes {
 
 using UpdateGardenApiRoute =
-    api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView, "UpdateGarden">;
+    api_routes::MaeApiRoute<mae::UpdateGardenMae, json_views::UpdateGardenJsonView>;
 
 }  // namespace api_routes
 
 extern template class api_routes::MaeApiRoute<mae::UpdateGardenMae,
-                                              json_views::UpdateGardenJsonView, "UpdateGarden">;
+                                              json_views::UpdateGardenJsonView>;

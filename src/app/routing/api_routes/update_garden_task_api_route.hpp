@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using UpdateGardenTaskApiRoute =
-    api_routes::MaeApiRoute<mae::UpdateGardenTaskMae, json_views::UpdateGardenTaskJsonView,
-                            "UpdateGardenTask">;
+    api_routes::MaeApiRoute<mae::UpdateGardenTaskMae, json_views::UpdateGardenTaskJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::UpdateGardenTaskMae, json_views::UpdateGardenTaskJsonView, "UpdateGardenTask">;
+extern template class api_routes::MaeApiRoute<mae::UpdateGardenTaskMae,
+                                              json_views::UpdateGardenTaskJsonView>;

@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using UpdatePlantApiRoute =
-    api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView, "UpdatePlant">;
+    api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView,
-                                              "UpdatePlant">;
+extern template class api_routes::MaeApiRoute<mae::UpdatePlantMae, json_views::UpdatePlantJsonView>;

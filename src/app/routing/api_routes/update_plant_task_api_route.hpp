@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using UpdatePlantTaskApiRoute =
-    api_routes::MaeApiRoute<mae::UpdatePlantTaskMae, json_views::UpdatePlantTaskJsonView,
-                            "UpdatePlantTask">;
+    api_routes::MaeApiRoute<mae::UpdatePlantTaskMae, json_views::UpdatePlantTaskJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::UpdatePlantTaskMae, json_views::UpdatePlantTaskJsonView, "UpdatePlantTask">;
+extern template class api_routes::MaeApiRoute<mae::UpdatePlantTaskMae,
+                                              json_views::UpdatePlantTaskJsonView>;

@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using UpdatePlantationApiRoute =
-    api_routes::MaeApiRoute<mae::UpdatePlantationMae, json_views::UpdatePlantationJsonView,
-                            "UpdatePlantation">;
+    api_routes::MaeApiRoute<mae::UpdatePlantationMae, json_views::UpdatePlantationJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::UpdatePlantationMae, json_views::UpdatePlantationJsonView, "UpdatePlantation">;
+extern template class api_routes::MaeApiRoute<mae::UpdatePlantationMae,
+                                              json_views::UpdatePlantationJsonView>;

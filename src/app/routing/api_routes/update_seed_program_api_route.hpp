@@ -9,10 +9,9 @@
 namespace api_routes {
 
 using UpdateSeedProgramApiRoute =
-    api_routes::MaeApiRoute<mae::UpdateSeedProgramMae, json_views::UpdateSeedProgramJsonView,
-                            "UpdateSeedProgram">;
+    api_routes::MaeApiRoute<mae::UpdateSeedProgramMae, json_views::UpdateSeedProgramJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<
-    mae::UpdateSeedProgramMae, json_views::UpdateSeedProgramJsonView, "UpdateSeedProgram">;
+extern template class api_routes::MaeApiRoute<mae::UpdateSeedProgramMae,
+                                              json_views::UpdateSeedProgramJsonView>;

@@ -9,9 +9,8 @@
 namespace api_routes {
 
 using UpdateUserApiRoute =
-    api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView, "UpdateUser">;
+    api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView>;
 
 }  // namespace api_routes
 
-extern template class api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView,
-                                              "UpdateUser">;
+extern template class api_routes::MaeApiRoute<mae::UpdateUserMae, json_views::UpdateUserJsonView>;

@@ -14,15 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-garden", Named<binders::CreateGardenAppBinder, "CreateGardenAppBinder">,
-    Named<mae::CreateGardenMae, "CreateGardenMae">,
-    Named<html_views::NewGardenView, "NewGardenView">, maes::NewGardenMaeOut,
+    "create-garden", Named<binders::CreateGardenAppBinder>, Named<mae::CreateGardenMae>,
+    Named<html_views::NewGardenView>, maes::NewGardenMaeOut,
     ToSaved<&urlers::AppUrler::ShowGarden, &maes::CreateGardenMaeOutRes::Garden>>;
 
 struct CreateGardenAppRoute final
-    : FormRoute<"create-garden", Named<binders::CreateGardenAppBinder, "CreateGardenAppBinder">,
-                Named<mae::CreateGardenMae, "CreateGardenMae">,
-                Named<html_views::NewGardenView, "NewGardenView">, maes::NewGardenMaeOut,
+    : FormRoute<"create-garden", Named<binders::CreateGardenAppBinder>, Named<mae::CreateGardenMae>,
+                Named<html_views::NewGardenView>, maes::NewGardenMaeOut,
                 ToSaved<&urlers::AppUrler::ShowGarden, &maes::CreateGardenMaeOutRes::Garden>> {};
 
 }  // namespace app_routes

@@ -14,16 +14,14 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-garden-task", Named<binders::CreateGardenTaskAppBinder, "CreateGardenTaskAppBinder">,
-    Named<mae::CreateGardenTaskMae, "CreateGardenTaskMae">,
-    Named<html_views::NewGardenTaskView, "NewGardenTaskView">, maes::NewGardenTaskMaeOut,
+    "create-garden-task", Named<binders::CreateGardenTaskAppBinder>,
+    Named<mae::CreateGardenTaskMae>, Named<html_views::NewGardenTaskView>,
+    maes::NewGardenTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowGardenTask, &maes::CreateGardenTaskMaeOutRes::GardenTask>>;
 
 struct CreateGardenTaskAppRoute final
-    : FormRoute<"create-garden-task",
-                Named<binders::CreateGardenTaskAppBinder, "CreateGardenTaskAppBinder">,
-                Named<mae::CreateGardenTaskMae, "CreateGardenTaskMae">,
-                Named<html_views::NewGardenTaskView, "NewGardenTaskView">,
+    : FormRoute<"create-garden-task", Named<binders::CreateGardenTaskAppBinder>,
+                Named<mae::CreateGardenTaskMae>, Named<html_views::NewGardenTaskView>,
                 maes::NewGardenTaskMaeOut,
                 ToSaved<&urlers::AppUrler::ShowGardenTask,
                         &maes::CreateGardenTaskMaeOutRes::GardenTask>> {};

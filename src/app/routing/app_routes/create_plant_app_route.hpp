@@ -14,15 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-plant", Named<binders::CreatePlantAppBinder, "CreatePlantAppBinder">,
-    Named<mae::CreatePlantMae, "CreatePlantMae">, Named<html_views::NewPlantView, "NewPlantView">,
-    maes::NewPlantMaeOut,
+    "create-plant", Named<binders::CreatePlantAppBinder>, Named<mae::CreatePlantMae>,
+    Named<html_views::NewPlantView>, maes::NewPlantMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlant, &maes::CreatePlantMaeOutRes::Plant>>;
 
 struct CreatePlantAppRoute final
-    : FormRoute<"create-plant", Named<binders::CreatePlantAppBinder, "CreatePlantAppBinder">,
-                Named<mae::CreatePlantMae, "CreatePlantMae">,
-                Named<html_views::NewPlantView, "NewPlantView">, maes::NewPlantMaeOut,
+    : FormRoute<"create-plant", Named<binders::CreatePlantAppBinder>, Named<mae::CreatePlantMae>,
+                Named<html_views::NewPlantView>, maes::NewPlantMaeOut,
                 ToSaved<&urlers::AppUrler::ShowPlant, &maes::CreatePlantMaeOutRes::Plant>> {};
 
 }  // namespace app_routes

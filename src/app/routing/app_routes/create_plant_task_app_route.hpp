@@ -14,16 +14,15 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-plant-task", Named<binders::CreatePlantTaskAppBinder, "CreatePlantTaskAppBinder">,
-    Named<mae::CreatePlantTaskMae, "CreatePlantTaskMae">,
-    Named<html_views::NewPlantTaskView, "NewPlantTaskView">, maes::NewPlantTaskMaeOut,
+    "create-plant-task", Named<binders::CreatePlantTaskAppBinder>, Named<mae::CreatePlantTaskMae>,
+    Named<html_views::NewPlantTaskView>, maes::NewPlantTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::CreatePlantTaskMaeOutRes::PlantTask>>;
 
 struct CreatePlantTaskAppRoute final
     : FormRoute<
-          "create-plant-task", Named<binders::CreatePlantTaskAppBinder, "CreatePlantTaskAppBinder">,
-          Named<mae::CreatePlantTaskMae, "CreatePlantTaskMae">,
-          Named<html_views::NewPlantTaskView, "NewPlantTaskView">, maes::NewPlantTaskMaeOut,
+          "create-plant-task", Named<binders::CreatePlantTaskAppBinder>,
+          Named<mae::CreatePlantTaskMae>, Named<html_views::NewPlantTaskView>,
+          maes::NewPlantTaskMaeOut,
           ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::CreatePlantTaskMaeOutRes::PlantTask>> {};
 
 }  // namespace app_routes

@@ -14,16 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-plantation", Named<binders::CreatePlantationAppBinder, "CreatePlantationAppBinder">,
-    Named<mae::CreatePlantationMae, "CreatePlantationMae">,
-    Named<html_views::NewPlantationView, "NewPlantationView">, maes::NewPlantationMaeOut,
+    "create-plantation", Named<binders::CreatePlantationAppBinder>, Named<mae::CreatePlantationMae>,
+    Named<html_views::NewPlantationView>, maes::NewPlantationMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantation, &maes::CreatePlantationMaeOutRes::Plantation>>;
 
 struct CreatePlantationAppRoute final
-    : FormRoute<"create-plantation",
-                Named<binders::CreatePlantationAppBinder, "CreatePlantationAppBinder">,
-                Named<mae::CreatePlantationMae, "CreatePlantationMae">,
-                Named<html_views::NewPlantationView, "NewPlantationView">,
+    : FormRoute<"create-plantation", Named<binders::CreatePlantationAppBinder>,
+                Named<mae::CreatePlantationMae>, Named<html_views::NewPlantationView>,
                 maes::NewPlantationMaeOut,
                 ToSaved<&urlers::AppUrler::ShowPlantation,
                         &maes::CreatePlantationMaeOutRes::Plantation>> {};

@@ -14,16 +14,14 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-seed-program", Named<binders::CreateSeedProgramAppBinder, "CreateSeedProgramAppBinder">,
-    Named<mae::CreateSeedProgramMae, "CreateSeedProgramMae">,
-    Named<html_views::NewSeedProgramView, "NewSeedProgramView">, maes::NewSeedProgramMaeOut,
+    "create-seed-program", Named<binders::CreateSeedProgramAppBinder>,
+    Named<mae::CreateSeedProgramMae>, Named<html_views::NewSeedProgramView>,
+    maes::NewSeedProgramMaeOut,
     ToSaved<&urlers::AppUrler::ShowSeedProgram, &maes::CreateSeedProgramMaeOutRes::SeedProgram>>;
 
 struct CreateSeedProgramAppRoute final
-    : FormRoute<"create-seed-program",
-                Named<binders::CreateSeedProgramAppBinder, "CreateSeedProgramAppBinder">,
-                Named<mae::CreateSeedProgramMae, "CreateSeedProgramMae">,
-                Named<html_views::NewSeedProgramView, "NewSeedProgramView">,
+    : FormRoute<"create-seed-program", Named<binders::CreateSeedProgramAppBinder>,
+                Named<mae::CreateSeedProgramMae>, Named<html_views::NewSeedProgramView>,
                 maes::NewSeedProgramMaeOut,
                 ToSaved<&urlers::AppUrler::ShowSeedProgram,
                         &maes::CreateSeedProgramMaeOutRes::SeedProgram>> {};

@@ -14,14 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "create-user", Named<binders::CreateUserAppBinder, "CreateUserAppBinder">,
-    Named<mae::CreateUserMae, "CreateUserMae">, Named<html_views::NewUserView, "NewUserView">,
-    maes::NewUserMaeOut, ToSaved<&urlers::AppUrler::ShowUser, &maes::CreateUserMaeOutRes::User>>;
+    "create-user", Named<binders::CreateUserAppBinder>, Named<mae::CreateUserMae>,
+    Named<html_views::NewUserView>, maes::NewUserMaeOut,
+    ToSaved<&urlers::AppUrler::ShowUser, &maes::CreateUserMaeOutRes::User>>;
 
 struct CreateUserAppRoute final
-    : FormRoute<"create-user", Named<binders::CreateUserAppBinder, "CreateUserAppBinder">,
-                Named<mae::CreateUserMae, "CreateUserMae">,
-                Named<html_views::NewUserView, "NewUserView">, maes::NewUserMaeOut,
+    : FormRoute<"create-user", Named<binders::CreateUserAppBinder>, Named<mae::CreateUserMae>,
+                Named<html_views::NewUserView>, maes::NewUserMaeOut,
                 ToSaved<&urlers::AppUrler::ShowUser, &maes::CreateUserMaeOutRes::User>> {};
 
 }  // namespace app_routes

@@ -9,11 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae, "DeleteGardenMae">,
+extern template class RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae>,
                                     ToPage<&urlers::AppUrler::ListGardens>, ReadsId>;
 
-struct DeleteGardenAppRoute final
-    : RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae, "DeleteGardenMae">,
-                    ToPage<&urlers::AppUrler::ListGardens>, ReadsId> {};
+struct DeleteGardenAppRoute final : RedirectRoute<"delete-garden", Named<mae::DeleteGardenMae>,
+                                                  ToPage<&urlers::AppUrler::ListGardens>, ReadsId> {
+};
 
 }  // namespace app_routes

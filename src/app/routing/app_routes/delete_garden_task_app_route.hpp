@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-garden-task",
-                                    Named<mae::DeleteGardenTaskMae, "DeleteGardenTaskMae">,
+extern template class RedirectRoute<"delete-garden-task", Named<mae::DeleteGardenTaskMae>,
                                     ToPage<&urlers::AppUrler::ListGardenTasks>, ReadsId>;
 
 struct DeleteGardenTaskAppRoute final
-    : RedirectRoute<"delete-garden-task", Named<mae::DeleteGardenTaskMae, "DeleteGardenTaskMae">,
+    : RedirectRoute<"delete-garden-task", Named<mae::DeleteGardenTaskMae>,
                     ToPage<&urlers::AppUrler::ListGardenTasks>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-plant", Named<mae::DeletePlantMae, "DeletePlantMae">,
+extern template class RedirectRoute<"delete-plant", Named<mae::DeletePlantMae>,
                                     ToPage<&urlers::AppUrler::ListPlants>, ReadsId>;
 
-struct DeletePlantAppRoute final
-    : RedirectRoute<"delete-plant", Named<mae::DeletePlantMae, "DeletePlantMae">,
-                    ToPage<&urlers::AppUrler::ListPlants>, ReadsId> {};
+struct DeletePlantAppRoute final : RedirectRoute<"delete-plant", Named<mae::DeletePlantMae>,
+                                                 ToPage<&urlers::AppUrler::ListPlants>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-plant-task",
-                                    Named<mae::DeletePlantTaskMae, "DeletePlantTaskMae">,
+extern template class RedirectRoute<"delete-plant-task", Named<mae::DeletePlantTaskMae>,
                                     ToPage<&urlers::AppUrler::ListPlantTasks>, ReadsId>;
 
 struct DeletePlantTaskAppRoute final
-    : RedirectRoute<"delete-plant-task", Named<mae::DeletePlantTaskMae, "DeletePlantTaskMae">,
+    : RedirectRoute<"delete-plant-task", Named<mae::DeletePlantTaskMae>,
                     ToPage<&urlers::AppUrler::ListPlantTasks>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-plantation",
-                                    Named<mae::DeletePlantationMae, "DeletePlantationMae">,
+extern template class RedirectRoute<"delete-plantation", Named<mae::DeletePlantationMae>,
                                     ToPage<&urlers::AppUrler::ListPlantations>, ReadsId>;
 
 struct DeletePlantationAppRoute final
-    : RedirectRoute<"delete-plantation", Named<mae::DeletePlantationMae, "DeletePlantationMae">,
+    : RedirectRoute<"delete-plantation", Named<mae::DeletePlantationMae>,
                     ToPage<&urlers::AppUrler::ListPlantations>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-seed-program",
-                                    Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
+extern template class RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae>,
                                     ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId>;
 
 struct DeleteSeedProgramAppRoute final
-    : RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae, "DeleteSeedProgramMae">,
+    : RedirectRoute<"delete-seed-program", Named<mae::DeleteSeedProgramMae>,
                     ToPage<&urlers::AppUrler::ListSeedPrograms>, ReadsId> {};
 
 }  // namespace app_routes

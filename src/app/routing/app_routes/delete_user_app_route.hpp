@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"delete-user", Named<mae::DeleteUserMae, "DeleteUserMae">,
+extern template class RedirectRoute<"delete-user", Named<mae::DeleteUserMae>,
                                     ToPage<&urlers::AppUrler::ListUsers>, ReadsId>;
 
-struct DeleteUserAppRoute final
-    : RedirectRoute<"delete-user", Named<mae::DeleteUserMae, "DeleteUserMae">,
-                    ToPage<&urlers::AppUrler::ListUsers>, ReadsId> {};
+struct DeleteUserAppRoute final : RedirectRoute<"delete-user", Named<mae::DeleteUserMae>,
+                                                ToPage<&urlers::AppUrler::ListUsers>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,13 +9,11 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "display-weather-forecast", Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,
-    Named<html_views::DisplayWeatherForecastView, "DisplayWeatherForecastView">>;
+extern template class PageRoute<"display-weather-forecast", Named<mae::DisplayWeatherForecastMae>,
+                                Named<html_views::DisplayWeatherForecastView>>;
 
 struct DisplayWeatherForecastAppRoute final
-    : PageRoute<"display-weather-forecast",
-                Named<mae::DisplayWeatherForecastMae, "DisplayWeatherForecastMae">,
-                Named<html_views::DisplayWeatherForecastView, "DisplayWeatherForecastView">> {};
+    : PageRoute<"display-weather-forecast", Named<mae::DisplayWeatherForecastMae>,
+                Named<html_views::DisplayWeatherForecastView>> {};
 
 }  // namespace app_routes

@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"edit-garden", Named<mae::EditGardenMae, "EditGardenMae">,
-                                Named<html_views::EditGardenView, "EditGardenView">,
-                                Binds<Named<binders::EditGardenAppBinder, "EditGardenAppBinder">>>;
+extern template class PageRoute<"edit-garden", Named<mae::EditGardenMae>,
+                                Named<html_views::EditGardenView>,
+                                Binds<Named<binders::EditGardenAppBinder>>>;
 
 struct EditGardenAppRoute final
-    : PageRoute<"edit-garden", Named<mae::EditGardenMae, "EditGardenMae">,
-                Named<html_views::EditGardenView, "EditGardenView">,
-                Binds<Named<binders::EditGardenAppBinder, "EditGardenAppBinder">>> {};
+    : PageRoute<"edit-garden", Named<mae::EditGardenMae>, Named<html_views::EditGardenView>,
+                Binds<Named<binders::EditGardenAppBinder>>> {};
 
 }  // namespace app_routes

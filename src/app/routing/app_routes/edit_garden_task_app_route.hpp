@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "edit-garden-task", Named<mae::EditGardenTaskMae, "EditGardenTaskMae">,
-    Named<html_views::EditGardenTaskView, "EditGardenTaskView">,
-    Binds<Named<binders::EditGardenTaskAppBinder, "EditGardenTaskAppBinder">>>;
+extern template class PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae>,
+                                Named<html_views::EditGardenTaskView>,
+                                Binds<Named<binders::EditGardenTaskAppBinder>>>;
 
-struct EditGardenTaskAppRoute final
-    : PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae, "EditGardenTaskMae">,
-                Named<html_views::EditGardenTaskView, "EditGardenTaskView">,
-                Binds<Named<binders::EditGardenTaskAppBinder, "EditGardenTaskAppBinder">>> {};
+struct EditGardenTaskAppRoute final : PageRoute<"edit-garden-task", Named<mae::EditGardenTaskMae>,
+                                                Named<html_views::EditGardenTaskView>,
+                                                Binds<Named<binders::EditGardenTaskAppBinder>>> {};
 
 }  // namespace app_routes

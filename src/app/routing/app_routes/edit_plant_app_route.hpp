@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"edit-plant", Named<mae::EditPlantMae, "EditPlantMae">,
-                                Named<html_views::EditPlantView, "EditPlantView">,
-                                Binds<Named<binders::EditPlantAppBinder, "EditPlantAppBinder">>>;
+extern template class PageRoute<"edit-plant", Named<mae::EditPlantMae>,
+                                Named<html_views::EditPlantView>,
+                                Binds<Named<binders::EditPlantAppBinder>>>;
 
 struct EditPlantAppRoute final
-    : PageRoute<"edit-plant", Named<mae::EditPlantMae, "EditPlantMae">,
-                Named<html_views::EditPlantView, "EditPlantView">,
-                Binds<Named<binders::EditPlantAppBinder, "EditPlantAppBinder">>> {};
+    : PageRoute<"edit-plant", Named<mae::EditPlantMae>, Named<html_views::EditPlantView>,
+                Binds<Named<binders::EditPlantAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
-    Named<html_views::EditPlantTaskView, "EditPlantTaskView">,
-    Binds<Named<binders::EditPlantTaskAppBinder, "EditPlantTaskAppBinder">>>;
+extern template class PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae>,
+                                Named<html_views::EditPlantTaskView>,
+                                Binds<Named<binders::EditPlantTaskAppBinder>>>;
 
-struct EditPlantTaskAppRoute final
-    : PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae, "EditPlantTaskMae">,
-                Named<html_views::EditPlantTaskView, "EditPlantTaskView">,
-                Binds<Named<binders::EditPlantTaskAppBinder, "EditPlantTaskAppBinder">>> {};
+struct EditPlantTaskAppRoute final : PageRoute<"edit-plant-task", Named<mae::EditPlantTaskMae>,
+                                               Named<html_views::EditPlantTaskView>,
+                                               Binds<Named<binders::EditPlantTaskAppBinder>>> {};
 
 }  // namespace app_routes

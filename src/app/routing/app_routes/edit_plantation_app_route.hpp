@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "edit-plantation", Named<mae::EditPlantationMae, "EditPlantationMae">,
-    Named<html_views::EditPlantationView, "EditPlantationView">,
-    Binds<Named<binders::EditPlantationAppBinder, "EditPlantationAppBinder">>>;
+extern template class PageRoute<"edit-plantation", Named<mae::EditPlantationMae>,
+                                Named<html_views::EditPlantationView>,
+                                Binds<Named<binders::EditPlantationAppBinder>>>;
 
-struct EditPlantationAppRoute final
-    : PageRoute<"edit-plantation", Named<mae::EditPlantationMae, "EditPlantationMae">,
-                Named<html_views::EditPlantationView, "EditPlantationView">,
-                Binds<Named<binders::EditPlantationAppBinder, "EditPlantationAppBinder">>> {};
+struct EditPlantationAppRoute final : PageRoute<"edit-plantation", Named<mae::EditPlantationMae>,
+                                                Named<html_views::EditPlantationView>,
+                                                Binds<Named<binders::EditPlantationAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,13 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "edit-seed-program", Named<mae::EditSeedProgramMae, "EditSeedProgramMae">,
-    Named<html_views::EditSeedProgramView, "EditSeedProgramView">,
-    Binds<Named<binders::EditSeedProgramAppBinder, "EditSeedProgramAppBinder">>>;
+extern template class PageRoute<"edit-seed-program", Named<mae::EditSeedProgramMae>,
+                                Named<html_views::EditSeedProgramView>,
+                                Binds<Named<binders::EditSeedProgramAppBinder>>>;
 
 struct EditSeedProgramAppRoute final
-    : PageRoute<"edit-seed-program", Named<mae::EditSeedProgramMae, "EditSeedProgramMae">,
-                Named<html_views::EditSeedProgramView, "EditSeedProgramView">,
-                Binds<Named<binders::EditSeedProgramAppBinder, "EditSeedProgramAppBinder">>> {};
+    : PageRoute<"edit-seed-program", Named<mae::EditSeedProgramMae>,
+                Named<html_views::EditSeedProgramView>,
+                Binds<Named<binders::EditSeedProgramAppBinder>>> {};
 
 }  // namespace app_routes

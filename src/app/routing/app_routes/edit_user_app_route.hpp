@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
-                                Named<html_views::EditUserView, "EditUserView">,
-                                Binds<Named<binders::EditUserAppBinder, "EditUserAppBinder">>>;
+extern template class PageRoute<"edit-user", Named<mae::EditUserMae>,
+                                Named<html_views::EditUserView>,
+                                Binds<Named<binders::EditUserAppBinder>>>;
 
 struct EditUserAppRoute final
-    : PageRoute<"edit-user", Named<mae::EditUserMae, "EditUserMae">,
-                Named<html_views::EditUserView, "EditUserView">,
-                Binds<Named<binders::EditUserAppBinder, "EditUserAppBinder">>> {};
+    : PageRoute<"edit-user", Named<mae::EditUserMae>, Named<html_views::EditUserView>,
+                Binds<Named<binders::EditUserAppBinder>>> {};
 
 }  // namespace app_routes

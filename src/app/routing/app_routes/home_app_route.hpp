@@ -9,10 +9,8 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"", Named<mae::HomeMae, "HomeMae">,
-                                Named<html_views::HomeView, "HomeView">>;
+extern template class PageRoute<"", Named<mae::HomeMae>, Named<html_views::HomeView>>;
 
-struct HomeAppRoute final
-    : PageRoute<"", Named<mae::HomeMae, "HomeMae">, Named<html_views::HomeView, "HomeView">> {};
+struct HomeAppRoute final : PageRoute<"", Named<mae::HomeMae>, Named<html_views::HomeView>> {};
 
 }  // namespace app_routes

@@ -8,10 +8,9 @@
 
 namespace app_routes {
 
-extern template class FlashRoute<"instruct-planner",
-                                 Named<mae::InstructPlannerMae, "InstructPlannerMae">>;
+extern template class FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae>>;
 
 struct InstructPlannerAppRoute final
-    : FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae, "InstructPlannerMae">> {};
+    : FlashRoute<"instruct-planner", Named<mae::InstructPlannerMae>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,13 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
-    Named<html_views::ListGardenTasksView, "ListGardenTasksView">,
-    Binds<Named<binders::ListGardenTasksAppBinder, "ListGardenTasksAppBinder">>>;
+extern template class PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae>,
+                                Named<html_views::ListGardenTasksView>,
+                                Binds<Named<binders::ListGardenTasksAppBinder>>>;
 
 struct ListGardenTasksAppRoute final
-    : PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae, "ListGardenTasksMae">,
-                Named<html_views::ListGardenTasksView, "ListGardenTasksView">,
-                Binds<Named<binders::ListGardenTasksAppBinder, "ListGardenTasksAppBinder">>> {};
+    : PageRoute<"list-garden-tasks", Named<mae::ListGardenTasksMae>,
+                Named<html_views::ListGardenTasksView>,
+                Binds<Named<binders::ListGardenTasksAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "list-gardens", Named<mae::ListGardensMae, "ListGardensMae">,
-    Named<html_views::ListGardensView, "ListGardensView">,
-    Binds<Named<binders::ListGardensAppBinder, "ListGardensAppBinder">>>;
+extern template class PageRoute<"list-gardens", Named<mae::ListGardensMae>,
+                                Named<html_views::ListGardensView>,
+                                Binds<Named<binders::ListGardensAppBinder>>>;
 
 struct ListGardensAppRoute final
-    : PageRoute<"list-gardens", Named<mae::ListGardensMae, "ListGardensMae">,
-                Named<html_views::ListGardensView, "ListGardensView">,
-                Binds<Named<binders::ListGardensAppBinder, "ListGardensAppBinder">>> {};
+    : PageRoute<"list-gardens", Named<mae::ListGardensMae>, Named<html_views::ListGardensView>,
+                Binds<Named<binders::ListGardensAppBinder>>> {};
 
 }  // namespace app_routes

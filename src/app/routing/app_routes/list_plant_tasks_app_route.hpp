@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "list-plant-tasks", Named<mae::ListPlantTasksMae, "ListPlantTasksMae">,
-    Named<html_views::ListPlantTasksView, "ListPlantTasksView">,
-    Binds<Named<binders::ListPlantTasksAppBinder, "ListPlantTasksAppBinder">>>;
+extern template class PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae>,
+                                Named<html_views::ListPlantTasksView>,
+                                Binds<Named<binders::ListPlantTasksAppBinder>>>;
 
-struct ListPlantTasksAppRoute final
-    : PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae, "ListPlantTasksMae">,
-                Named<html_views::ListPlantTasksView, "ListPlantTasksView">,
-                Binds<Named<binders::ListPlantTasksAppBinder, "ListPlantTasksAppBinder">>> {};
+struct ListPlantTasksAppRoute final : PageRoute<"list-plant-tasks", Named<mae::ListPlantTasksMae>,
+                                                Named<html_views::ListPlantTasksView>,
+                                                Binds<Named<binders::ListPlantTasksAppBinder>>> {};
 
 }  // namespace app_routes

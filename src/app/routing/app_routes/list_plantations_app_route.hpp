@@ -10,14 +10,13 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "list-plantations", Named<mae::ListPlantationsMae, "ListPlantationsMae">,
-    Named<html_views::ListPlantationsView, "ListPlantationsView">,
-    Binds<Named<binders::ListPlantationsAppBinder, "ListPlantationsAppBinder">>>;
+extern template class PageRoute<"list-plantations", Named<mae::ListPlantationsMae>,
+                                Named<html_views::ListPlantationsView>,
+                                Binds<Named<binders::ListPlantationsAppBinder>>>;
 
-struct ListPlantationsAppRoute final
-    : PageRoute<"list-plantations", Named<mae::ListPlantationsMae, "ListPlantationsMae">,
-                Named<html_views::ListPlantationsView, "ListPlantationsView">,
-                Binds<Named<binders::ListPlantationsAppBinder, "ListPlantationsAppBinder">>> {};
+struct ListPlantationsAppRoute final : PageRoute<"list-plantations", Named<mae::ListPlantationsMae>,
+                                                 Named<html_views::ListPlantationsView>,
+                                                 Binds<Named<binders::ListPlantationsAppBinder>>> {
+};
 
 }  // namespace app_routes

@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"list-plants", Named<mae::ListPlantsMae, "ListPlantsMae">,
-                                Named<html_views::ListPlantsView, "ListPlantsView">,
-                                Binds<Named<binders::ListPlantsAppBinder, "ListPlantsAppBinder">>>;
+extern template class PageRoute<"list-plants", Named<mae::ListPlantsMae>,
+                                Named<html_views::ListPlantsView>,
+                                Binds<Named<binders::ListPlantsAppBinder>>>;
 
 struct ListPlantsAppRoute final
-    : PageRoute<"list-plants", Named<mae::ListPlantsMae, "ListPlantsMae">,
-                Named<html_views::ListPlantsView, "ListPlantsView">,
-                Binds<Named<binders::ListPlantsAppBinder, "ListPlantsAppBinder">>> {};
+    : PageRoute<"list-plants", Named<mae::ListPlantsMae>, Named<html_views::ListPlantsView>,
+                Binds<Named<binders::ListPlantsAppBinder>>> {};
 
 }  // namespace app_routes

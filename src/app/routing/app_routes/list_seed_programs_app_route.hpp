@@ -10,14 +10,13 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
-    Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,
-    Binds<Named<binders::ListSeedProgramsAppBinder, "ListSeedProgramsAppBinder">>>;
+extern template class PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae>,
+                                Named<html_views::ListSeedProgramsView>,
+                                Binds<Named<binders::ListSeedProgramsAppBinder>>>;
 
 struct ListSeedProgramsAppRoute final
-    : PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae, "ListSeedProgramsMae">,
-                Named<html_views::ListSeedProgramsView, "ListSeedProgramsView">,
-                Binds<Named<binders::ListSeedProgramsAppBinder, "ListSeedProgramsAppBinder">>> {};
+    : PageRoute<"list-seed-programs", Named<mae::ListSeedProgramsMae>,
+                Named<html_views::ListSeedProgramsView>,
+                Binds<Named<binders::ListSeedProgramsAppBinder>>> {};
 
 }  // namespace app_routes

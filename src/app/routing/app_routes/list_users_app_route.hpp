@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
-                                Named<html_views::ListUsersView, "ListUsersView">,
-                                Binds<Named<binders::ListUsersAppBinder, "ListUsersAppBinder">>>;
+extern template class PageRoute<"list-users", Named<mae::ListUsersMae>,
+                                Named<html_views::ListUsersView>,
+                                Binds<Named<binders::ListUsersAppBinder>>>;
 
 struct ListUsersAppRoute final
-    : PageRoute<"list-users", Named<mae::ListUsersMae, "ListUsersMae">,
-                Named<html_views::ListUsersView, "ListUsersView">,
-                Binds<Named<binders::ListUsersAppBinder, "ListUsersAppBinder">>> {};
+    : PageRoute<"list-users", Named<mae::ListUsersMae>, Named<html_views::ListUsersView>,
+                Binds<Named<binders::ListUsersAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"new-garden", Named<mae::NewGardenMae, "NewGardenMae">,
-                                Named<html_views::NewGardenView, "NewGardenView">,
-                                Binds<Named<binders::NewGardenAppBinder, "NewGardenAppBinder">>>;
+extern template class PageRoute<"new-garden", Named<mae::NewGardenMae>,
+                                Named<html_views::NewGardenView>,
+                                Binds<Named<binders::NewGardenAppBinder>>>;
 
 struct NewGardenAppRoute final
-    : PageRoute<"new-garden", Named<mae::NewGardenMae, "NewGardenMae">,
-                Named<html_views::NewGardenView, "NewGardenView">,
-                Binds<Named<binders::NewGardenAppBinder, "NewGardenAppBinder">>> {};
+    : PageRoute<"new-garden", Named<mae::NewGardenMae>, Named<html_views::NewGardenView>,
+                Binds<Named<binders::NewGardenAppBinder>>> {};
 
 }  // namespace app_routes

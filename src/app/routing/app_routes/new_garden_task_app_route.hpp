@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "new-garden-task", Named<mae::NewGardenTaskMae, "NewGardenTaskMae">,
-    Named<html_views::NewGardenTaskView, "NewGardenTaskView">,
-    Binds<Named<binders::NewGardenTaskAppBinder, "NewGardenTaskAppBinder">>>;
+extern template class PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae>,
+                                Named<html_views::NewGardenTaskView>,
+                                Binds<Named<binders::NewGardenTaskAppBinder>>>;
 
-struct NewGardenTaskAppRoute final
-    : PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae, "NewGardenTaskMae">,
-                Named<html_views::NewGardenTaskView, "NewGardenTaskView">,
-                Binds<Named<binders::NewGardenTaskAppBinder, "NewGardenTaskAppBinder">>> {};
+struct NewGardenTaskAppRoute final : PageRoute<"new-garden-task", Named<mae::NewGardenTaskMae>,
+                                               Named<html_views::NewGardenTaskView>,
+                                               Binds<Named<binders::NewGardenTaskAppBinder>>> {};
 
 }  // namespace app_routes

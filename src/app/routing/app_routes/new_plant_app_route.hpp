@@ -10,13 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"new-plant", Named<mae::NewPlantMae, "NewPlantMae">,
-                                Named<html_views::NewPlantView, "NewPlantView">,
-                                Binds<Named<binders::NewPlantAppBinder, "NewPlantAppBinder">>>;
+extern template class PageRoute<"new-plant", Named<mae::NewPlantMae>,
+                                Named<html_views::NewPlantView>,
+                                Binds<Named<binders::NewPlantAppBinder>>>;
 
 struct NewPlantAppRoute final
-    : PageRoute<"new-plant", Named<mae::NewPlantMae, "NewPlantMae">,
-                Named<html_views::NewPlantView, "NewPlantView">,
-                Binds<Named<binders::NewPlantAppBinder, "NewPlantAppBinder">>> {};
+    : PageRoute<"new-plant", Named<mae::NewPlantMae>, Named<html_views::NewPlantView>,
+                Binds<Named<binders::NewPlantAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "new-plant-task", Named<mae::NewPlantTaskMae, "NewPlantTaskMae">,
-    Named<html_views::NewPlantTaskView, "NewPlantTaskView">,
-    Binds<Named<binders::NewPlantTaskAppBinder, "NewPlantTaskAppBinder">>>;
+extern template class PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae>,
+                                Named<html_views::NewPlantTaskView>,
+                                Binds<Named<binders::NewPlantTaskAppBinder>>>;
 
 struct NewPlantTaskAppRoute final
-    : PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae, "NewPlantTaskMae">,
-                Named<html_views::NewPlantTaskView, "NewPlantTaskView">,
-                Binds<Named<binders::NewPlantTaskAppBinder, "NewPlantTaskAppBinder">>> {};
+    : PageRoute<"new-plant-task", Named<mae::NewPlantTaskMae>, Named<html_views::NewPlantTaskView>,
+                Binds<Named<binders::NewPlantTaskAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
-    Named<html_views::NewPlantationView, "NewPlantationView">,
-    Binds<Named<binders::NewPlantationAppBinder, "NewPlantationAppBinder">>>;
+extern template class PageRoute<"new-plantation", Named<mae::NewPlantationMae>,
+                                Named<html_views::NewPlantationView>,
+                                Binds<Named<binders::NewPlantationAppBinder>>>;
 
-struct NewPlantationAppRoute final
-    : PageRoute<"new-plantation", Named<mae::NewPlantationMae, "NewPlantationMae">,
-                Named<html_views::NewPlantationView, "NewPlantationView">,
-                Binds<Named<binders::NewPlantationAppBinder, "NewPlantationAppBinder">>> {};
+struct NewPlantationAppRoute final : PageRoute<"new-plantation", Named<mae::NewPlantationMae>,
+                                               Named<html_views::NewPlantationView>,
+                                               Binds<Named<binders::NewPlantationAppBinder>>> {};
 
 }  // namespace app_routes

@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "new-seed-program", Named<mae::NewSeedProgramMae, "NewSeedProgramMae">,
-    Named<html_views::NewSeedProgramView, "NewSeedProgramView">,
-    Binds<Named<binders::NewSeedProgramAppBinder, "NewSeedProgramAppBinder">>>;
+extern template class PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae>,
+                                Named<html_views::NewSeedProgramView>,
+                                Binds<Named<binders::NewSeedProgramAppBinder>>>;
 
-struct NewSeedProgramAppRoute final
-    : PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae, "NewSeedProgramMae">,
-                Named<html_views::NewSeedProgramView, "NewSeedProgramView">,
-                Binds<Named<binders::NewSeedProgramAppBinder, "NewSeedProgramAppBinder">>> {};
+struct NewSeedProgramAppRoute final : PageRoute<"new-seed-program", Named<mae::NewSeedProgramMae>,
+                                                Named<html_views::NewSeedProgramView>,
+                                                Binds<Named<binders::NewSeedProgramAppBinder>>> {};
 
 }  // namespace app_routes

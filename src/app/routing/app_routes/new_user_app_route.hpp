@@ -10,13 +10,11 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"new-user", Named<mae::NewUserMae, "NewUserMae">,
-                                Named<html_views::NewUserView, "NewUserView">,
-                                Binds<Named<binders::NewUserAppBinder, "NewUserAppBinder">>>;
+extern template class PageRoute<"new-user", Named<mae::NewUserMae>, Named<html_views::NewUserView>,
+                                Binds<Named<binders::NewUserAppBinder>>>;
 
 struct NewUserAppRoute final
-    : PageRoute<"new-user", Named<mae::NewUserMae, "NewUserMae">,
-                Named<html_views::NewUserView, "NewUserView">,
-                Binds<Named<binders::NewUserAppBinder, "NewUserAppBinder">>> {};
+    : PageRoute<"new-user", Named<mae::NewUserMae>, Named<html_views::NewUserView>,
+                Binds<Named<binders::NewUserAppBinder>>> {};
 
 }  // namespace app_routes

@@ -9,12 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"overview-storage",
-                                Named<mae::OverviewStorageMae, "OverviewStorageMae">,
-                                Named<html_views::OverviewStorageView, "OverviewStorageView">>;
+extern template class PageRoute<"overview-storage", Named<mae::OverviewStorageMae>,
+                                Named<html_views::OverviewStorageView>>;
 
-struct OverviewStorageAppRoute final
-    : PageRoute<"overview-storage", Named<mae::OverviewStorageMae, "OverviewStorageMae">,
-                Named<html_views::OverviewStorageView, "OverviewStorageView">> {};
+struct OverviewStorageAppRoute final : PageRoute<"overview-storage", Named<mae::OverviewStorageMae>,
+                                                 Named<html_views::OverviewStorageView>> {};
 
 }  // namespace app_routes

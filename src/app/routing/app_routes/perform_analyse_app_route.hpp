@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"perform-analyse",
-                                    Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
+extern template class RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae>,
                                     ToPage<&urlers::AppUrler::Home>>;
 
 struct PerformAnalyseAppRoute final
-    : RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae, "PerformAnalyseMae">,
+    : RedirectRoute<"perform-analyse", Named<mae::PerformAnalyseMae>,
                     ToPage<&urlers::AppUrler::Home>> {};
 
 }  // namespace app_routes

@@ -9,13 +9,11 @@
 
 namespace app_routes {
 
-extern template class RedirectRoute<"perform-images-routine",
-                                    Named<mae::PerformImagesRoutineMae, "PerformImagesRoutineMae">,
+extern template class RedirectRoute<"perform-images-routine", Named<mae::PerformImagesRoutineMae>,
                                     ToPage<&urlers::AppUrler::Home>>;
 
 struct PerformImagesRoutineAppRoute final
-    : RedirectRoute<"perform-images-routine",
-                    Named<mae::PerformImagesRoutineMae, "PerformImagesRoutineMae">,
+    : RedirectRoute<"perform-images-routine", Named<mae::PerformImagesRoutineMae>,
                     ToPage<&urlers::AppUrler::Home>> {};
 
 }  // namespace app_routes

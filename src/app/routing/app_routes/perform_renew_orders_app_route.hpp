@@ -12,18 +12,14 @@
 
 namespace app_routes {
 
-extern template class FormRoute<
-    "perform-renew-orders",
-    Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,
-    Named<mae::PerformRenewOrdersMae, "PerformRenewOrdersMae">,
-    Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">, maes::SeeRenewOrdersMaeOut,
-    ToPage<&urlers::AppUrler::Home>>;
+extern template class FormRoute<"perform-renew-orders", Named<binders::PerformRenewOrdersAppBinder>,
+                                Named<mae::PerformRenewOrdersMae>,
+                                Named<html_views::SeeRenewOrdersView>, maes::SeeRenewOrdersMaeOut,
+                                ToPage<&urlers::AppUrler::Home>>;
 
 struct PerformRenewOrdersAppRoute final
-    : FormRoute<"perform-renew-orders",
-                Named<binders::PerformRenewOrdersAppBinder, "PerformRenewOrdersAppBinder">,
-                Named<mae::PerformRenewOrdersMae, "PerformRenewOrdersMae">,
-                Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
+    : FormRoute<"perform-renew-orders", Named<binders::PerformRenewOrdersAppBinder>,
+                Named<mae::PerformRenewOrdersMae>, Named<html_views::SeeRenewOrdersView>,
                 maes::SeeRenewOrdersMaeOut, ToPage<&urlers::AppUrler::Home>> {};
 
 }  // namespace app_routes

@@ -9,10 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"see-events", Named<mae::SeeEventsMae, "SeeEventsMae">,
-                                Named<html_views::SeeEventsView, "SeeEventsView">>;
+extern template class PageRoute<"see-events", Named<mae::SeeEventsMae>,
+                                Named<html_views::SeeEventsView>>;
 
-struct SeeEventsAppRoute final : PageRoute<"see-events", Named<mae::SeeEventsMae, "SeeEventsMae">,
-                                           Named<html_views::SeeEventsView, "SeeEventsView">> {};
+struct SeeEventsAppRoute final
+    : PageRoute<"see-events", Named<mae::SeeEventsMae>, Named<html_views::SeeEventsView>> {};
 
 }  // namespace app_routes

@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
-                                Named<html_views::SeePlannerView, "SeePlannerView">>;
+extern template class PageRoute<"see-planner", Named<mae::SeePlannerMae>,
+                                Named<html_views::SeePlannerView>>;
 
 struct SeePlannerAppRoute final
-    : PageRoute<"see-planner", Named<mae::SeePlannerMae, "SeePlannerMae">,
-                Named<html_views::SeePlannerView, "SeePlannerView">> {};
+    : PageRoute<"see-planner", Named<mae::SeePlannerMae>, Named<html_views::SeePlannerView>> {};
 
 }  // namespace app_routes

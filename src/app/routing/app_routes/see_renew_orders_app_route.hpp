@@ -10,14 +10,12 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
-    Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
-    Binds<Named<binders::SeeRenewOrdersAppBinder, "SeeRenewOrdersAppBinder">>>;
+extern template class PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae>,
+                                Named<html_views::SeeRenewOrdersView>,
+                                Binds<Named<binders::SeeRenewOrdersAppBinder>>>;
 
-struct SeeRenewOrdersAppRoute final
-    : PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae, "SeeRenewOrdersMae">,
-                Named<html_views::SeeRenewOrdersView, "SeeRenewOrdersView">,
-                Binds<Named<binders::SeeRenewOrdersAppBinder, "SeeRenewOrdersAppBinder">>> {};
+struct SeeRenewOrdersAppRoute final : PageRoute<"see-renew-orders", Named<mae::SeeRenewOrdersMae>,
+                                                Named<html_views::SeeRenewOrdersView>,
+                                                Binds<Named<binders::SeeRenewOrdersAppBinder>>> {};
 
 }  // namespace app_routes

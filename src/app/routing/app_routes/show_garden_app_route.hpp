@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"show-garden", Named<mae::ShowGardenMae, "ShowGardenMae">,
-                                Named<html_views::ShowGardenView, "ShowGardenView">, ReadsId>;
+extern template class PageRoute<"show-garden", Named<mae::ShowGardenMae>,
+                                Named<html_views::ShowGardenView>, ReadsId>;
 
-struct ShowGardenAppRoute final
-    : PageRoute<"show-garden", Named<mae::ShowGardenMae, "ShowGardenMae">,
-                Named<html_views::ShowGardenView, "ShowGardenView">, ReadsId> {};
+struct ShowGardenAppRoute final : PageRoute<"show-garden", Named<mae::ShowGardenMae>,
+                                            Named<html_views::ShowGardenView>, ReadsId> {};
 
 }  // namespace app_routes

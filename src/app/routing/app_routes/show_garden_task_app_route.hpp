@@ -9,12 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "show-garden-task", Named<mae::ShowGardenTaskMae, "ShowGardenTaskMae">,
-    Named<html_views::ShowGardenTaskView, "ShowGardenTaskView">, ReadsId>;
+extern template class PageRoute<"show-garden-task", Named<mae::ShowGardenTaskMae>,
+                                Named<html_views::ShowGardenTaskView>, ReadsId>;
 
-struct ShowGardenTaskAppRoute final
-    : PageRoute<"show-garden-task", Named<mae::ShowGardenTaskMae, "ShowGardenTaskMae">,
-                Named<html_views::ShowGardenTaskView, "ShowGardenTaskView">, ReadsId> {};
+struct ShowGardenTaskAppRoute final : PageRoute<"show-garden-task", Named<mae::ShowGardenTaskMae>,
+                                                Named<html_views::ShowGardenTaskView>, ReadsId> {};
 
 }  // namespace app_routes

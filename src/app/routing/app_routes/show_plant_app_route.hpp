@@ -9,11 +9,11 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"show-plant", Named<mae::ShowPlantMae, "ShowPlantMae">,
-                                Named<html_views::ShowPlantView, "ShowPlantView">, ReadsId>;
+extern template class PageRoute<"show-plant", Named<mae::ShowPlantMae>,
+                                Named<html_views::ShowPlantView>, ReadsId>;
 
 struct ShowPlantAppRoute final
-    : PageRoute<"show-plant", Named<mae::ShowPlantMae, "ShowPlantMae">,
-                Named<html_views::ShowPlantView, "ShowPlantView">, ReadsId> {};
+    : PageRoute<"show-plant", Named<mae::ShowPlantMae>, Named<html_views::ShowPlantView>, ReadsId> {
+};
 
 }  // namespace app_routes

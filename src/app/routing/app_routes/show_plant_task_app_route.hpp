@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae, "ShowPlantTaskMae">,
-                                Named<html_views::ShowPlantTaskView, "ShowPlantTaskView">, ReadsId>;
+extern template class PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae>,
+                                Named<html_views::ShowPlantTaskView>, ReadsId>;
 
-struct ShowPlantTaskAppRoute final
-    : PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae, "ShowPlantTaskMae">,
-                Named<html_views::ShowPlantTaskView, "ShowPlantTaskView">, ReadsId> {};
+struct ShowPlantTaskAppRoute final : PageRoute<"show-plant-task", Named<mae::ShowPlantTaskMae>,
+                                               Named<html_views::ShowPlantTaskView>, ReadsId> {};
 
 }  // namespace app_routes

@@ -9,12 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "show-plantation", Named<mae::ShowPlantationMae, "ShowPlantationMae">,
-    Named<html_views::ShowPlantationView, "ShowPlantationView">, ReadsId>;
+extern template class PageRoute<"show-plantation", Named<mae::ShowPlantationMae>,
+                                Named<html_views::ShowPlantationView>, ReadsId>;
 
-struct ShowPlantationAppRoute final
-    : PageRoute<"show-plantation", Named<mae::ShowPlantationMae, "ShowPlantationMae">,
-                Named<html_views::ShowPlantationView, "ShowPlantationView">, ReadsId> {};
+struct ShowPlantationAppRoute final : PageRoute<"show-plantation", Named<mae::ShowPlantationMae>,
+                                                Named<html_views::ShowPlantationView>, ReadsId> {};
 
 }  // namespace app_routes

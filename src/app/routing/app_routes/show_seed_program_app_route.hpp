@@ -9,12 +9,11 @@
 
 namespace app_routes {
 
-extern template class PageRoute<
-    "show-seed-program", Named<mae::ShowSeedProgramMae, "ShowSeedProgramMae">,
-    Named<html_views::ShowSeedProgramView, "ShowSeedProgramView">, ReadsId>;
+extern template class PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae>,
+                                Named<html_views::ShowSeedProgramView>, ReadsId>;
 
 struct ShowSeedProgramAppRoute final
-    : PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae, "ShowSeedProgramMae">,
-                Named<html_views::ShowSeedProgramView, "ShowSeedProgramView">, ReadsId> {};
+    : PageRoute<"show-seed-program", Named<mae::ShowSeedProgramMae>,
+                Named<html_views::ShowSeedProgramView>, ReadsId> {};
 
 }  // namespace app_routes

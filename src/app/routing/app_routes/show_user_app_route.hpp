@@ -9,11 +9,10 @@
 
 namespace app_routes {
 
-extern template class PageRoute<"show-user", Named<mae::ShowUserMae, "ShowUserMae">,
-                                Named<html_views::ShowUserView, "ShowUserView">, ReadsId>;
+extern template class PageRoute<"show-user", Named<mae::ShowUserMae>,
+                                Named<html_views::ShowUserView>, ReadsId>;
 
 struct ShowUserAppRoute final
-    : PageRoute<"show-user", Named<mae::ShowUserMae, "ShowUserMae">,
-                Named<html_views::ShowUserView, "ShowUserView">, ReadsId> {};
+    : PageRoute<"show-user", Named<mae::ShowUserMae>, Named<html_views::ShowUserView>, ReadsId> {};
 
 }  // namespace app_routes

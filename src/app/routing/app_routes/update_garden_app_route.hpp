@@ -14,15 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-garden", Named<binders::UpdateGardenAppBinder, "UpdateGardenAppBinder">,
-    Named<mae::UpdateGardenMae, "UpdateGardenMae">,
-    Named<html_views::EditGardenView, "EditGardenView">, maes::EditGardenMaeOut,
+    "update-garden", Named<binders::UpdateGardenAppBinder>, Named<mae::UpdateGardenMae>,
+    Named<html_views::EditGardenView>, maes::EditGardenMaeOut,
     ToSaved<&urlers::AppUrler::ShowGarden, &maes::UpdateGardenMaeOutRes::Garden>>;
 
 struct UpdateGardenAppRoute final
-    : FormRoute<"update-garden", Named<binders::UpdateGardenAppBinder, "UpdateGardenAppBinder">,
-                Named<mae::UpdateGardenMae, "UpdateGardenMae">,
-                Named<html_views::EditGardenView, "EditGardenView">, maes::EditGardenMaeOut,
+    : FormRoute<"update-garden", Named<binders::UpdateGardenAppBinder>, Named<mae::UpdateGardenMae>,
+                Named<html_views::EditGardenView>, maes::EditGardenMaeOut,
                 ToSaved<&urlers::AppUrler::ShowGarden, &maes::UpdateGardenMaeOutRes::Garden>> {};
 
 }  // namespace app_routes

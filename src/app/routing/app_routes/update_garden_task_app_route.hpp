@@ -14,16 +14,14 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-garden-task", Named<binders::UpdateGardenTaskAppBinder, "UpdateGardenTaskAppBinder">,
-    Named<mae::UpdateGardenTaskMae, "UpdateGardenTaskMae">,
-    Named<html_views::EditGardenTaskView, "EditGardenTaskView">, maes::EditGardenTaskMaeOut,
+    "update-garden-task", Named<binders::UpdateGardenTaskAppBinder>,
+    Named<mae::UpdateGardenTaskMae>, Named<html_views::EditGardenTaskView>,
+    maes::EditGardenTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowGardenTask, &maes::UpdateGardenTaskMaeOutRes::GardenTask>>;
 
 struct UpdateGardenTaskAppRoute final
-    : FormRoute<"update-garden-task",
-                Named<binders::UpdateGardenTaskAppBinder, "UpdateGardenTaskAppBinder">,
-                Named<mae::UpdateGardenTaskMae, "UpdateGardenTaskMae">,
-                Named<html_views::EditGardenTaskView, "EditGardenTaskView">,
+    : FormRoute<"update-garden-task", Named<binders::UpdateGardenTaskAppBinder>,
+                Named<mae::UpdateGardenTaskMae>, Named<html_views::EditGardenTaskView>,
                 maes::EditGardenTaskMaeOut,
                 ToSaved<&urlers::AppUrler::ShowGardenTask,
                         &maes::UpdateGardenTaskMaeOutRes::GardenTask>> {};

@@ -14,15 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-plant", Named<binders::UpdatePlantAppBinder, "UpdatePlantAppBinder">,
-    Named<mae::UpdatePlantMae, "UpdatePlantMae">, Named<html_views::EditPlantView, "EditPlantView">,
-    maes::EditPlantMaeOut,
+    "update-plant", Named<binders::UpdatePlantAppBinder>, Named<mae::UpdatePlantMae>,
+    Named<html_views::EditPlantView>, maes::EditPlantMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlant, &maes::UpdatePlantMaeOutRes::Plant>>;
 
 struct UpdatePlantAppRoute final
-    : FormRoute<"update-plant", Named<binders::UpdatePlantAppBinder, "UpdatePlantAppBinder">,
-                Named<mae::UpdatePlantMae, "UpdatePlantMae">,
-                Named<html_views::EditPlantView, "EditPlantView">, maes::EditPlantMaeOut,
+    : FormRoute<"update-plant", Named<binders::UpdatePlantAppBinder>, Named<mae::UpdatePlantMae>,
+                Named<html_views::EditPlantView>, maes::EditPlantMaeOut,
                 ToSaved<&urlers::AppUrler::ShowPlant, &maes::UpdatePlantMaeOutRes::Plant>> {};
 
 }  // namespace app_routes

@@ -14,16 +14,15 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-plant-task", Named<binders::UpdatePlantTaskAppBinder, "UpdatePlantTaskAppBinder">,
-    Named<mae::UpdatePlantTaskMae, "UpdatePlantTaskMae">,
-    Named<html_views::EditPlantTaskView, "EditPlantTaskView">, maes::EditPlantTaskMaeOut,
+    "update-plant-task", Named<binders::UpdatePlantTaskAppBinder>, Named<mae::UpdatePlantTaskMae>,
+    Named<html_views::EditPlantTaskView>, maes::EditPlantTaskMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::UpdatePlantTaskMaeOutRes::PlantTask>>;
 
 struct UpdatePlantTaskAppRoute final
     : FormRoute<
-          "update-plant-task", Named<binders::UpdatePlantTaskAppBinder, "UpdatePlantTaskAppBinder">,
-          Named<mae::UpdatePlantTaskMae, "UpdatePlantTaskMae">,
-          Named<html_views::EditPlantTaskView, "EditPlantTaskView">, maes::EditPlantTaskMaeOut,
+          "update-plant-task", Named<binders::UpdatePlantTaskAppBinder>,
+          Named<mae::UpdatePlantTaskMae>, Named<html_views::EditPlantTaskView>,
+          maes::EditPlantTaskMaeOut,
           ToSaved<&urlers::AppUrler::ShowPlantTask, &maes::UpdatePlantTaskMaeOutRes::PlantTask>> {};
 
 }  // namespace app_routes

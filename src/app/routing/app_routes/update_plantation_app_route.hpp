@@ -14,16 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-plantation", Named<binders::UpdatePlantationAppBinder, "UpdatePlantationAppBinder">,
-    Named<mae::UpdatePlantationMae, "UpdatePlantationMae">,
-    Named<html_views::EditPlantationView, "EditPlantationView">, maes::EditPlantationMaeOut,
+    "update-plantation", Named<binders::UpdatePlantationAppBinder>, Named<mae::UpdatePlantationMae>,
+    Named<html_views::EditPlantationView>, maes::EditPlantationMaeOut,
     ToSaved<&urlers::AppUrler::ShowPlantation, &maes::UpdatePlantationMaeOutRes::Plantation>>;
 
 struct UpdatePlantationAppRoute final
-    : FormRoute<"update-plantation",
-                Named<binders::UpdatePlantationAppBinder, "UpdatePlantationAppBinder">,
-                Named<mae::UpdatePlantationMae, "UpdatePlantationMae">,
-                Named<html_views::EditPlantationView, "EditPlantationView">,
+    : FormRoute<"update-plantation", Named<binders::UpdatePlantationAppBinder>,
+                Named<mae::UpdatePlantationMae>, Named<html_views::EditPlantationView>,
                 maes::EditPlantationMaeOut,
                 ToSaved<&urlers::AppUrler::ShowPlantation,
                         &maes::UpdatePlantationMaeOutRes::Plantation>> {};

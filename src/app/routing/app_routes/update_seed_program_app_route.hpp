@@ -14,16 +14,14 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-seed-program", Named<binders::UpdateSeedProgramAppBinder, "UpdateSeedProgramAppBinder">,
-    Named<mae::UpdateSeedProgramMae, "UpdateSeedProgramMae">,
-    Named<html_views::EditSeedProgramView, "EditSeedProgramView">, maes::EditSeedProgramMaeOut,
+    "update-seed-program", Named<binders::UpdateSeedProgramAppBinder>,
+    Named<mae::UpdateSeedProgramMae>, Named<html_views::EditSeedProgramView>,
+    maes::EditSeedProgramMaeOut,
     ToSaved<&urlers::AppUrler::ShowSeedProgram, &maes::UpdateSeedProgramMaeOutRes::SeedProgram>>;
 
 struct UpdateSeedProgramAppRoute final
-    : FormRoute<"update-seed-program",
-                Named<binders::UpdateSeedProgramAppBinder, "UpdateSeedProgramAppBinder">,
-                Named<mae::UpdateSeedProgramMae, "UpdateSeedProgramMae">,
-                Named<html_views::EditSeedProgramView, "EditSeedProgramView">,
+    : FormRoute<"update-seed-program", Named<binders::UpdateSeedProgramAppBinder>,
+                Named<mae::UpdateSeedProgramMae>, Named<html_views::EditSeedProgramView>,
                 maes::EditSeedProgramMaeOut,
                 ToSaved<&urlers::AppUrler::ShowSeedProgram,
                         &maes::UpdateSeedProgramMaeOutRes::SeedProgram>> {};

@@ -14,14 +14,13 @@
 namespace app_routes {
 
 extern template class FormRoute<
-    "update-user", Named<binders::UpdateUserAppBinder, "UpdateUserAppBinder">,
-    Named<mae::UpdateUserMae, "UpdateUserMae">, Named<html_views::EditUserView, "EditUserView">,
-    maes::EditUserMaeOut, ToSaved<&urlers::AppUrler::ShowUser, &maes::UpdateUserMaeOutRes::User>>;
+    "update-user", Named<binders::UpdateUserAppBinder>, Named<mae::UpdateUserMae>,
+    Named<html_views::EditUserView>, maes::EditUserMaeOut,
+    ToSaved<&urlers::AppUrler::ShowUser, &maes::UpdateUserMaeOutRes::User>>;
 
 struct UpdateUserAppRoute final
-    : FormRoute<"update-user", Named<binders::UpdateUserAppBinder, "UpdateUserAppBinder">,
-                Named<mae::UpdateUserMae, "UpdateUserMae">,
-                Named<html_views::EditUserView, "EditUserView">, maes::EditUserMaeOut,
+    : FormRoute<"update-user", Named<binders::UpdateUserAppBinder>, Named<mae::UpdateUserMae>,
+                Named<html_views::EditUserView>, maes::EditUserMaeOut,
                 ToSaved<&urlers::AppUrler::ShowUser, &maes::UpdateUserMaeOutRes::User>> {};
 
 }  // namespace app_routes

@@ -11,10 +11,10 @@ namespace sections::edit_garden {
 
 using FormSection =
     sections::EntityFormSection<maes::EditGardenMaeOut, form_presenters::UpdateGardenFormPresenter,
-                                "UpdateGardenFormPresenter", &urlers::AppUrler::UpdateGarden>;
+                                &urlers::AppUrler::UpdateGarden>;
 
 }  // namespace sections::edit_garden
 
-extern template class sections::EntityFormSection<
-    maes::EditGardenMaeOut, form_presenters::UpdateGardenFormPresenter, "UpdateGardenFormPresenter",
-    &urlers::AppUrler::UpdateGarden>;
+extern template class sections::EntityFormSection<maes::EditGardenMaeOut,
+                                                  form_presenters::UpdateGardenFormPresenter,
+                                                  &urlers::AppUrler::UpdateGarden>;

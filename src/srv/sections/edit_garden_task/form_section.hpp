@@ -9,12 +9,12 @@
 
 namespace sections::edit_garden_task {
 
-using FormSection = sections::EntityFormSection<
-    maes::EditGardenTaskMaeOut, form_presenters::UpdateGardenTaskFormPresenter,
-    "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;
+using FormSection = sections::EntityFormSection<maes::EditGardenTaskMaeOut,
+                                                form_presenters::UpdateGardenTaskFormPresenter,
+                                                &urlers::AppUrler::UpdateGardenTask>;
 
 }  // namespace sections::edit_garden_task
 
-extern template class sections::EntityFormSection<
-    maes::EditGardenTaskMaeOut, form_presenters::UpdateGardenTaskFormPresenter,
-    "UpdateGardenTaskFormPresenter", &urlers::AppUrler::UpdateGardenTask>;
+extern template class sections::EntityFormSection<maes::EditGardenTaskMaeOut,
+                                                  form_presenters::UpdateGardenTaskFormPresenter,
+                                                  &urlers::AppUrler::UpdateGardenTask>;

@@ -11,10 +11,10 @@ namespace sections::edit_plant {
 
 using FormSection =
     sections::EntityFormSection<maes::EditPlantMaeOut, form_presenters::UpdatePlantFormPresenter,
-                                "UpdatePlantFormPresenter", &urlers::AppUrler::UpdatePlant>;
+                                &urlers::AppUrler::UpdatePlant>;
 
 }  // namespace sections::edit_plant
 
-extern template class sections::EntityFormSection<
-    maes::EditPlantMaeOut, form_presenters::UpdatePlantFormPresenter, "UpdatePlantFormPresenter",
-    &urlers::AppUrler::UpdatePlant>;
+extern template class sections::EntityFormSection<maes::EditPlantMaeOut,
+                                                  form_presenters::UpdatePlantFormPresenter,
+                                                  &urlers::AppUrler::UpdatePlant>;

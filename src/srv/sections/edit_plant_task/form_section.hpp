@@ -9,13 +9,12 @@
 
 namespace sections::edit_plant_task {
 
-using FormSection =
-    sections::EntityFormSection<maes::EditPlantTaskMaeOut,
-                                form_presenters::UpdatePlantTaskFormPresenter,
-                                "UpdatePlantTaskFormPresenter", &urlers::AppUrler::UpdatePlantTask>;
+using FormSection = sections::EntityFormSection<maes::EditPlantTaskMaeOut,
+                                                form_presenters::UpdatePlantTaskFormPresenter,
+                                                &urlers::AppUrler::UpdatePlantTask>;
 
 }  // namespace sections::edit_plant_task
 
-extern template class sections::EntityFormSection<
-    maes::EditPlantTaskMaeOut, form_presenters::UpdatePlantTaskFormPresenter,
-    "UpdatePlantTaskFormPresenter", &urlers::AppUrler::UpdatePlantTask>;
+extern template class sections::EntityFormSection<maes::EditPlantTaskMaeOut,
+                                                  form_presenters::UpdatePlantTaskFormPresenter,
+                                                  &urlers::AppUrler::UpdatePlantTask>;

@@ -9,12 +9,12 @@
 
 namespace sections::edit_plantation {
 
-using FormSection = sections::EntityFormSection<
-    maes::EditPlantationMaeOut, form_presenters::UpdatePlantationFormPresenter,
-    "UpdatePlantationFormPresenter", &urlers::AppUrler::UpdatePlantation>;
+using FormSection = sections::EntityFormSection<maes::EditPlantationMaeOut,
+                                                form_presenters::UpdatePlantationFormPresenter,
+                                                &urlers::AppUrler::UpdatePlantation>;
 
 }  // namespace sections::edit_plantation
 
-extern template class sections::EntityFormSection<
-    maes::EditPlantationMaeOut, form_presenters::UpdatePlantationFormPresenter,
-    "UpdatePlantationFormPresenter", &urlers::AppUrler::UpdatePlantation>;
+extern template class sections::EntityFormSection<maes::EditPlantationMaeOut,
+                                                  form_presenters::UpdatePlantationFormPresenter,
+                                                  &urlers::AppUrler::UpdatePlantation>;

@@ -9,12 +9,12 @@
 
 namespace sections::edit_seed_program {
 
-using FormSection = sections::EntityFormSection<
-    maes::EditSeedProgramMaeOut, form_presenters::UpdateSeedProgramFormPresenter,
-    "UpdateSeedProgramFormPresenter", &urlers::AppUrler::UpdateSeedProgram>;
+using FormSection = sections::EntityFormSection<maes::EditSeedProgramMaeOut,
+                                                form_presenters::UpdateSeedProgramFormPresenter,
+                                                &urlers::AppUrler::UpdateSeedProgram>;
 
 }  // namespace sections::edit_seed_program
 
-extern template class sections::EntityFormSection<
-    maes::EditSeedProgramMaeOut, form_presenters::UpdateSeedProgramFormPresenter,
-    "UpdateSeedProgramFormPresenter", &urlers::AppUrler::UpdateSeedProgram>;
+extern template class sections::EntityFormSection<maes::EditSeedProgramMaeOut,
+                                                  form_presenters::UpdateSeedProgramFormPresenter,
+                                                  &urlers::AppUrler::UpdateSeedProgram>;

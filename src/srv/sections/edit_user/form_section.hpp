@@ -11,10 +11,9 @@ namespace sections::edit_user {
 
 using FormSection =
     sections::EntityFormSection<maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter,
-                                "UpdateUserFormPresenter", &urlers::AppUrler::UpdateUser>;
+                                &urlers::AppUrler::UpdateUser>;
 
 }  // namespace sections::edit_user
 
 extern template class sections::EntityFormSection<
-    maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter, "UpdateUserFormPresenter",
-    &urlers::AppUrler::UpdateUser>;
+    maes::EditUserMaeOut, form_presenters::UpdateUserFormPresenter, &urlers::AppUrler::UpdateUser>;

@@ -11,10 +11,10 @@ namespace sections::new_garden {
 
 using FormSection =
     sections::EntityFormSection<maes::NewGardenMaeOut, form_presenters::CreateGardenFormPresenter,
-                                "CreateGardenFormPresenter", &urlers::AppUrler::CreateGarden>;
+                                &urlers::AppUrler::CreateGarden>;
 
 }  // namespace sections::new_garden
 
-extern template class sections::EntityFormSection<
-    maes::NewGardenMaeOut, form_presenters::CreateGardenFormPresenter, "CreateGardenFormPresenter",
-    &urlers::AppUrler::CreateGarden>;
+extern template class sections::EntityFormSection<maes::NewGardenMaeOut,
+                                                  form_presenters::CreateGardenFormPresenter,
+                                                  &urlers::AppUrler::CreateGarden>;

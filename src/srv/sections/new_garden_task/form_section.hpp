@@ -9,12 +9,12 @@
 
 namespace sections::new_garden_task {
 
-using FormSection = sections::EntityFormSection<
-    maes::NewGardenTaskMaeOut, form_presenters::CreateGardenTaskFormPresenter,
-    "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;
+using FormSection = sections::EntityFormSection<maes::NewGardenTaskMaeOut,
+                                                form_presenters::CreateGardenTaskFormPresenter,
+                                                &urlers::AppUrler::CreateGardenTask>;
 
 }  // namespace sections::new_garden_task
 
-extern template class sections::EntityFormSection<
-    maes::NewGardenTaskMaeOut, form_presenters::CreateGardenTaskFormPresenter,
-    "CreateGardenTaskFormPresenter", &urlers::AppUrler::CreateGardenTask>;
+extern template class sections::EntityFormSection<maes::NewGardenTaskMaeOut,
+                                                  form_presenters::CreateGardenTaskFormPresenter,
+                                                  &urlers::AppUrler::CreateGardenTask>;

@@ -11,10 +11,10 @@ namespace sections::new_plant {
 
 using FormSection =
     sections::EntityFormSection<maes::NewPlantMaeOut, form_presenters::CreatePlantFormPresenter,
-                                "CreatePlantFormPresenter", &urlers::AppUrler::CreatePlant>;
+                                &urlers::AppUrler::CreatePlant>;
 
 }  // namespace sections::new_plant
 
-extern template class sections::EntityFormSection<
-    maes::NewPlantMaeOut, form_presenters::CreatePlantFormPresenter, "CreatePlantFormPresenter",
-    &urlers::AppUrler::CreatePlant>;
+extern template class sections::EntityFormSection<maes::NewPlantMaeOut,
+                                                  form_presenters::CreatePlantFormPresenter,
+                                                  &urlers::AppUrler::CreatePlant>;

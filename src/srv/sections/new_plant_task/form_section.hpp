@@ -9,13 +9,12 @@
 
 namespace sections::new_plant_task {
 
-using FormSection =
-    sections::EntityFormSection<maes::NewPlantTaskMaeOut,
-                                form_presenters::CreatePlantTaskFormPresenter,
-                                "CreatePlantTaskFormPresenter", &urlers::AppUrler::CreatePlantTask>;
+using FormSection = sections::EntityFormSection<maes::NewPlantTaskMaeOut,
+                                                form_presenters::CreatePlantTaskFormPresenter,
+                                                &urlers::AppUrler::CreatePlantTask>;
 
 }  // namespace sections::new_plant_task
 
-extern template class sections::EntityFormSection<
-    maes::NewPlantTaskMaeOut, form_presenters::CreatePlantTaskFormPresenter,
-    "CreatePlantTaskFormPresenter", &urlers::AppUrler::CreatePlantTask>;
+extern template class sections::EntityFormSection<maes::NewPlantTaskMaeOut,
+                                                  form_presenters::CreatePlantTaskFormPresenter,
+                                                  &urlers::AppUrler::CreatePlantTask>;

@@ -9,12 +9,12 @@
 
 namespace sections::new_plantation {
 
-using FormSection = sections::EntityFormSection<
-    maes::NewPlantationMaeOut, form_presenters::CreatePlantationFormPresenter,
-    "CreatePlantationFormPresenter", &urlers::AppUrler::CreatePlantation>;
+using FormSection = sections::EntityFormSection<maes::NewPlantationMaeOut,
+                                                form_presenters::CreatePlantationFormPresenter,
+                                                &urlers::AppUrler::CreatePlantation>;
 
 }  // namespace sections::new_plantation
 
-extern template class sections::EntityFormSection<
-    maes::NewPlantationMaeOut, form_presenters::CreatePlantationFormPresenter,
-    "CreatePlantationFormPresenter", &urlers::AppUrler::CreatePlantation>;
+extern template class sections::EntityFormSection<maes::NewPlantationMaeOut,
+                                                  form_presenters::CreatePlantationFormPresenter,
+                                                  &urlers::AppUrler::CreatePlantation>;

@@ -9,12 +9,12 @@
 
 namespace sections::new_seed_program {
 
-using FormSection = sections::EntityFormSection<
-    maes::NewSeedProgramMaeOut, form_presenters::CreateSeedProgramFormPresenter,
-    "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;
+using FormSection = sections::EntityFormSection<maes::NewSeedProgramMaeOut,
+                                                form_presenters::CreateSeedProgramFormPresenter,
+                                                &urlers::AppUrler::CreateSeedProgram>;
 
 }  // namespace sections::new_seed_program
 
-extern template class sections::EntityFormSection<
-    maes::NewSeedProgramMaeOut, form_presenters::CreateSeedProgramFormPresenter,
-    "CreateSeedProgramFormPresenter", &urlers::AppUrler::CreateSeedProgram>;
+extern template class sections::EntityFormSection<maes::NewSeedProgramMaeOut,
+                                                  form_presenters::CreateSeedProgramFormPresenter,
+                                                  &urlers::AppUrler::CreateSeedProgram>;

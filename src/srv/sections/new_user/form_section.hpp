@@ -11,10 +11,9 @@ namespace sections::new_user {
 
 using FormSection =
     sections::EntityFormSection<maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter,
-                                "CreateUserFormPresenter", &urlers::AppUrler::CreateUser>;
+                                &urlers::AppUrler::CreateUser>;
 
 }  // namespace sections::new_user
 
 extern template class sections::EntityFormSection<
-    maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter, "CreateUserFormPresenter",
-    &urlers::AppUrler::CreateUser>;
+    maes::NewUserMaeOut, form_presenters::CreateUserFormPresenter, &urlers::AppUrler::CreateUser>;

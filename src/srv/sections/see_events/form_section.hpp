@@ -10,11 +10,9 @@
 namespace sections::see_events {
 
 using FormSection =
-    sections::ToolFormSection<maes::SeeEventsMaeOut, form_presenters::PerformEventsFormPresenter,
-                              "PerformEventsFormPresenter">;
+    sections::ToolFormSection<maes::SeeEventsMaeOut, form_presenters::PerformEventsFormPresenter>;
 
 }  // namespace sections::see_events
 
 extern template class sections::ToolFormSection<maes::SeeEventsMaeOut,
-                                                form_presenters::PerformEventsFormPresenter,
-                                                "PerformEventsFormPresenter">;
+                                                form_presenters::PerformEventsFormPresenter>;

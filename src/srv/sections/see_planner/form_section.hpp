@@ -10,11 +10,9 @@
 namespace sections::see_planner {
 
 using FormSection =
-    sections::ToolFormSection<maes::SeePlannerMaeOut, form_presenters::PerformPlannerFormPresenter,
-                              "PerformPlannerFormPresenter">;
+    sections::ToolFormSection<maes::SeePlannerMaeOut, form_presenters::PerformPlannerFormPresenter>;
 
 }  // namespace sections::see_planner
 
 extern template class sections::ToolFormSection<maes::SeePlannerMaeOut,
-                                                form_presenters::PerformPlannerFormPresenter,
-                                                "PerformPlannerFormPresenter">;
+                                                form_presenters::PerformPlannerFormPresenter>;

@@ -9,12 +9,12 @@
 
 namespace sections::see_renew_orders {
 
-using FormSection = sections::ToolFormSection<
-    maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
-    "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
+using FormSection = sections::ToolFormSection<maes::SeeRenewOrdersMaeOut,
+                                              form_presenters::PerformRenewOrdersFormPresenter,
+                                              &urlers::AppUrler::PerformRenewOrders>;
 
 }  // namespace sections::see_renew_orders
 
-extern template class sections::ToolFormSection<
-    maes::SeeRenewOrdersMaeOut, form_presenters::PerformRenewOrdersFormPresenter,
-    "PerformRenewOrdersFormPresenter", &urlers::AppUrler::PerformRenewOrders>;
+extern template class sections::ToolFormSection<maes::SeeRenewOrdersMaeOut,
+                                                form_presenters::PerformRenewOrdersFormPresenter,
+                                                &urlers::AppUrler::PerformRenewOrders>;

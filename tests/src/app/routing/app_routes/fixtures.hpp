@@ -123,7 +123,19 @@ struct FakeBinder {
   }
 };
 
-using Mae = Named<FakeMae, "FakeMae">;
+// The binder under the name the container would hand it to a route by.
+using FakeAppBinder = FakeBinder;
+
+}  // namespace app_routes::testing
+
+TAVORO_SERVICE_NAME(app_routes::testing, FakeMae);
+TAVORO_SERVICE_NAME(app_routes::testing, FakeView);
+TAVORO_SERVICE_NAME(app_routes::testing, FakeFormView);
+TAVORO_SERVICE_NAME(app_routes::testing, FakeAppBinder);
+
+namespace app_routes::testing {
+
+using Mae = Named<FakeMae>;
 
 // The route base's stage with the router that mounts page routes.
 struct RouteStage : route::testing::Stage {

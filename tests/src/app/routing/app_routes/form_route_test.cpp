@@ -12,9 +12,9 @@ using testing::FakeFormPageOut;
 using testing::Mae;
 
 struct FakeCreateAppRoute final
-    : FormRoute<"fake-create", Named<testing::FakeBinder, "FakeAppBinder">, Mae,
-                Named<testing::FakeFormView, "FakeFormView">, FakeFormPageOut,
-                ToSaved<&urlers::AppUrler::ShowGarden, &testing::FakeRes::Saved>> {};
+    : FormRoute<"fake-create", Named<testing::FakeAppBinder>, Mae, Named<testing::FakeFormView>,
+                FakeFormPageOut, ToSaved<&urlers::AppUrler::ShowGarden, &testing::FakeRes::Saved>> {
+};
 
 constexpr const char* kFormRouteFormType = "application/x-www-form-urlencoded";
 

@@ -9,7 +9,7 @@ namespace {
 
 using testing::FakeView;
 using testing::Mae;
-using View = Named<FakeView, "FakeView">;
+using View = Named<FakeView>;
 
 struct FakeShowAppRoute final : PageRoute<"fake-show", Mae, View, ReadsId> {};
 struct FakeHomeAppRoute final : PageRoute<"", Mae, View> {};

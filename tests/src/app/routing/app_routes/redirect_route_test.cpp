@@ -38,18 +38,28 @@ TEST(RedirectRouteTest, ASuccessFlashesAndRedirectsToTheDefaultTarget) {
   EXPECT_EQ(stage.Send("GET", "/app/fake-perform").status, 404);
 }
 
+// An action that starts a long-running operation.
+struct OpMae : testing::FakeMae {
+  std::pair<std::shared_ptr<Out>, fault::ErrorPtr> Act(const ctx::Context& c,
+                                                       std::shared_ptr<In> in) const {
+    auto answer = FakeMae::Act(c, std::move(in));
+    answer.first->Extra.Op = std::make_shared<op::Op>();
+    answer.first->Extra.Op->Id = "op-9";
+    return answer;
+  }
+};
+
+}  // namespace
+}  // namespace app_routes
+
+TAVORO_SERVICE_NAME(app_routes, OpMae);
+
+namespace app_routes {
+namespace {
+
 TEST(RedirectRouteTest, ALongRunningOperationIsFollowedOnItsPage) {
-  struct OpMae : testing::FakeMae {
-    std::pair<std::shared_ptr<Out>, fault::ErrorPtr> Act(const ctx::Context& c,
-                                                         std::shared_ptr<In> in) const {
-      auto answer = FakeMae::Act(c, std::move(in));
-      answer.first->Extra.Op = std::make_shared<op::Op>();
-      answer.first->Extra.Op->Id = "op-9";
-      return answer;
-    }
-  };
   struct OpAppRoute final
-      : RedirectRoute<"fake-op", Named<OpMae, "OpMae">, ToPage<&urlers::AppUrler::Home>> {};
+      : RedirectRoute<"fake-op", Named<OpMae>, ToPage<&urlers::AppUrler::Home>> {};
   testing::RouteStage stage;
   auto route = std::make_shared<OpAppRoute>();
   route->AppRoute = stage.App;
