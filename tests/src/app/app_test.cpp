@@ -214,7 +214,9 @@ TEST_F(StartupTest, WebRefusesADatabaseFileThatIsMissingOrHoldsNoTables) {
         << k.name;
     EXPECT_EQ(p.Out(), "") << k.name;
     EXPECT_EQ(fs::exists(db), existed) << k.name;
-    if (existed) EXPECT_EQ(fs::file_size(db), size) << k.name;
+    if (existed) {
+      EXPECT_EQ(fs::file_size(db), size) << k.name;
+    }
     EXPECT_EQ(fs::exists(root / "data"), existed || k.name != "missing directory") << k.name;
   }
 }
