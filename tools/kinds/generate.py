@@ -276,14 +276,23 @@ def write_list(role_dir, services):
             lines += [f'    visit(std::string_view("{n}"), self.{n});' for _, n, _ in members]
             lines += ["  }", "};", ""]
     lines += [f"extern template struct PartWiring<{w}>;" for w, _ in slices]
+    lines += field_wirings("extern template struct FieldWiring", services)
     lines += ["", "}  // namespace container", ""]
     write(base.with_suffix(".hpp"), "\n".join(lines))
-    for wiring, _ in slices:
+    for wiring, members in slices:
         write(base.parent / f"{snake(wiring)}.cpp",
               f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
               f'#include "src/app/container/{snake(part)}.hpp"\n\n'
-              f"template struct container::PartWiring<container::{wiring}>;\n")
+              f"template struct container::PartWiring<container::{wiring}>;\n"
+              + "".join(f"{line}\n" for line in field_wirings("template struct container::FieldWiring",
+                                                               members)))
     return [(w, part) for w, _ in slices]
+
+
+def field_wirings(declaration, services):
+    """The wiring of a field that holds one of the services, compiled with the list's wiring:
+    a record with such fields (a router, a route) then only calls it."""
+    return [""] + [f"{declaration}<std::shared_ptr<{d}::{n}>>;" for d, n, _ in services]
 
 
 if __name__ == "__main__":

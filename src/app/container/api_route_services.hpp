@@ -160,4 +160,26 @@ extern template struct PartWiring<ApiRouteServicesPlantation>;
 extern template struct PartWiring<ApiRouteServicesSeedProgram>;
 extern template struct PartWiring<ApiRouteServicesUser>;
 
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreateGardenApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreateGardenTaskApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreatePlantApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreatePlantTaskApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreatePlantationApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreateSeedProgramApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::CreateUserApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListGardenTasksApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListGardensApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListPlantTasksApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListPlantationsApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListPlantsApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListSeedProgramsApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::ListUsersApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdateGardenApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdateGardenTaskApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdatePlantApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdatePlantTaskApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdatePlantationApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdateSeedProgramApiRoute>>;
+extern template struct FieldWiring<std::shared_ptr<api_routes::UpdateUserApiRoute>>;
+
 }  // namespace container

@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesGarden>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreateGardenApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListGardensApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdateGardenApiRoute>>;

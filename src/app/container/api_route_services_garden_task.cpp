@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesGardenTask>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreateGardenTaskApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListGardenTasksApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdateGardenTaskApiRoute>>;

@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesPlant>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreatePlantApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListPlantsApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdatePlantApiRoute>>;

@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesPlantTask>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreatePlantTaskApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListPlantTasksApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdatePlantTaskApiRoute>>;

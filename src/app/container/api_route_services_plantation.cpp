@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesPlantation>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreatePlantationApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListPlantationsApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdatePlantationApiRoute>>;

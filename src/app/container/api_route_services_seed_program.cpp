@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesSeedProgram>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreateSeedProgramApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListSeedProgramsApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdateSeedProgramApiRoute>>;

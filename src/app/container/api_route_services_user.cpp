@@ -2,3 +2,7 @@
 #include "src/app/container/api_route_services.hpp"
 
 template struct container::PartWiring<container::ApiRouteServicesUser>;
+
+template struct container::FieldWiring<std::shared_ptr<api_routes::CreateUserApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::ListUsersApiRoute>>;
+template struct container::FieldWiring<std::shared_ptr<api_routes::UpdateUserApiRoute>>;

@@ -2,3 +2,5 @@
 #include "src/app/container/app_route_services.hpp"
 
 template struct container::PartWiring<container::AppRouteServicesEvent>;
+
+template struct container::FieldWiring<std::shared_ptr<app_routes::SeeEventsAppRoute>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/app_route_services.hpp"
 
 template struct container::PartWiring<container::AppRouteServicesGardenTask>;
+
+template struct container::FieldWiring<std::shared_ptr<app_routes::CreateGardenTaskAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::DeleteGardenTaskAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::EditGardenTaskAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::ListGardenTasksAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::NewGardenTaskAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::ShowGardenTaskAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::UpdateGardenTaskAppRoute>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/app_route_services.hpp"
 
 template struct container::PartWiring<container::AppRouteServicesUser>;
+
+template struct container::FieldWiring<std::shared_ptr<app_routes::CreateUserAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::DeleteUserAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::EditUserAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::ListUsersAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::NewUserAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::ShowUserAppRoute>>;
+template struct container::FieldWiring<std::shared_ptr<app_routes::UpdateUserAppRoute>>;

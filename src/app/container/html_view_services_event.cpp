@@ -2,3 +2,5 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesEvent>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::SeeEventsView>>;

@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesGarden>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::EditGardenView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ListGardensView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::NewGardenView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ShowGardenView>>;

@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesPlant>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::EditPlantView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ListPlantsView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::NewPlantView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ShowPlantView>>;

@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesPlantTask>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::EditPlantTaskView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ListPlantTasksView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::NewPlantTaskView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ShowPlantTaskView>>;

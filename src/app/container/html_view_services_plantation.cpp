@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesPlantation>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::EditPlantationView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ListPlantationsView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::NewPlantationView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ShowPlantationView>>;

@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesSeedProgram>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::EditSeedProgramView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ListSeedProgramsView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::NewSeedProgramView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::ShowSeedProgramView>>;

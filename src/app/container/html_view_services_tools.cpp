@@ -2,3 +2,8 @@
 #include "src/app/container/html_view_services.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesTools>;
+
+template struct container::FieldWiring<std::shared_ptr<html_views::DisplayWeatherForecastView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::OverviewStorageView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::SeePlannerView>>;
+template struct container::FieldWiring<std::shared_ptr<html_views::SeeRenewOrdersView>>;

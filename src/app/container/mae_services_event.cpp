@@ -2,3 +2,5 @@
 #include "src/app/container/mae_services.hpp"
 
 template struct container::PartWiring<container::MaeServicesEvent>;
+
+template struct container::FieldWiring<std::shared_ptr<mae::SeeEventsMae>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/mae_services.hpp"
 
 template struct container::PartWiring<container::MaeServicesGarden>;
+
+template struct container::FieldWiring<std::shared_ptr<mae::CreateGardenMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::DeleteGardenMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::EditGardenMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ListGardensMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::NewGardenMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ShowGardenMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::UpdateGardenMae>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/mae_services.hpp"
 
 template struct container::PartWiring<container::MaeServicesGardenTask>;
+
+template struct container::FieldWiring<std::shared_ptr<mae::CreateGardenTaskMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::DeleteGardenTaskMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::EditGardenTaskMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ListGardenTasksMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::NewGardenTaskMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ShowGardenTaskMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::UpdateGardenTaskMae>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/mae_services.hpp"
 
 template struct container::PartWiring<container::MaeServicesPlantation>;
+
+template struct container::FieldWiring<std::shared_ptr<mae::CreatePlantationMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::DeletePlantationMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::EditPlantationMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ListPlantationsMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::NewPlantationMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ShowPlantationMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::UpdatePlantationMae>>;

@@ -2,3 +2,11 @@
 #include "src/app/container/mae_services.hpp"
 
 template struct container::PartWiring<container::MaeServicesSeedProgram>;
+
+template struct container::FieldWiring<std::shared_ptr<mae::CreateSeedProgramMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::DeleteSeedProgramMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::EditSeedProgramMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ListSeedProgramsMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::NewSeedProgramMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::ShowSeedProgramMae>>;
+template struct container::FieldWiring<std::shared_ptr<mae::UpdateSeedProgramMae>>;
