@@ -56,7 +56,7 @@ class Homes:
 
     def write(self, root, write):
         for rel, home in sorted(self.homes.items()):
-            incs = "".join(f'#include "{i}"\n' for i in sorted(home["includes"]))
+            incs = "".join(f'#include "{i}"\n' for i in sorted(home["includes"] | _bodies(rel)))
             blocks = []
             for ns in sorted({ns for ns, _ in home["lines"]}):
                 blocks.append(_in_namespace(ns, "\n\n".join(t for n, t in home["lines"] if n == ns)))
@@ -64,6 +64,15 @@ class Homes:
                     + incs + "\n" + "\n\n".join(blocks) + "\n")
             write(root / rel, text)
         return sorted(self.homes)
+
+
+# The headers with the bodies of the templates a home compiles, by the home's layer: the
+# templates' own headers declare them only.
+BODIES = {"src/srv": {"src/srv/role_impls.hpp"}, "src/app": set()}
+
+
+def _bodies(home):
+    return BODIES[home.split("/kinds/")[0]]
 
 
 def _in_namespace(namespace, text):
