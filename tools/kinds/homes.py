@@ -5,7 +5,9 @@ is declared `extern template` in its generated header, so a unit that includes i
 class and never instantiates its members. Each such instance is compiled once, in its kind's
 home: src/srv/kinds/<kind>.cpp for the domain's names, src/app/kinds/<kind>.cpp for the routes
 (`tools` for the pages and operations of no kind). The bodies of generated records that would
-instantiate templates (a view's H) are defined in the home as well.
+instantiate templates (a view's H) are defined in the home as well, and a shared template whose
+bodies live in a <name>_impl.hpp reaches the homes through the layer's list of those headers
+(BODIES), so that only the homes parse them.
 """
 
 import pathlib

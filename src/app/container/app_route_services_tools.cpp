@@ -1,5 +1,5 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
-#include "src/app/container/app_route_services.hpp"
+#include "src/app/container/app_route_services_tools.hpp"
 
 template struct container::PartWiring<container::AppRouteServicesTools>;
 

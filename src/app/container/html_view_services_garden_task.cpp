@@ -1,5 +1,5 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
-#include "src/app/container/html_view_services.hpp"
+#include "src/app/container/html_view_services_garden_task.hpp"
 
 template struct container::PartWiring<container::HtmlViewServicesGardenTask>;
 

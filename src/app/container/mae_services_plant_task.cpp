@@ -1,5 +1,5 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
-#include "src/app/container/mae_services.hpp"
+#include "src/app/container/mae_services_plant_task.hpp"
 
 template struct container::PartWiring<container::MaeServicesPlantTask>;
 
