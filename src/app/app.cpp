@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/app/container/container.hpp"
 #include "src/lib/dbapi/file_check.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/lib/lib.hpp"

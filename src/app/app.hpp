@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "src/app/container/container.hpp"
 #include "src/lib/ctx/context.hpp"
+
+// Declared only: the process's entry point need not parse every service.
+namespace container {
+struct Container;
+}
 
 namespace app {
 

@@ -239,9 +239,10 @@ def write_role_services(wirings):
     write(ROOT / "src" / "app" / "container" / "role_services.hpp", "\n".join(lines))
 
 
-# The lists wired a kind at a time, each kind's slice in a unit of its own: wiring a route, an
-# action or a view makes and injects its private records too, and sixty of them in one unit need
-# several gigabytes (the others stay under half a gigabyte whole).
+# The lists wired a kind at a time, each kind's slice a record with a header and a unit of its
+# own: wiring a route, an action or a view makes and injects its private records too, and sixty
+# of them in one unit need several gigabytes (the others stay under half a gigabyte whole); and
+# a kind's unit parses that kind's services only.
 SLICED = {"api_routes", "app_routes", "html_views", "mae"}
 
 
@@ -251,6 +252,8 @@ def kind_of(name):
 
 
 def write_list(role_dir, services):
+    if role_dir in SLICED:
+        return write_sliced_list(role_dir, services)
     part = part_name(role_dir)
     macro = "TAVORO_" + singular(role_dir).upper() + "_SERVICES"
     base = ROOT / "src" / "app" / "container" / f"{snake(part)}"
@@ -269,25 +272,59 @@ def write_list(role_dir, services):
               "#define TAVORO_VISIT_(ns, Name) visit(std::string_view(#Name), self.Name);",
               f"    {macro}(TAVORO_VISIT_)", "#undef TAVORO_VISIT_", "  }", "};", ""]
     slices = [(part, services)]
-    if role_dir in SLICED:
-        kinds = sorted({kind_of(n) for _, n, _ in services})
-        slices = [(part + kind, [sv for sv in services if kind_of(sv[1]) == kind]) for kind in kinds]
-        for wiring, members in slices:
-            lines += [f"// The {role_dir} of one kind, wired in {snake(wiring)}.cpp.", f"struct {wiring} {{",
-                      f"  using Part = {part};", "",
-                      "  template <typename Self, typename Visit>",
-                      "  static void ForEachService(Self& self, Visit&& visit) {"]
-            lines += [f'    visit(std::string_view("{n}"), self.{n});' for _, n, _ in members]
-            lines += ["  }", "};", ""]
     lines += [f"extern template struct PartWiring<{w}>;" for w, _ in slices]
+    lines += field_wirings("extern template struct FieldWiring", services)
     lines += ["", "}  // namespace container", ""]
     write(base.with_suffix(".hpp"), "\n".join(lines))
-    for wiring, _ in slices:
+    for wiring, members in slices:
         write(base.parent / f"{snake(wiring)}.cpp",
               f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
               f'#include "src/app/container/{snake(part)}.hpp"\n\n'
-              f"template struct container::PartWiring<container::{wiring}>;\n")
+              f"template struct container::PartWiring<container::{wiring}>;\n"
+              + "".join(f"{line}\n" for line in field_wirings("template struct container::FieldWiring",
+                                                               members)))
     return [(w, part) for w, _ in slices]
+
+
+def write_sliced_list(role_dir, services):
+    """A long list as one record per kind, each with its own header and unit, so that a kind's
+    wiring parses that kind's services only; the list is the record of every kind's record."""
+    part = part_name(role_dir)
+    kinds = sorted({kind_of(n) for _, n, _ in services})
+    wirings = [(part + kind, [sv for sv in services if kind_of(sv[1]) == kind]) for kind in kinds]
+    folder = ROOT / "src" / "app" / "container"
+    for wiring, members in wirings:
+        lines = ["#pragma once", "", HEADER.rstrip(), "", "#include <memory>", "#include <string_view>", ""]
+        lines += [f'#include "{p}"' for p in sorted({p for _, _, p in members} | {"src/app/container/service_part.hpp"})]
+        lines += ["", "namespace container {", "",
+                  f"// The {role_dir} of one kind, wired in {snake(wiring)}.cpp.", f"struct {wiring} {{"]
+        lines += [f"  std::shared_ptr<{d}::{n}> {n};" for d, n, _ in members]
+        lines += ["", "  // Calls visit(name, field) for every service of the list, in its order.",
+                  "  template <typename Self, typename Visit>",
+                  "  static void ForEachService(Self& self, Visit&& visit) {"]
+        lines += [f'    visit(std::string_view("{n}"), self.{n});' for _, n, _ in members]
+        lines += ["  }", "};", "", f"extern template struct PartWiring<{wiring}>;"]
+        lines += field_wirings("extern template struct FieldWiring", members)
+        lines += ["", "}  // namespace container", ""]
+        write(folder / f"{snake(wiring)}.hpp", "\n".join(lines))
+        write(folder / f"{snake(wiring)}.cpp",
+              f'// Written by tools/kinds/generate.py; edit the script, not this file.\n'
+              f'#include "src/app/container/{snake(wiring)}.hpp"\n\n'
+              f"template struct container::PartWiring<container::{wiring}>;\n"
+              + "".join(f"{line}\n" for line in field_wirings("template struct container::FieldWiring",
+                                                               members)))
+    lines = ["#pragma once", "", HEADER.rstrip(), ""]
+    lines += [f'#include "src/app/container/{snake(w)}.hpp"' for w, _ in wirings]
+    lines += ["", "namespace container {", "", f"// The per-kind {role_dir} of the container.",
+              f"struct {part} : {', '.join(w for w, _ in wirings)} {{}};", "", "}  // namespace container", ""]
+    write(folder / f"{snake(part)}.hpp", "\n".join(lines))
+    return [(w, part) for w, _ in wirings]
+
+
+def field_wirings(declaration, services):
+    """The wiring of a field that holds one of the services, compiled with the list's wiring:
+    a record with such fields (a router, a route) then only calls it."""
+    return [""] + [f"{declaration}<std::shared_ptr<{d}::{n}>>;" for d, n, _ in services]
 
 
 if __name__ == "__main__":

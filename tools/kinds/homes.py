@@ -5,7 +5,9 @@ is declared `extern template` in its generated header, so a unit that includes i
 class and never instantiates its members. Each such instance is compiled once, in its kind's
 home: src/srv/kinds/<kind>.cpp for the domain's names, src/app/kinds/<kind>.cpp for the routes
 (`tools` for the pages and operations of no kind). The bodies of generated records that would
-instantiate templates (a view's H) are defined in the home as well.
+instantiate templates (a view's H) are defined in the home as well, and a shared template whose
+bodies live in a <name>_impl.hpp reaches the homes through the layer's list of those headers
+(BODIES), so that only the homes parse them.
 """
 
 import pathlib
@@ -56,7 +58,7 @@ class Homes:
 
     def write(self, root, write):
         for rel, home in sorted(self.homes.items()):
-            incs = "".join(f'#include "{i}"\n' for i in sorted(home["includes"]))
+            incs = "".join(f'#include "{i}"\n' for i in sorted(home["includes"] | _bodies(rel)))
             blocks = []
             for ns in sorted({ns for ns, _ in home["lines"]}):
                 blocks.append(_in_namespace(ns, "\n\n".join(t for n, t in home["lines"] if n == ns)))
@@ -64,6 +66,15 @@ class Homes:
                     + incs + "\n" + "\n\n".join(blocks) + "\n")
             write(root / rel, text)
         return sorted(self.homes)
+
+
+# The headers with the bodies of the templates a home compiles, by the home's layer: the
+# templates' own headers declare them only.
+BODIES = {"src/srv": {"src/srv/role_impls.hpp"}, "src/app": set()}
+
+
+def _bodies(home):
+    return BODIES[home.split("/kinds/")[0]]
 
 
 def _in_namespace(namespace, text):

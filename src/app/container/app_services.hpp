@@ -1,35 +1,23 @@
 #pragma once
 
-// The application's routers and routes (src/app).
+// The application's routes of no kind (src/app/routing); the routers are in router_services.hpp.
 // Adding one: include its header and add one line to the sorted list (namespace, name).
-#include "src/app/routers/ajx_router.hpp"
+#include "src/app/container/service_part.hpp"
 #include "src/app/routing/ajx_routes/autocomplete_ajx_route.hpp"
 #include "src/app/routing/ajx_routes/search_ajx_route.hpp"
-#include "src/app/routers/api_router.hpp"
-#include "src/app/routers/app_router.hpp"
-#include "src/app/routers/auth_router.hpp"
-#include "src/app/routers/exchange_router.hpp"
-#include "src/app/routers/misc_router.hpp"
 #include "src/app/routing/misc_routes/app_login_misc_route.hpp"
 #include "src/app/routing/misc_routes/display_op_misc_route.hpp"
 #include "src/app/routing/misc_routes/follow_op_misc_route.hpp"
 #include "src/app/routing/misc_routes/openapi_misc_route.hpp"
 #include "src/app/routing/misc_routes/ping_misc_route.hpp"
 #include "src/app/routing/misc_routes/root_misc_route.hpp"
-#include "src/app/container/service_part.hpp"
 
 // clang-format off
 #define TAVORO_APP_SERVICES(X)        \
-  X(routers, AjxRouter)               \
-  X(routers, ApiRouter)               \
   X(misc_routes, AppLoginMiscRoute)   \
-  X(routers, AppRouter)               \
-  X(routers, AuthRouter)              \
   X(ajx_routes, AutocompleteAjxRoute) \
   X(misc_routes, DisplayOpMiscRoute)  \
-  X(routers, ExchangeRouter)          \
   X(misc_routes, FollowOpMiscRoute)   \
-  X(routers, MiscRouter)              \
   X(misc_routes, OpenapiMiscRoute)    \
   X(misc_routes, PingMiscRoute)       \
   X(misc_routes, RootMiscRoute)       \

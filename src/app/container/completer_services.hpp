@@ -44,4 +44,12 @@ struct CompleterServices {
 
 extern template struct PartWiring<CompleterServices>;
 
+extern template struct FieldWiring<std::shared_ptr<completers::GardenCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::GardenTaskCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::PlantCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::PlantTaskCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::PlantationCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::SeedProgramCompleter>>;
+extern template struct FieldWiring<std::shared_ptr<completers::UserCompleter>>;
+
 }  // namespace container

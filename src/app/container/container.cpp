@@ -11,6 +11,7 @@ void forEachPart(Container& c, F&& f) {
   f(PartWiring<FrameworkServices>(), static_cast<FrameworkServices&>(c));
   f(PartWiring<DomainServices>(), static_cast<DomainServices&>(c));
   ForEachRolePart(static_cast<RoleServices&>(c), f);
+  f(PartWiring<RouterServices>(), static_cast<RouterServices&>(c));
   f(PartWiring<AppServices>(), static_cast<AppServices&>(c));
 }
 
@@ -56,6 +57,7 @@ std::any Container::serviceByName(std::string_view name) const {
   std::any found = PartWiring<FrameworkServices>::ServiceByName(*this, name);
   if (!found.has_value()) found = PartWiring<DomainServices>::ServiceByName(*this, name);
   if (!found.has_value()) found = RoleServiceByName(*this, name);
+  if (!found.has_value()) found = PartWiring<RouterServices>::ServiceByName(*this, name);
   if (!found.has_value()) found = PartWiring<AppServices>::ServiceByName(*this, name);
   if (found.has_value()) return found;
   if (Kit) {

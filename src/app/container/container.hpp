@@ -10,6 +10,7 @@
 #include "src/app/container/domain_services.hpp"
 #include "src/app/container/framework_services.hpp"
 #include "src/app/container/role_services.hpp"
+#include "src/app/container/router_services.hpp"
 #include "src/lib/exec/exec_interface.hpp"
 #include "src/lib/kit/kit.hpp"
 
@@ -18,7 +19,7 @@ namespace container {
 // Holds the one instance of every service, each in a field named after it (the fields come
 // from one list per layer and one per role of the per-kind services), and wires them together
 // by field name at start-up. Unchanged after BuildContainer returns.
-struct Container : FrameworkServices, DomainServices, RoleServices, AppServices {
+struct Container : FrameworkServices, DomainServices, RoleServices, RouterServices, AppServices {
   std::shared_ptr<kit::Kit> Kit;
   // Interface fields, set to their default implementation; ExecInterface has none and stays
   // empty.

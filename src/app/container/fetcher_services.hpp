@@ -46,4 +46,14 @@ struct FetcherServices {
 
 extern template struct PartWiring<FetcherServices>;
 
+extern template struct FieldWiring<std::shared_ptr<fetchers::EventFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::Fetchers>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::GardenFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::GardenTaskFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::PlantFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::PlantTaskFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::PlantationFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::SeedProgramFetcher>>;
+extern template struct FieldWiring<std::shared_ptr<fetchers::UserFetcher>>;
+
 }  // namespace container

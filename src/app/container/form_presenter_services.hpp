@@ -56,4 +56,19 @@ struct FormPresenterServices {
 
 extern template struct PartWiring<FormPresenterServices>;
 
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreateGardenFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreateGardenTaskFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreatePlantFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreatePlantTaskFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreatePlantationFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreateSeedProgramFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::CreateUserFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdateGardenFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdateGardenTaskFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdatePlantFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdatePlantTaskFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdatePlantationFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdateSeedProgramFormPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<form_presenters::UpdateUserFormPresenter>>;
+
 }  // namespace container

@@ -68,4 +68,25 @@ struct FormValidatorServices {
 
 extern template struct PartWiring<FormValidatorServices>;
 
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreateGardenFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreateGardenTaskFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreatePlantFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreatePlantTaskFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreatePlantationFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreateSeedProgramFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::CreateUserFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::InstructPlannerFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::PerformAnalyseFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::PerformEventsFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::PerformImagesRoutineFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::PerformPlannerFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::PerformRenewOrdersFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdateGardenFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdateGardenTaskFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdatePlantFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdatePlantTaskFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdatePlantationFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdateSeedProgramFormValidator>>;
+extern template struct FieldWiring<std::shared_ptr<form_validators::UpdateUserFormValidator>>;
+
 }  // namespace container

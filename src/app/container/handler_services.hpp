@@ -46,4 +46,14 @@ struct HandlerServices {
 
 extern template struct PartWiring<HandlerServices>;
 
+extern template struct FieldWiring<std::shared_ptr<handlers::EventHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::GardenHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::GardenTaskHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::Handlers>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::PlantHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::PlantTaskHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::PlantationHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::SeedProgramHandler>>;
+extern template struct FieldWiring<std::shared_ptr<handlers::UserHandler>>;
+
 }  // namespace container

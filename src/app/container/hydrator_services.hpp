@@ -44,4 +44,13 @@ struct HydratorServices {
 
 extern template struct PartWiring<HydratorServices>;
 
+extern template struct FieldWiring<std::shared_ptr<hydrators::EventHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::GardenHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::GardenTaskHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::PlantHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::PlantTaskHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::PlantationHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::SeedProgramHydrator>>;
+extern template struct FieldWiring<std::shared_ptr<hydrators::UserHydrator>>;
+
 }  // namespace container

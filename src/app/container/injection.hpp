@@ -166,26 +166,40 @@ void LocalInjection(const Lookup& lookup, F& field) {
   }
 }
 
-// Fills every field of one service from the container by field name; `Data` is left alone,
-// an unknown reference gets a private instance, anything else unknown stops start-up.
+// Fills one field of type F of a service (owner) from the container by its name: what the
+// container holds under the name, else for a reference a private instance; anything else
+// unknown stops start-up. A container list declares the instances for its services' types
+// extern and compiles them beside its wiring, so a record with many such fields (a router and
+// its routes) does not compile the private-instance path of every one of them again.
+template <typename F>
+struct FieldWiring {
+  static void Inject(const Lookup& lookup, F& field, std::string_view owner,
+                     std::string_view name);
+};
+
+template <typename F>
+void FieldWiring<F>::Inject(const Lookup& lookup, F& field, std::string_view owner,
+                            std::string_view name) {
+  std::any found = lookup(name);
+  if (found.has_value()) {
+    Assign(field, found, owner, name);
+    return;
+  }
+  if constexpr (IsPrivateRecord<F>()) {
+    LocalInjection(lookup, field);
+  } else {
+    lib::Panic("Service " + std::string(owner) + "." + std::string(name) + " cannot be injected");
+  }
+}
+
+// Fills every field of one service from the container by field name; `Data` is left alone.
 template <typename T>
 void InjectServicesIntoService(const Lookup& lookup, T& service) {
   CheckFieldList<T>();
   reflect::ForEachField<T>([&](auto m) {
     using G = typename decltype(m)::Type;
     if (m.Name == "Data") return;
-    std::any found = lookup(m.Name);
-    G& field = service.*(m.Member);
-    if (found.has_value()) {
-      Assign(field, found, reflect::TypeName<T>(), m.Name);
-      return;
-    }
-    if constexpr (IsPrivateRecord<G>()) {
-      LocalInjection(lookup, field);
-    } else {
-      lib::Panic("Service " + std::string(reflect::TypeName<T>()) + "." + std::string(m.Name) +
-                 " cannot be injected");
-    }
+    FieldWiring<G>::Inject(lookup, service.*(m.Member), reflect::TypeName<T>(), m.Name);
   });
 }
 

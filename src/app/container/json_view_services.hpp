@@ -70,4 +70,26 @@ struct JsonViewServices {
 
 extern template struct PartWiring<JsonViewServices>;
 
+extern template struct FieldWiring<std::shared_ptr<json_views::CreateGardenJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreateGardenTaskJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreatePlantJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreatePlantTaskJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreatePlantationJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreateSeedProgramJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::CreateUserJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListGardenTasksJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListGardensJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListPlantTasksJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListPlantationsJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListPlantsJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListSeedProgramsJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::ListUsersJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdateGardenJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdateGardenTaskJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdatePlantJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdatePlantTaskJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdatePlantationJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdateSeedProgramJsonView>>;
+extern template struct FieldWiring<std::shared_ptr<json_views::UpdateUserJsonView>>;
+
 }  // namespace container

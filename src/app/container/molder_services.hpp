@@ -56,4 +56,19 @@ struct MolderServices {
 
 extern template struct PartWiring<MolderServices>;
 
+extern template struct FieldWiring<std::shared_ptr<molders::CreateGardenFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreateGardenTaskFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreatePlantFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreatePlantTaskFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreatePlantationFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreateSeedProgramFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::CreateUserFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdateGardenFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdateGardenTaskFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdatePlantFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdatePlantTaskFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdatePlantationFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdateSeedProgramFormMolder>>;
+extern template struct FieldWiring<std::shared_ptr<molders::UpdateUserFormMolder>>;
+
 }  // namespace container

@@ -44,4 +44,13 @@ struct PresenterServices {
 
 extern template struct PartWiring<PresenterServices>;
 
+extern template struct FieldWiring<std::shared_ptr<presenters::GardenPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::GardenTaskPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::PlantPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::PlantTaskPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::PlantationPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::Presenters>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::SeedProgramPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<presenters::UserPresenter>>;
+
 }  // namespace container

@@ -44,4 +44,13 @@ struct RelationerServices {
 
 extern template struct PartWiring<RelationerServices>;
 
+extern template struct FieldWiring<std::shared_ptr<relationers::EventRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::GardenRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::GardenTaskRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::PlantRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::PlantTaskRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::PlantationRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::SeedProgramRelationer>>;
+extern template struct FieldWiring<std::shared_ptr<relationers::UserRelationer>>;
+
 }  // namespace container

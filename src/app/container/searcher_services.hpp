@@ -42,4 +42,12 @@ struct SearcherServices {
 
 extern template struct PartWiring<SearcherServices>;
 
+extern template struct FieldWiring<std::shared_ptr<searchers::GardenSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::GardenTaskSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::PlantSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::PlantTaskSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::PlantationSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::SeedProgramSearcher>>;
+extern template struct FieldWiring<std::shared_ptr<searchers::UserSearcher>>;
+
 }  // namespace container

@@ -44,4 +44,13 @@ struct SerializerServices {
 
 extern template struct PartWiring<SerializerServices>;
 
+extern template struct FieldWiring<std::shared_ptr<serializers::EventSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::GardenSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::GardenTaskSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::PlantSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::PlantTaskSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::PlantationSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::SeedProgramSerializer>>;
+extern template struct FieldWiring<std::shared_ptr<serializers::UserSerializer>>;
+
 }  // namespace container

@@ -20,21 +20,10 @@ namespace container {
 // instantiation extern and its .cpp instantiates it, so the per-service work of a list is
 // compiled once, in that list's own translation unit.
 //
-// A list may also be a slice of a larger record (a large per-role list wired a kind at a time):
-// its ForEachService visits some of the record's fields, and its `Part` names the record.
-template <typename List>
-struct PartOf {
-  using Type = List;
-};
-template <typename List>
-  requires requires { typename List::Part; }
-struct PartOf<List> {
-  using Type = typename List::Part;
-};
-
+// A long per-role list is one such record per kind, and the list the record of all of them.
 template <typename List>
 struct PartWiring {
-  using Part = typename PartOf<List>::Type;
+  using Part = List;
   static void Construct(Part& part);
   static void Inject(Part& part, const Lookup& lookup, const std::vector<std::string>& skip);
   static std::any ServiceByName(const Part& part, std::string_view name);

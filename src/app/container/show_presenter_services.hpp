@@ -42,4 +42,12 @@ struct ShowPresenterServices {
 
 extern template struct PartWiring<ShowPresenterServices>;
 
+extern template struct FieldWiring<std::shared_ptr<show_presenters::GardenShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::GardenTaskShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::PlantShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::PlantTaskShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::PlantationShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::SeedProgramShowPresenter>>;
+extern template struct FieldWiring<std::shared_ptr<show_presenters::UserShowPresenter>>;
+
 }  // namespace container

@@ -46,4 +46,14 @@ struct StringerServices {
 
 extern template struct PartWiring<StringerServices>;
 
+extern template struct FieldWiring<std::shared_ptr<stringers::EventStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::GardenStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::GardenTaskStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::PlantStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::PlantTaskStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::PlantationStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::SeedProgramStringer>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::Stringers>>;
+extern template struct FieldWiring<std::shared_ptr<stringers::UserStringer>>;
+
 }  // namespace container

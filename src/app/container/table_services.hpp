@@ -44,4 +44,13 @@ struct TableServices {
 
 extern template struct PartWiring<TableServices>;
 
+extern template struct FieldWiring<std::shared_ptr<tables::EventTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::GardenTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::GardenTaskTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::PlantTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::PlantTaskTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::PlantationTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::SeedProgramTable>>;
+extern template struct FieldWiring<std::shared_ptr<tables::UserTable>>;
+
 }  // namespace container

@@ -5,6 +5,7 @@
 #include "src/srv/handlers/event_handler.hpp"
 #include "src/srv/hydrators/event_hydrator.hpp"
 #include "src/srv/relationers/event_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/sections/see_events/form_section.hpp"
 #include "src/srv/sections/see_events/title_section.hpp"
 #include "src/srv/serializers/event_serializer.hpp"

@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_garden_form_molder.hpp"
 #include "src/srv/presenters/garden_presenter.hpp"
 #include "src/srv/relationers/garden_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/garden_searcher.hpp"
 #include "src/srv/sections/edit_garden/form_section.hpp"
 #include "src/srv/sections/edit_garden/title_section.hpp"

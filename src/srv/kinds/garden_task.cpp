@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_garden_task_form_molder.hpp"
 #include "src/srv/presenters/garden_task_presenter.hpp"
 #include "src/srv/relationers/garden_task_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/garden_task_searcher.hpp"
 #include "src/srv/sections/edit_garden_task/form_section.hpp"
 #include "src/srv/sections/edit_garden_task/title_section.hpp"

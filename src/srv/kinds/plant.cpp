@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_plant_form_molder.hpp"
 #include "src/srv/presenters/plant_presenter.hpp"
 #include "src/srv/relationers/plant_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/plant_searcher.hpp"
 #include "src/srv/sections/edit_plant/form_section.hpp"
 #include "src/srv/sections/edit_plant/title_section.hpp"

@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_plant_task_form_molder.hpp"
 #include "src/srv/presenters/plant_task_presenter.hpp"
 #include "src/srv/relationers/plant_task_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/plant_task_searcher.hpp"
 #include "src/srv/sections/edit_plant_task/form_section.hpp"
 #include "src/srv/sections/edit_plant_task/title_section.hpp"

@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_plantation_form_molder.hpp"
 #include "src/srv/presenters/plantation_presenter.hpp"
 #include "src/srv/relationers/plantation_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/plantation_searcher.hpp"
 #include "src/srv/sections/edit_plantation/form_section.hpp"
 #include "src/srv/sections/edit_plantation/title_section.hpp"

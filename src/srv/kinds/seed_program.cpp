@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_seed_program_form_molder.hpp"
 #include "src/srv/presenters/seed_program_presenter.hpp"
 #include "src/srv/relationers/seed_program_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/seed_program_searcher.hpp"
 #include "src/srv/sections/edit_seed_program/form_section.hpp"
 #include "src/srv/sections/edit_seed_program/title_section.hpp"

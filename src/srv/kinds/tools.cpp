@@ -4,6 +4,7 @@
 #include "src/srv/form_validators/perform_analyse_form_validator.hpp"
 #include "src/srv/form_validators/perform_images_routine_form_validator.hpp"
 #include "src/srv/form_validators/perform_planner_form_validator.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/sections/display_weather_forecast/title_section.hpp"
 #include "src/srv/sections/overview_storage/title_section.hpp"
 #include "src/srv/sections/see_planner/form_section.hpp"

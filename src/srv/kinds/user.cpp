@@ -31,6 +31,7 @@
 #include "src/srv/molders/update_user_form_molder.hpp"
 #include "src/srv/presenters/user_presenter.hpp"
 #include "src/srv/relationers/user_relationer.hpp"
+#include "src/srv/role_impls.hpp"
 #include "src/srv/searchers/user_searcher.hpp"
 #include "src/srv/sections/edit_user/form_section.hpp"
 #include "src/srv/sections/edit_user/title_section.hpp"

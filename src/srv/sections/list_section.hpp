@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "ornavo/goc/html.hpp"
-#include "src/lib/html_bridge/html_bridge.hpp"
 #include "src/lib/kit/kit.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/table/role_name.hpp"
 #include "src/srv/presenters/entity_presenter.hpp"
-#include "src/srv/sections/entity_table.hpp"
 #include "src/srv/sections/member_types.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 
@@ -32,15 +30,9 @@ struct ListSection {
     return Kit->Component->H("section", goc::Attr{{"class", ""}}, table(out));
   }
 
+  // Defined in list_section_impl.hpp, compiled in the kinds' homes.
   template <class Out>
-  goc::HTML table(const Out& out) const {
-    const EntityTable<E> rows{*AppUrler, *Kit, *Presenter};
-    const auto& pagination = *(out.Response.*Pagination);
-    auto mod = rows.Mod(out.Response.*Rows, columns(out.Response.List.Columns), pagination);
-    mod.BaseUrl = out.In->Context.Location;
-    mod.AllowedFilters = html_bridge::AllowedFilters(pagination.Modulation);
-    return Kit->Organisms.Tables.Table->H(mod);
-  }
+  goc::HTML table(const Out& out) const;
 
   static std::vector<presenter::Column> columns(
       const std::vector<std::shared_ptr<presenter::Column>>& listed) {

@@ -9,8 +9,6 @@
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/table/role_name.hpp"
 #include "src/srv/presenters/entity_presenter.hpp"
-#include "src/srv/sections/entity_table.hpp"
-#include "src/srv/sections/kind_pages.hpp"
 #include "src/srv/sections/member_types.hpp"
 #include "src/srv/urlers/app_urler.hpp"
 
@@ -32,20 +30,9 @@ struct RelatedListSection {
     return Kit->Component->H("section", goc::Attr{{"class", ""}}, table(out));
   }
 
+  // Defined in related_list_section_impl.hpp, compiled in the kinds' homes.
   template <class Out>
-  goc::HTML table(const Out& out) const {
-    const EntityTable<E> rows{*AppUrler, *Kit, *Presenter};
-    const std::string& id = out.In->Request.Id;
-    const std::string key(ForeignKey.View());
-    auto mod = rows.Mod(out.Response.*Rows, Presenter->Columns("sub"), *(out.Response.*Pagination));
-    mod.Title = std::string(KindPages<E>::kTitle);
-    mod.NewEntityUrl = ((*AppUrler).*KindPages<E>::kNew)({{"form[" + key + "]", id}});
-    mod.FullTableUrl = ((*AppUrler).*KindPages<E>::kList)({{"filters[fields][" + key + "][eq]", id}});
-    // The detail page reads only the first rows, so its page links go to the full list,
-    // which pages through the same rows.
-    mod.BaseUrl = mod.FullTableUrl;
-    return Kit->Organisms.Tables.Table->SubTable(mod);
-  }
+  goc::HTML table(const Out& out) const;
 
   template <typename Self>
   static constexpr auto TavoroFields() {

@@ -61,10 +61,10 @@ struct Actions {
 };
 
 // One kind's action and the handler that stores that kind's rows.
-template <class Mae, class Handler>
+template <class Mae, class Handler, class MaeOwner>
 std::pair<std::shared_ptr<Mae> container::MaeServices::*,
           std::shared_ptr<Handler> container::HandlerServices::*>
-MaeAndHandler(std::shared_ptr<Mae> container::MaeServices::*mae,
+MaeAndHandler(std::shared_ptr<Mae> MaeOwner::*mae,
               std::shared_ptr<Handler> container::HandlerServices::*handler) {
   return {mae, handler};
 }

@@ -19,8 +19,8 @@ struct CreateCase {
   const char* message;
 };
 
-template <class Mae, class Fetcher>
-CreateCase<Mae, Fetcher> createCase(std::shared_ptr<Mae> container::MaeServices::*mae,
+template <class Mae, class Fetcher, class MaeOwner>
+CreateCase<Mae, Fetcher> createCase(std::shared_ptr<Mae> MaeOwner::*mae,
                                     std::shared_ptr<Fetcher> container::FetcherServices::*fetcher,
                                     const char* operation, const char* message) {
   return {mae, fetcher, operation, message};

@@ -16,8 +16,8 @@ struct DeleteCase {
   using Entity = E;
 };
 
-template <class E, class Mae, class Handler, class Fetcher>
-DeleteCase<E, Mae, Handler, Fetcher> deleteCase(std::shared_ptr<Mae> container::MaeServices::*mae,
+template <class E, class Mae, class Handler, class Fetcher, class MaeOwner>
+DeleteCase<E, Mae, Handler, Fetcher> deleteCase(std::shared_ptr<Mae> MaeOwner::*mae,
                                                 std::shared_ptr<Handler> container::HandlerServices::*h,
                                                 std::shared_ptr<Fetcher> container::FetcherServices::*f) {
   return {mae, h, f};

@@ -14,8 +14,8 @@ struct EditCase {
   std::shared_ptr<Handler> container::HandlerServices::*handler;
 };
 
-template <class Mae, class Handler>
-EditCase<Mae, Handler> editCase(std::shared_ptr<Mae> container::MaeServices::*mae,
+template <class Mae, class Handler, class MaeOwner>
+EditCase<Mae, Handler> editCase(std::shared_ptr<Mae> MaeOwner::*mae,
                                 std::shared_ptr<Handler> container::HandlerServices::*h) {
   return {mae, h};
 }

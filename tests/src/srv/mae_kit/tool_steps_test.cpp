@@ -25,8 +25,8 @@ struct MessageCase {
   const char* message;  // none: the run adds no message
 };
 
-template <class Mae>
-MessageCase<Mae> messageCase(std::shared_ptr<Mae> container::MaeServices::*mae,
+template <class Mae, class MaeOwner>
+MessageCase<Mae> messageCase(std::shared_ptr<Mae> MaeOwner::*mae,
                              const char* operation, const char* message = nullptr) {
   return {mae, operation, message};
 }

@@ -20,9 +20,9 @@ struct UpdateCase {
   const char* table;
 };
 
-template <class Mae, class Handler, class Fetcher, class Molder>
+template <class Mae, class Handler, class Fetcher, class Molder, class MaeOwner>
 UpdateCase<Mae, Handler, Fetcher, Molder> updateCase(
-    std::shared_ptr<Mae> container::MaeServices::*mae,
+    std::shared_ptr<Mae> MaeOwner::*mae,
     std::shared_ptr<Handler> container::HandlerServices::*h,
     std::shared_ptr<Fetcher> container::FetcherServices::*f,
     std::shared_ptr<Molder> container::MolderServices::*m, const char* operation,

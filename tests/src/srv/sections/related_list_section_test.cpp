@@ -1,4 +1,5 @@
 #include "src/srv/sections/related_list_section.hpp"
+#include "src/srv/sections/related_list_section_impl.hpp"
 
 #include <gtest/gtest.h>
 
