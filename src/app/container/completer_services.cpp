@@ -3,6 +3,7 @@
 
 template struct container::PartWiring<container::CompleterServices>;
 
+template struct container::FieldWiring<std::shared_ptr<completers::Completers>>;
 template struct container::FieldWiring<std::shared_ptr<completers::GardenCompleter>>;
 template struct container::FieldWiring<std::shared_ptr<completers::GardenTaskCompleter>>;
 template struct container::FieldWiring<std::shared_ptr<completers::PlantCompleter>>;

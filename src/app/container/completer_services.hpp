@@ -44,6 +44,7 @@ struct CompleterServices {
 
 extern template struct PartWiring<CompleterServices>;
 
+extern template struct FieldWiring<std::shared_ptr<completers::Completers>>;
 extern template struct FieldWiring<std::shared_ptr<completers::GardenCompleter>>;
 extern template struct FieldWiring<std::shared_ptr<completers::GardenTaskCompleter>>;
 extern template struct FieldWiring<std::shared_ptr<completers::PlantCompleter>>;
