@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The search palette through the server, on ROWS gardens and ROWS rows of each other kind:
+# The search palette through the server, on ROWS gardens and OTHER_ROWS rows of each other kind:
 #  - one client searching with no writes in between: mean and p99 per request;
 #  - 64 clients at once: how many answers say "indexing";
 #  - after a write (a garden made through the API), the first search, which rebuilds the index;
@@ -7,12 +7,14 @@
 #    the server's resident memory after each round.
 # Server and wrk on separate cores (SERVER_CORES, LOAD_CORES); the machine's load is printed.
 # Usage: bench/search_wrk.sh [BUILD_DIR] [SECONDS]
-# Environment: ROWS (default 10000), ROUNDS (default 14), SEARCH_PORT (18761).
+# Environment: ROWS (default 10000), OTHER_ROWS (default ROWS), ROUNDS (default 14),
+# SEARCH_PORT (18761).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 seconds=${2:-5}
 rows=${ROWS:-10000}
+other_rows=${OTHER_ROWS:-$rows}
 rounds=${ROUNDS:-14}
 port=${SEARCH_PORT:-18761}
 server_cores=${SERVER_CORES:-2-4}
@@ -36,7 +38,7 @@ seed_root "$root" "$rows"
 {
   echo "BEGIN;"
   echo "CREATE TEMP TABLE n(i INTEGER PRIMARY KEY);"
-  echo "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < $rows)"
+  echo "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < $other_rows)"
   echo "INSERT INTO n SELECT i FROM c;"
   echo "UPDATE gardens SET name = 'Big Tomato ' || id WHERE id % 100 = 0;"
   name="CASE WHEN i % 100 = 0 THEN 'Big Tomato ' ELSE 'Entity number ' END || i"
@@ -72,7 +74,7 @@ write() {
 }
 load_wrk() { taskset -c "$load_cores" wrk "$@"; }
 
-echo "$rows gardens and $rows rows of each other kind; server on cores $server_cores, wrk on $load_cores"
+echo "$rows gardens and $other_rows rows of each other kind; server on cores $server_cores, wrk on $load_cores"
 echo "resident memory at start: $(rss)"
 search >/dev/null  # the first build
 echo "load: $(uptime | sed 's/.*load average: //')"
