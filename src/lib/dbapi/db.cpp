@@ -66,7 +66,8 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
     if (err) return {ConnectionLease(), err};
     conn_ = std::move(conn);
     // The writer has set the journal first, so a reader never meets the file half set up.
-    if (conn_->ReadersMayJoin()) readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections, cacheKiB_);
+    if (conn_->ReadersMayJoin())
+      readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections, cacheKiB_);
     opened_.store(true, std::memory_order_release);
   }
   return {ConnectionLease(std::move(lock), *conn_), nullptr};
