@@ -44,7 +44,8 @@ void StatementCloser::operator()(sqlite3_stmt* s) const {
 
 std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const std::string& dsn,
                                                                          Role role,
-                                                                         int busyTimeoutMs) {
+                                                                         int busyTimeoutMs,
+                                                                         int cacheKiB) {
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
                     (role == Role::Writer ? SQLITE_OPEN_CREATE : 0);
@@ -56,6 +57,8 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
   }
   // Another process may hold the file for a moment; wait instead of failing at once.
   sqlite3_busy_timeout(db, busyTimeoutMs);
+  auto conn = std::unique_ptr<Connection>(new Connection(db));
+  conn->SetCacheKiB(cacheKiB);
   if (role == Role::Reader) {
     // A reader that is handed a write by mistake refuses it instead of writing past the writer.
     sqlite3_exec(db, "PRAGMA query_only=1;", nullptr, nullptr, nullptr);
@@ -65,7 +68,7 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
                  nullptr);
   }
-  return {std::unique_ptr<Connection>(new Connection(db)), nullptr};
+  return {std::move(conn), nullptr};
 }
 
 Connection::~Connection() {
@@ -80,6 +83,12 @@ fault::ErrorPtr Connection::Failure(int code) const {
 
 void Connection::SetBusyTimeout(int ms) {
   sqlite3_busy_timeout(db_, ms);
+}
+
+void Connection::SetCacheKiB(int kib) {
+  // A negative size counts KiB rather than pages, whatever the file's page size.
+  const std::string pragma = "PRAGMA cache_size=" + std::to_string(-static_cast<long long>(kib));
+  sqlite3_exec(db_, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
 bool Connection::ReadersMayJoin() const {

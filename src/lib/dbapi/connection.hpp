@@ -30,9 +30,14 @@ class Connection {
   // How long a statement waits for a lock that another connection or process holds before it
   // fails with "database is locked".
   static constexpr int kBusyTimeoutMs = 5000;
+  // The most pages each connection keeps in memory, in KiB. SQLite's own 2 MiB is smaller than
+  // the name index of 100,000 gardens, so a page's row count would read that index from the
+  // file again on every request; pages are only held once read, so a small file costs no more.
+  static constexpr int kCacheKiB = 16384;
 
   static std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Open(
-      const std::string& dsn, Role role = Role::Writer, int busyTimeoutMs = kBusyTimeoutMs);
+      const std::string& dsn, Role role = Role::Writer, int busyTimeoutMs = kBusyTimeoutMs,
+      int cacheKiB = kCacheKiB);
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -45,6 +50,7 @@ class Connection {
   std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
   fault::ErrorPtr Failure(int code) const;
   void SetBusyTimeout(int ms);
+  void SetCacheKiB(int kib);
   // Whether other connections may read the same data beside this one without waiting for its
   // writes: a database file (not one in memory) with a write-ahead log.
   bool ReadersMayJoin() const;

@@ -48,6 +48,12 @@ void Db::SetBusyTimeout(int ms) {
   if (conn_) conn_->SetBusyTimeout(ms);
 }
 
+void Db::SetCacheKiB(int kib) {
+  std::lock_guard lock(mu_);
+  cacheKiB_ = kib;
+  if (conn_) conn_->SetCacheKiB(kib);
+}
+
 std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
   if (txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
     return {ConnectionLease(),
@@ -56,11 +62,12 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
   }
   std::unique_lock lock(mu_);
   if (!conn_) {
-    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_);
+    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
     if (err) return {ConnectionLease(), err};
     conn_ = std::move(conn);
     // The writer has set the journal first, so a reader never meets the file half set up.
-    if (conn_->ReadersMayJoin()) readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections);
+    if (conn_->ReadersMayJoin())
+      readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections, cacheKiB_);
     opened_.store(true, std::memory_order_release);
   }
   return {ConnectionLease(std::move(lock), *conn_), nullptr};

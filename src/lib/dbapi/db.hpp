@@ -64,6 +64,9 @@ class Db {
   void SetTrace(Trace trace) { trace_ = std::move(trace); }
   // How long a write waits for a lock held elsewhere (another process) before it fails.
   void SetBusyTimeout(int ms);
+  // The page cache of every connection, in KiB (see Connection::kCacheKiB); readers opened
+  // before the call keep theirs, so it is set before the first statement.
+  void SetCacheKiB(int kib);
 
   std::pair<Rows, fault::ErrorPtr> Query(const std::string& text, const std::vector<Value>& args);
   Row QueryRow(const std::string& text, const std::vector<Value>& args);
@@ -93,6 +96,7 @@ class Db {
   int maxOpen_ = 0;
   Trace trace_;
   int busyTimeoutMs_ = Connection::kBusyTimeoutMs;
+  int cacheKiB_ = Connection::kCacheKiB;
   // The thread whose transaction holds the writing connection, if any.
   std::atomic<std::thread::id> txThread_{};
   std::mutex mu_;

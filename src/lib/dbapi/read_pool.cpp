@@ -12,7 +12,8 @@ std::pair<ConnectionLease, fault::ErrorPtr> ReadPool::Take() {
   }
   ++open_;
   lock.unlock();
-  auto [conn, err] = Connection::Open(dsn_, Connection::Role::Reader);
+  auto [conn, err] =
+      Connection::Open(dsn_, Connection::Role::Reader, Connection::kBusyTimeoutMs, cacheKiB_);
   if (err) {
     lock.lock();
     --open_;

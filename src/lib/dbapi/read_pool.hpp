@@ -18,7 +18,8 @@ namespace dbapi {
 // side; when all are taken, the next read waits for one to come back.
 class ReadPool {
  public:
-  ReadPool(std::string dsn, int size) : dsn_(std::move(dsn)), size_(size) {}
+  ReadPool(std::string dsn, int size, int cacheKiB = Connection::kCacheKiB)
+      : dsn_(std::move(dsn)), size_(size), cacheKiB_(cacheKiB) {}
 
   std::pair<ConnectionLease, fault::ErrorPtr> Take();
   void Put(std::unique_ptr<Connection> conn);
@@ -27,6 +28,7 @@ class ReadPool {
  private:
   std::string dsn_;
   int size_;
+  int cacheKiB_;
   std::mutex mu_;
   std::condition_variable returned_;
   std::vector<std::unique_ptr<Connection>> idle_;

@@ -1,5 +1,7 @@
 #include "src/lib/sql_db/sql_db.hpp"
 
+#include <charconv>
+#include <optional>
 #include <string>
 
 #include "src/lib/dbapi/no_rows.hpp"
@@ -17,6 +19,22 @@ std::string joined(const std::vector<std::string>& parts, std::string_view sep) 
     out += parts[i];
   }
   return out;
+}
+
+constexpr const char* kCacheSetting = "SQLITE_CACHE_KIB";
+
+// SQLITE_CACHE_KIB, the page cache of each connection in KiB, when set to a positive number.
+std::optional<int> cacheKiB(const ctx::Context& c, config::Config* config, logger::Logger* logger) {
+  // A configuration made without the environment (as tests make one) holds no settings.
+  if (!config || !config->OperatingSystemInterface || !config->HasEnvValue(c, kCacheSetting))
+    return std::nullopt;
+  const std::string text = config->GetEnvValue(c, kCacheSetting);
+  int kib = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), kib);
+  if (ec == std::errc() && end == text.data() + text.size() && kib > 0) return kib;
+  if (logger)
+    logger->Warn(c, std::string(kCacheSetting) + ": not a positive number of KiB: " + text);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,6 +66,7 @@ dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
     auto [db, err] = Sql->Open(DataSourceName(c));
     lib::Poe(err);
     Sql->SetMaxOpenConns(*db, 1);
+    if (auto kib = cacheKiB(c, Config.get(), Logger.get())) db->SetCacheKiB(*kib);
     for (const std::string& statement : Data.OpeningStatements) {
       // A file the program may read but not change still serves, only slower.
       auto [result, execErr] = Sql->Exec(*db, statement, {});

@@ -89,11 +89,15 @@ HTML ButtonCmp::SecondaryIconLink(std::string icon, std::string link, ButtonMod*
 }
 
 HTML ButtonCmp::TableIconLink(std::string icon, std::string link, const ButtonMod*) const {
-  return H(ButtonMod{.Kind = "secondary",
-                     .Link = std::move(link),
-                     .HtmlKind = "a",
-                     .Icon = std::move(icon),
-                     .Size = "32"});
+  // Every row of a table draws a few of these, all in one style: the style is worked out once,
+  // and the link is drawn without a record of all a button may hold.
+  static const std::string css =
+      baseCss(ButtonMod{.Kind = "secondary", .HtmlKind = "a", .Icon = "any", .Size = "32"});
+  const std::string_view style = css;
+  Attr attributes =
+      link.empty() ? Attr{{"class", style}, {"role", "button"}}
+                   : Attr{{"class", style}, {"href", std::string_view(link)}, {"role", "button"}};
+  return Component->H("a", std::move(attributes), buttonContent(*Icon, icon, std::string()));
 }
 
 HTML ButtonCmp::TertiaryIconLink(std::string icon, std::string link, const ButtonMod*) const {

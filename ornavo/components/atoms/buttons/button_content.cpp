@@ -8,7 +8,8 @@ namespace components::atoms::buttons {
 
 goc::Item buttonContent(const icons::IconCmp& icons, const std::string& icon,
                         const std::string& label) {
-  if (!icon.empty()) return goc::Nodes{icons.Icon(icon)};
+  // The icon as the one child itself: a list of one would cost the build an allocation.
+  if (!icon.empty()) return goc::Item(icons.Icon(icon));
   return std::vector<std::string>{label};
 }
 

@@ -196,4 +196,25 @@ TEST(DbTest, LockedWritesFailAfterTheBusyTimeoutAndTheNextOnesSucceed) {
   EXPECT_EQ(f.count(*f.db, "users"), 3);
 }
 
+TEST(DbTest, EveryConnectionKeepsThePageCacheItWasGiven) {
+  DbFileFixture f;
+  f.db->SetCacheKiB(4321);
+  // Held open, the first reader's rows make the second read take a reader of its own.
+  auto [open, err] = f.db->Query("SELECT cache_size FROM pragma_cache_size()", {});
+  ASSERT_EQ(err, nullptr);
+  ASSERT_TRUE(open.Next());
+  std::int64_t first = 0, second = 0, writer = 0;
+  ASSERT_EQ(open.Scan({&first}), nullptr);
+  ASSERT_EQ(f.db->QueryRow("SELECT cache_size FROM pragma_cache_size()", {}).Scan({&second}),
+            nullptr);
+  auto [tx, beginErr] = f.db->Begin();
+  ASSERT_EQ(beginErr, nullptr);
+  ASSERT_EQ(tx->QueryRow("PRAGMA cache_size", {}).Scan({&writer}), nullptr);
+  ASSERT_EQ(tx->Rollback(), nullptr);
+  // A negative size counts KiB.
+  EXPECT_EQ(first, -4321);
+  EXPECT_EQ(second, -4321);
+  EXPECT_EQ(writer, -4321);
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The server's CPU time per request (user + system, from /proc) under wrk at 64 connections:
+# the gardens list page, the app's static answer of the same bytes, and a detail page, on ROWS
+# gardens (default 1,000). Server and wrk on separate cores; the machine's load is printed.
+# Usage: bench/cpu_per_request_wrk.sh [BUILD_DIR] [SECONDS]
+# Environment: ROWS, CPU_PORT (18781), SERVER_CORES (2-4), LOAD_CORES (5-7).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+seconds=${2:-8}
+rows=${ROWS:-1000}
+port=${CPU_PORT:-18781}
+server_cores=${SERVER_CORES:-2-4}
+load_cores=${LOAD_CORES:-5-7}
+[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
+source bench/wrk_common.sh
+require_tools wrk curl sqlite3 taskset
+require_free_ports "$port"
+
+root=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+seed_root "$root" "$rows"
+start_app "$build" "$root" "$port"
+pid=$app_pid
+(wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
+taskset -apc "$server_cores" "$pid" >/dev/null
+curl -sf -c "$root/cookies" -o /dev/null -d username=qorlu -d password=bench-password \
+  "http://127.0.0.1:$port/auth/login"
+token=$(awk '$6 == "jwt" {print $7}' "$root/cookies")
+[[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+curl -sf -H "Cookie: jwt=$token" -o "$root/assets/list_page_copy.html" \
+  "http://127.0.0.1:$port/app/list-gardens"
+
+tick=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+echo "$rows gardens, 64 connections, ${seconds}s each; server on cores $server_cores, wrk on $load_cores"
+for path in /app/list-gardens /assets/list_page_copy.html "/app/show-garden?id=1"; do
+  before=$(cpu)
+  requests=$(taskset -c "$load_cores" wrk -t3 -c64 -d"${seconds}s" -H "Cookie: jwt=$token" \
+    "http://127.0.0.1:$port$path" | awk '/requests in/ {print $1}')
+  after=$(cpu)
+  echo "  $path: $requests requests, $(((after - before) * 1000000 / tick / requests)) us CPU" \
+    "per request; load $(uptime | sed 's/.*load average: //')"
+done
