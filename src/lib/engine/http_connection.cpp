@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <boost/asio/buffer.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/error.hpp>
@@ -122,8 +121,10 @@ Response BusyAnswer(int retryAfterSeconds) {
 
 }  // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host)
-    : stream_(std::move(socket)), host_(host), deadline_(stream_.get_executor()) {
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host,
+                               LoopMailbox& mailbox)
+    : stream_(std::move(socket)), host_(host), mailbox_(mailbox),
+      deadline_(stream_.get_executor()) {
   ++host_.open;
   beast::error_code ec;
   const auto peer = stream_.remote_endpoint(ec);
@@ -265,11 +266,12 @@ void HttpConnection::Answer() {
   const bool taken = workers.TrySubmit(
       [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
         auto response = self->Handle(std::move(message));
-        asio::post(self->stream_.get_executor(),
-                   [self, response = std::move(response), keepAlive, head]() mutable {
-                     if (!response) return self->Fail(400);
-                     self->Write(std::move(*response), keepAlive, head);
-                   });
+        LoopMailbox& mailbox = self->mailbox_;
+        mailbox.Post([self = std::move(self), response = std::move(response), keepAlive,
+                      head]() mutable {
+          if (!response) return self->Fail(400);
+          self->Write(std::move(*response), keepAlive, head);
+        });
       });
   if (!taken) Write(BusyAnswer(host_.options.retryAfterSeconds), keepAlive, head);
 }

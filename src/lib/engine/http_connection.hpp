@@ -15,6 +15,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "src/lib/engine/loop_mailbox.hpp"
 #include "src/lib/engine/request.hpp"
 #include "src/lib/engine/response.hpp"
 #include "src/lib/engine/server_options.hpp"
@@ -39,7 +40,8 @@ struct ConnectionHost {
 // workers is answered 503.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
+  // mailbox: the way back to the loop that owns socket.
+  HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, LoopMailbox& mailbox);
   ~HttpConnection();
   HttpConnection(const HttpConnection&) = delete;
   HttpConnection& operator=(const HttpConnection&) = delete;
@@ -70,6 +72,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   boost::asio::ip::tcp::socket stream_;
   ConnectionHost& host_;
+  LoopMailbox& mailbox_;
   boost::asio::steady_timer deadline_;
   Clock::time_point due_;
   bool waiting_ = false;

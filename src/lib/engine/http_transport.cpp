@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -41,6 +42,17 @@ void RaiseDescriptorLimit() {
   }
 }
 
+// The cores this process may run on (taskset, a container's cpuset), which may be fewer than the
+// machine has.
+std::size_t UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 void ApplySocketOptions(int socket) {
@@ -55,6 +67,8 @@ struct HttpTransport::Impl {
   // Declared after the host: pending work still holds connections that count themselves out
   // of it when the contexts are destroyed.
   std::vector<std::unique_ptr<asio::io_context>> ios;
+  // One per loop, beside it in ios.
+  std::vector<std::unique_ptr<LoopMailbox>> mailboxes;
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<asio::steady_timer> retry;
   std::size_t next = 0;
@@ -65,9 +79,11 @@ struct HttpTransport::Impl {
     host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a
     // lock; its handlers run on the workers and hand their answers back to the loop.
-    const std::size_t loops =
-        options.loops > 0 ? options.loops : std::max(1u, std::thread::hardware_concurrency());
-    for (std::size_t i = 0; i < loops; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+    const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
+    for (std::size_t i = 0; i < loops; ++i) {
+      ios.push_back(std::make_unique<asio::io_context>(1));
+      mailboxes.push_back(std::make_unique<LoopMailbox>(*ios.back()));
+    }
     acceptor = std::make_unique<tcp::acceptor>(*ios.front());
     retry = std::make_unique<asio::steady_timer>(*ios.front());
   }
@@ -75,6 +91,7 @@ struct HttpTransport::Impl {
     // The workers end first: their jobs hold connections whose sockets belong to the loops.
     host.readers.reset();
     host.writers.reset();
+    for (auto& mailbox : mailboxes) mailbox->Clear();
     retry.reset();
     acceptor.reset();
     // Connections still queued go first, while every context still exists.
@@ -82,9 +99,10 @@ struct HttpTransport::Impl {
   }
 
   void Accept() {
-    asio::io_context& target = *ios[next++ % ios.size()];
-    acceptor->async_accept(target, [this, &target](boost::system::error_code ec,
-                                                   tcp::socket socket) {
+    const std::size_t loop = next++ % ios.size();
+    asio::io_context& target = *ios[loop];
+    acceptor->async_accept(target, [this, &target, loop](boost::system::error_code ec,
+                                                         tcp::socket socket) {
       if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
       if (ec) {
         retry->expires_after(kAcceptRetry);
@@ -94,7 +112,8 @@ struct HttpTransport::Impl {
       // Past the limit a connection is closed at once rather than left waiting in the backlog.
       if (host.open.load() < host.options.maxConnections) {
         // Started on its own loop, which from now on is the only thread that touches its socket.
-        asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
+        asio::post(target, [connection = std::make_shared<HttpConnection>(
+                                std::move(socket), host, *mailboxes[loop])] {
           connection->Start();
         });
       }

@@ -14,7 +14,7 @@ namespace engine {
 // the one writing connection wait in a queue and hold one thread, not one each, and never hold
 // up the reads. A request that finds its workers busy and their queue full is answered 503.
 struct ServerOptions {
-  // Event loops; 0: one per core.
+  // Event loops; 0: one per core the process may run on.
   std::size_t loops = 0;
   std::size_t readWorkers = 8;
   std::size_t writeWorkers = 1;
