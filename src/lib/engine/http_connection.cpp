@@ -105,12 +105,11 @@ bool OnlyReads(http::verb method) {
   return method == http::verb::get || method == http::verb::head || method == http::verb::options;
 }
 
-bool AnsweredOnLoop(const http::request<http::string_body>& message,
-                    const std::vector<std::string>& loopPaths) {
+bool AnsweredOnLoop(const http::request<http::string_body>& message, const ConnectionHost& host) {
   if (message.method() != http::verb::get && message.method() != http::verb::head) return false;
+  if (!host.answersOnLoop) return false;
   const std::string_view target = message.target();
-  const std::string_view path = target.substr(0, target.find('?'));
-  return std::find(loopPaths.begin(), loopPaths.end(), path) != loopPaths.end();
+  return host.answersOnLoop(message.method_string(), target.substr(0, target.find('?')));
 }
 
 Response BusyAnswer(int retryAfterSeconds) {
@@ -257,7 +256,7 @@ void HttpConnection::Answer() {
   const bool keepAlive = message.keep_alive();
   const bool head = message.method() == http::verb::head;
   version_ = message.version();
-  if (AnsweredOnLoop(message, host_.options.loopPaths)) {
+  if (AnsweredOnLoop(message, host_)) {
     auto response = Handle(std::move(message));
     if (!response) return Fail(400);
     return Write(std::move(*response), keepAlive, head);

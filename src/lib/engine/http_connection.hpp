@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -27,6 +28,9 @@ namespace engine {
 // connections and the workers that run the handler.
 struct ConnectionHost {
   std::function<Response(Request)> handler;
+  // Whether the loop runs the handler itself for a request (method, path as sent); see
+  // HttpTransport.
+  std::function<bool(std::string_view, std::string_view)> answersOnLoop;
   ServerOptions options;
   std::atomic<std::size_t> open{0};
   std::unique_ptr<WorkerPool> readers;

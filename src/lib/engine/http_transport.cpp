@@ -122,9 +122,11 @@ struct HttpTransport::Impl {
   }
 };
 
-HttpTransport::HttpTransport(RequestHandler handler, const ServerOptions& options)
+HttpTransport::HttpTransport(RequestHandler handler, LoopCheck answersOnLoop,
+                             const ServerOptions& options)
     : impl_(std::make_unique<Impl>(options)) {
   impl_->host.handler = std::move(handler);
+  impl_->host.answersOnLoop = std::move(answersOnLoop);
 }
 
 HttpTransport::~HttpTransport() {

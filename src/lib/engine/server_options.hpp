@@ -26,6 +26,12 @@ struct ServerOptions {
   // worker: only for handlers (middleware included) that never wait on anything (a health
   // check), since the loop's other connections wait for them.
   std::vector<std::string> loopPaths;
+  // Each static mount keeps copies of its files of up to staticCacheFileBytes, in all up to
+  // staticCacheBytes (0: none), and a loop answers a file whose copy was checked against the
+  // disk within staticCacheTrustMs; an older copy is checked again on a worker.
+  std::size_t staticCacheBytes = std::size_t{4} << 20;
+  std::size_t staticCacheFileBytes = std::size_t{256} << 10;
+  int staticCacheTrustMs = 1000;
   // Request line and header fields together, and the number of header lines.
   std::size_t maxHeadBytes = std::size_t{16} << 10;
   std::size_t maxHeaderLines = 100;
