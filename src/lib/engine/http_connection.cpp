@@ -256,6 +256,7 @@ void HttpConnection::Answer() {
   const bool keepAlive = message.keep_alive();
   const bool head = message.method() == http::verb::head;
   version_ = message.version();
+  if (host_.trimmer) host_.trimmer->Count();
   if (AnsweredOnLoop(message, host_)) {
     auto response = Handle(std::move(message));
     if (!response) return Fail(400);

@@ -17,6 +17,7 @@
 #include <boost/beast/http/string_body.hpp>
 
 #include "src/lib/engine/loop_mailbox.hpp"
+#include "src/lib/engine/memory_trimmer.hpp"
 #include "src/lib/engine/request.hpp"
 #include "src/lib/engine/response.hpp"
 #include "src/lib/engine/server_options.hpp"
@@ -35,6 +36,8 @@ struct ConnectionHost {
   std::atomic<std::size_t> open{0};
   std::unique_ptr<WorkerPool> readers;
   std::unique_ptr<WorkerPool> writers;
+  // Counts the requests; none when the heap is never trimmed.
+  std::unique_ptr<MemoryTrimmer> trimmer;
 };
 
 // One accepted socket: reads requests one after another (pipelined ones in order), hands each

@@ -75,6 +75,14 @@ struct HttpTransport::Impl {
 
   explicit Impl(const ServerOptions& options) {
     host.options = options;
+    // Before the workers and loops start, so that they share the arenas from their first
+    // allocation on.
+    ::mallopt(M_ARENA_MAX, static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas
+                                                                      : UsableCores()));
+    if (options.trimPeriodMs > 0) {
+      host.trimmer = std::make_unique<MemoryTrimmer>(
+          std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
+    }
     host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
     host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a

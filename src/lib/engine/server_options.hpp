@@ -32,6 +32,14 @@ struct ServerOptions {
   std::size_t staticCacheBytes = std::size_t{4} << 20;
   std::size_t staticCacheFileBytes = std::size_t{256} << 10;
   int staticCacheTrustMs = 1000;
+  // glibc's malloc arenas for the whole process (M_ARENA_MAX), set when the server is made,
+  // before its threads start; 0: one per core the process may run on. Otherwise every thread
+  // may get an arena of its own (up to 8 per core), each keeping what its thread freed.
+  std::size_t mallocArenas = 0;
+  // How often the heap is looked at to be given back to the system after a burst of requests
+  // (0: never); under steady traffic it is given back every trimBusyPeriods looks.
+  int trimPeriodMs = 2000;
+  int trimBusyPeriods = 15;
   // Request line and header fields together, and the number of header lines.
   std::size_t maxHeadBytes = std::size_t{16} << 10;
   std::size_t maxHeaderLines = 100;
