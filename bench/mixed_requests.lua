@@ -1,5 +1,6 @@
 -- The mixed requests of bench/mixed_rss_wrk.sh, taken in turn by each connection: pages, a
--- detail page, the health check, a static file, the token refresh, a search, and a create.
+-- detail page, the health check, a static file, the token refresh, a search, and now and then
+-- a create.
 -- TOKEN (the jwt cookie's value) and GARDENS (how many gardens there are) come from the
 -- environment.
 local token = os.getenv("TOKEN")
@@ -20,7 +21,11 @@ local function pick()
   if n == 5 then
     return "POST", "/ajx/search", json, '{"search":"Garden ' .. (id % 100) .. '","kind":"","scope":[]}'
   end
-  if n == 6 then return "POST", "/api/v1/create-user", json, '{"name":"mixed-' .. counter .. '"}' end
+  -- Writes are rarer than reads, and every write makes the next search build its index again.
+  if counter % 100 == 6 then
+    return "POST", "/api/v1/create-user", json, '{"name":"mixed-' .. counter .. '"}'
+  end
+  if n == 6 then return "GET", "/app/list-users", cookie, nil end
   if n == 7 then return "GET", "/app/list-gardens", cookie, nil end
   if n == 8 then return "POST", "/api/v1/list-gardens", json, "{}" end
   return "GET", "/app/show-garden?id=" .. id, cookie, nil

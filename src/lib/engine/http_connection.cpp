@@ -122,7 +122,9 @@ Response BusyAnswer(int retryAfterSeconds) {
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host,
                                LoopMailbox& mailbox)
-    : stream_(std::move(socket)), host_(host), mailbox_(mailbox),
+    : stream_(std::move(socket)),
+      host_(host),
+      mailbox_(mailbox),
       deadline_(stream_.get_executor()) {
   ++host_.open;
   beast::error_code ec;
@@ -267,11 +269,11 @@ void HttpConnection::Answer() {
       [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
         auto response = self->Handle(std::move(message));
         LoopMailbox& mailbox = self->mailbox_;
-        mailbox.Post([self = std::move(self), response = std::move(response), keepAlive,
-                      head]() mutable {
-          if (!response) return self->Fail(400);
-          self->Write(std::move(*response), keepAlive, head);
-        });
+        mailbox.Post(
+            [self = std::move(self), response = std::move(response), keepAlive, head]() mutable {
+              if (!response) return self->Fail(400);
+              self->Write(std::move(*response), keepAlive, head);
+            });
       });
   if (!taken) Write(BusyAnswer(host_.options.retryAfterSeconds), keepAlive, head);
 }

@@ -2,8 +2,8 @@
 
 #include <malloc.h>
 #include <netinet/in.h>
-#include <sched.h>
 #include <netinet/tcp.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -77,8 +77,8 @@ struct HttpTransport::Impl {
     host.options = options;
     // Before the workers and loops start, so that they share the arenas from their first
     // allocation on.
-    ::mallopt(M_ARENA_MAX, static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas
-                                                                      : UsableCores()));
+    ::mallopt(M_ARENA_MAX,
+              static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas : UsableCores()));
     if (options.trimPeriodMs > 0) {
       host.trimmer = std::make_unique<MemoryTrimmer>(
           std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
@@ -109,24 +109,24 @@ struct HttpTransport::Impl {
   void Accept() {
     const std::size_t loop = next++ % ios.size();
     asio::io_context& target = *ios[loop];
-    acceptor->async_accept(target, [this, &target, loop](boost::system::error_code ec,
-                                                         tcp::socket socket) {
-      if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
-      if (ec) {
-        retry->expires_after(kAcceptRetry);
-        retry->async_wait([this](boost::system::error_code) { Accept(); });
-        return;
-      }
-      // Past the limit a connection is closed at once rather than left waiting in the backlog.
-      if (host.open.load() < host.options.maxConnections) {
-        // Started on its own loop, which from now on is the only thread that touches its socket.
-        asio::post(target, [connection = std::make_shared<HttpConnection>(
-                                std::move(socket), host, *mailboxes[loop])] {
-          connection->Start();
+    acceptor->async_accept(
+        target, [this, &target, loop](boost::system::error_code ec, tcp::socket socket) {
+          if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
+          if (ec) {
+            retry->expires_after(kAcceptRetry);
+            retry->async_wait([this](boost::system::error_code) { Accept(); });
+            return;
+          }
+          // Past the limit a connection is closed at once rather than left waiting in the backlog.
+          if (host.open.load() < host.options.maxConnections) {
+            // Started on its own loop, which from now on is the only thread that touches its
+            // socket.
+            asio::post(target,
+                       [connection = std::make_shared<HttpConnection>(
+                            std::move(socket), host, *mailboxes[loop])] { connection->Start(); });
+          }
+          Accept();
         });
-      }
-      Accept();
-    });
   }
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
-#include <system_error>
 #include <string>
+#include <system_error>
 
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
@@ -51,8 +51,8 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   options.loopPaths = {"/ping"};
   // Memory kept by the process: malloc arenas (0: one per core) and how often, in
   // milliseconds, the heap is given back after a burst (0: never).
-  options.mallocArenas = countSetting(*OperatingSystemInterface, c, "SERVER_MALLOC_ARENAS",
-                                      options.mallocArenas);
+  options.mallocArenas =
+      countSetting(*OperatingSystemInterface, c, "SERVER_MALLOC_ARENAS", options.mallocArenas);
   const std::size_t trimPeriod = countSetting(*OperatingSystemInterface, c, "SERVER_TRIM_PERIOD_MS",
                                               static_cast<std::size_t>(options.trimPeriodMs));
   options.trimPeriodMs = static_cast<int>(std::min(trimPeriod, kDayMs));
