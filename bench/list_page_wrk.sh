@@ -3,7 +3,8 @@
 # token check, session, list action, view, layout, render) against GET /ping on the same server,
 # one after the other in one run at 64 connections: the rate and p99 of each and their ratio.
 # A third line serves the page's own bytes, saved once, as a static file through the same
-# server: what the transport alone allows for a body of that size (the "ceiling").
+# server: what the transport alone allows for a body of that size (the "ceiling"); a fourth, the
+# token refresh, is a cheap handler that still goes to a worker and back.
 # Usage: bench/list_page_wrk.sh [BUILD_DIR] [SECONDS]   (BUILD_DIR defaults to build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,11 +45,15 @@ echo "list page: $rows_shown rows of $rows, $(wc -c <"$copy") bytes"
 ping=$(measure "$port" 64 /ping)
 list=$(measure "$port" 64 /app/list-gardens "Cookie: jwt=$token")
 static=$(measure "$port" 64 /assets/list_page_copy.html)
-echo "64 connections, ${seconds}s each:"
+refresh=$(measure "$port" 64 /auth/refresh_token "Cookie: jwt=$token")
+echo "64 connections, ${seconds}s each (load: $(cut -d' ' -f1-3 /proc/loadavg)):"
 echo "  /ping:                         $ping"
 echo "  /app/list-gardens:             $list"
 echo "  /assets/list_page_copy.html:   $static"
-awk -v l="${list%% *}" -v s="${static%% *}" -v p="${ping%% *}" 'BEGIN {
+echo "  /auth/refresh_token:           $refresh"
+awk -v l="${list%% *}" -v s="${static%% *}" -v p="${ping%% *}" -v r="${refresh%% *}" 'BEGIN {
+  printf "  ratio list/static copy: %.3f\n", l / s
   printf "  ratio list/ping: %.3f\n", l / p
   printf "  ceiling (static copy)/ping: %.3f\n", s / p
+  printf "  ratio refresh/ping: %.3f\n", r / p
 }'

@@ -1,5 +1,15 @@
 # Shared by the wrk scripts: tool checks, waiting for a server, and one measurement.
 # Source it after setting `seconds`.
+# SERVER_CPUS and WRK_CPUS (taskset lists, e.g. 2-4 and 5-7) keep the server and the load on
+# separate cores; unset, neither is pinned.
+
+# pinned CPUS COMMAND...: runs COMMAND on the cores CPUS, or unpinned when CPUS is empty. exec,
+# so that a pinned command started in the background has the pid that $! names.
+pinned() {
+  local cpus=$1
+  shift
+  if [[ -n $cpus ]]; then exec taskset -c "$cpus" "$@"; else exec "$@"; fi
+}
 
 # require_tools TOOL...: stops the script when one is missing.
 require_tools() {
@@ -35,7 +45,7 @@ wait_up() {
 measure() {
   local args=(-t4 -c"$2" -d"${seconds}s" --latency)
   [[ $# -gt 3 ]] && args+=(-H "$4")
-  wrk "${args[@]}" "http://127.0.0.1:$1$3" |
+  (pinned "${WRK_CPUS:-}" wrk "${args[@]}" "http://127.0.0.1:$1$3") |
     awk '/Requests\/sec/ {rate = $2} $1 == "99%" {p99 = $2} / Non-2xx/ {bad = $NF}
          /timeout/ {sub(/.*timeout /, ""); t = $0}
          END {printf "%s req/s  p99 %s  timeouts %s%s\n", rate, p99, (t == "" ? 0 : t),
@@ -55,10 +65,13 @@ seed_root() {
 }
 
 # start_app BUILD_DIR ROOT PORT: the app in production mode with the benches' own secrets, in the
-# background, logging to ROOT/server.log; its pid is left in app_pid.
+# background, logging to ROOT/server.log; its pid is left in app_pid. APP_ENV adds settings
+# ("NAME=value ...") to its environment.
 start_app() {
-  env -i PATH="$PATH" ENV=prod ROOT_DIR="$2" PORT="$3" ADMIN_PASSWORD=bench-password \
-    JWT_SECRET_KEY=bench-jwt-key SESSION_SECRET_KEY=bench-session-key \
-    "$1/tavoro" web >"$2/server.log" 2>&1 &
+  # shellcheck disable=SC2086 # APP_ENV is a list of words
+  (pinned "${SERVER_CPUS:-}" env -i PATH="$PATH" ENV=prod ROOT_DIR="$2" PORT="$3" \
+    ADMIN_PASSWORD=bench-password JWT_SECRET_KEY=bench-jwt-key \
+    SESSION_SECRET_KEY=bench-session-key ${APP_ENV:-} \
+    "$1/tavoro" web) >"$2/server.log" 2>&1 &
   app_pid=$!
 }

@@ -1,5 +1,6 @@
 #include "src/lib/engine/engine.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "src/lib/engine/http_transport.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/engine/static_files.hpp"
+#include "src/lib/engine/url_encoding.hpp"
 
 namespace engine {
 
@@ -32,12 +34,25 @@ Engine::Engine(ServerOptions options) : RouterGroup(*this, "/"), options_(option
 
 Engine::~Engine() = default;
 
-void Engine::AddRoute(std::string_view method, std::string pattern, HandlersChain handlers) {
+void Engine::AddRoute(std::string_view method, std::string pattern, HandlersChain handlers,
+                      std::function<bool(const PathParams&)> answersOnLoop) {
   PrintRoute(method, pattern, handlers.size());
   std::string handlerName = std::string(method) + " " + pattern;
   auto tree = trees_.find(method);
   if (tree == trees_.end()) tree = trees_.emplace(std::string(method), RouteTree()).first;
-  tree->second.Add(pattern, RouteTree::Route{std::move(handlers), pattern, std::move(handlerName)});
+  tree->second.Add(pattern, RouteTree::Route{std::move(handlers), pattern, std::move(handlerName),
+                                             std::move(answersOnLoop)});
+}
+
+bool Engine::AnswersOnLoop(std::string_view method, std::string_view rawPath) const {
+  if (method != "GET" && method != "HEAD") return false;
+  const auto& loopPaths = options_.loopPaths;
+  if (std::find(loopPaths.begin(), loopPaths.end(), rawPath) != loopPaths.end()) return true;
+  const auto tree = trees_.find(method);
+  if (tree == trees_.end()) return false;
+  PathParams params;
+  const RouteTree::Route* route = tree->second.Match(DecodePathLenient(rawPath), params);
+  return route != nullptr && route->answersOnLoop && route->answersOnLoop(params);
 }
 
 Response Engine::Handle(Request request) const {
@@ -92,7 +107,11 @@ bool Engine::RedirectTrailingSlash(Context& c, const RouteTree& tree) const {
 fault::ErrorPtr Engine::Bind(const std::string& host, int port) {
   if (!transport_) {
     transport_ = std::make_unique<HttpTransport>(
-        [this](Request request) { return Handle(std::move(request)); }, options_);
+        [this](Request request) { return Handle(std::move(request)); },
+        [this](std::string_view method, std::string_view rawPath) {
+          return AnswersOnLoop(method, rawPath);
+        },
+        options_);
   }
   return transport_->Bind(host, port);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ class Engine : public RouterGroup {
   // Runs one request through the engine without a socket. Never throws: a failure that no
   // middleware caught is answered with a bare 500.
   Response Handle(Request request) const;
+  // Whether an event loop may answer this request itself: a GET or HEAD of one of the options'
+  // loop paths (rawPath as sent), or of a route that allows it (a file a static mount keeps).
+  bool AnswersOnLoop(std::string_view method, std::string_view rawPath) const;
 
   // Binds host:port (port 0: any free port); a failure comes back as an error value.
   fault::ErrorPtr Bind(const std::string& host, int port);
@@ -50,7 +54,8 @@ class Engine : public RouterGroup {
 
  private:
   friend class RouterGroup;
-  void AddRoute(std::string_view method, std::string pattern, HandlersChain handlers);
+  void AddRoute(std::string_view method, std::string pattern, HandlersChain handlers,
+                std::function<bool(const PathParams&)> answersOnLoop = nullptr);
   void Dispatch(Context& c) const;
   bool RedirectTrailingSlash(Context& c, const RouteTree& tree) const;
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <boost/asio/buffer.hpp>
-#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/error.hpp>
@@ -106,12 +105,11 @@ bool OnlyReads(http::verb method) {
   return method == http::verb::get || method == http::verb::head || method == http::verb::options;
 }
 
-bool AnsweredOnLoop(const http::request<http::string_body>& message,
-                    const std::vector<std::string>& loopPaths) {
+bool AnsweredOnLoop(const http::request<http::string_body>& message, const ConnectionHost& host) {
   if (message.method() != http::verb::get && message.method() != http::verb::head) return false;
+  if (!host.answersOnLoop) return false;
   const std::string_view target = message.target();
-  const std::string_view path = target.substr(0, target.find('?'));
-  return std::find(loopPaths.begin(), loopPaths.end(), path) != loopPaths.end();
+  return host.answersOnLoop(message.method_string(), target.substr(0, target.find('?')));
 }
 
 Response BusyAnswer(int retryAfterSeconds) {
@@ -122,8 +120,12 @@ Response BusyAnswer(int retryAfterSeconds) {
 
 }  // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host)
-    : stream_(std::move(socket)), host_(host), deadline_(stream_.get_executor()) {
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host,
+                               LoopMailbox& mailbox)
+    : stream_(std::move(socket)),
+      host_(host),
+      mailbox_(mailbox),
+      deadline_(stream_.get_executor()) {
   ++host_.open;
   beast::error_code ec;
   const auto peer = stream_.remote_endpoint(ec);
@@ -256,7 +258,8 @@ void HttpConnection::Answer() {
   const bool keepAlive = message.keep_alive();
   const bool head = message.method() == http::verb::head;
   version_ = message.version();
-  if (AnsweredOnLoop(message, host_.options.loopPaths)) {
+  if (host_.trimmer) host_.trimmer->Count();
+  if (AnsweredOnLoop(message, host_)) {
     auto response = Handle(std::move(message));
     if (!response) return Fail(400);
     return Write(std::move(*response), keepAlive, head);
@@ -265,11 +268,12 @@ void HttpConnection::Answer() {
   const bool taken = workers.TrySubmit(
       [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
         auto response = self->Handle(std::move(message));
-        asio::post(self->stream_.get_executor(),
-                   [self, response = std::move(response), keepAlive, head]() mutable {
-                     if (!response) return self->Fail(400);
-                     self->Write(std::move(*response), keepAlive, head);
-                   });
+        LoopMailbox& mailbox = self->mailbox_;
+        mailbox.Post(
+            [self = std::move(self), response = std::move(response), keepAlive, head]() mutable {
+              if (!response) return self->Fail(400);
+              self->Write(std::move(*response), keepAlive, head);
+            });
       });
   if (!taken) Write(BusyAnswer(host_.options.retryAfterSeconds), keepAlive, head);
 }

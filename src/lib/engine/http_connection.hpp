@@ -2,12 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -15,6 +16,8 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "src/lib/engine/loop_mailbox.hpp"
+#include "src/lib/engine/memory_trimmer.hpp"
 #include "src/lib/engine/request.hpp"
 #include "src/lib/engine/response.hpp"
 #include "src/lib/engine/server_options.hpp"
@@ -26,10 +29,15 @@ namespace engine {
 // connections and the workers that run the handler.
 struct ConnectionHost {
   std::function<Response(Request)> handler;
+  // Whether the loop runs the handler itself for a request (method, path as sent); see
+  // HttpTransport.
+  std::function<bool(std::string_view, std::string_view)> answersOnLoop;
   ServerOptions options;
   std::atomic<std::size_t> open{0};
   std::unique_ptr<WorkerPool> readers;
   std::unique_ptr<WorkerPool> writers;
+  // Counts the requests; none when the heap is never trimmed.
+  std::unique_ptr<MemoryTrimmer> trimmer;
 };
 
 // One accepted socket: reads requests one after another (pipelined ones in order), hands each
@@ -39,7 +47,8 @@ struct ConnectionHost {
 // workers is answered 503.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
  public:
-  HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host);
+  // mailbox: the way back to the loop that owns socket.
+  HttpConnection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, LoopMailbox& mailbox);
   ~HttpConnection();
   HttpConnection(const HttpConnection&) = delete;
   HttpConnection& operator=(const HttpConnection&) = delete;
@@ -70,6 +79,7 @@ class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 
   boost::asio::ip::tcp::socket stream_;
   ConnectionHost& host_;
+  LoopMailbox& mailbox_;
   boost::asio::steady_timer deadline_;
   Clock::time_point due_;
   bool waiting_ = false;

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -41,6 +42,17 @@ void RaiseDescriptorLimit() {
   }
 }
 
+// The cores this process may run on (taskset, a container's cpuset), which may be fewer than the
+// machine has.
+std::size_t UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 void ApplySocketOptions(int socket) {
@@ -55,19 +67,31 @@ struct HttpTransport::Impl {
   // Declared after the host: pending work still holds connections that count themselves out
   // of it when the contexts are destroyed.
   std::vector<std::unique_ptr<asio::io_context>> ios;
+  // One per loop, beside it in ios.
+  std::vector<std::unique_ptr<LoopMailbox>> mailboxes;
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<asio::steady_timer> retry;
   std::size_t next = 0;
 
   explicit Impl(const ServerOptions& options) {
     host.options = options;
+    // Before the workers and loops start, so that they share the arenas from their first
+    // allocation on.
+    ::mallopt(M_ARENA_MAX,
+              static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas : UsableCores()));
+    if (options.trimPeriodMs > 0) {
+      host.trimmer = std::make_unique<MemoryTrimmer>(
+          std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
+    }
     host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
     host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a
     // lock; its handlers run on the workers and hand their answers back to the loop.
-    const std::size_t loops =
-        options.loops > 0 ? options.loops : std::max(1u, std::thread::hardware_concurrency());
-    for (std::size_t i = 0; i < loops; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+    const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
+    for (std::size_t i = 0; i < loops; ++i) {
+      ios.push_back(std::make_unique<asio::io_context>(1));
+      mailboxes.push_back(std::make_unique<LoopMailbox>(*ios.back()));
+    }
     acceptor = std::make_unique<tcp::acceptor>(*ios.front());
     retry = std::make_unique<asio::steady_timer>(*ios.front());
   }
@@ -75,6 +99,7 @@ struct HttpTransport::Impl {
     // The workers end first: their jobs hold connections whose sockets belong to the loops.
     host.readers.reset();
     host.writers.reset();
+    for (auto& mailbox : mailboxes) mailbox->Clear();
     retry.reset();
     acceptor.reset();
     // Connections still queued go first, while every context still exists.
@@ -82,30 +107,34 @@ struct HttpTransport::Impl {
   }
 
   void Accept() {
-    asio::io_context& target = *ios[next++ % ios.size()];
-    acceptor->async_accept(target, [this, &target](boost::system::error_code ec,
-                                                   tcp::socket socket) {
-      if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
-      if (ec) {
-        retry->expires_after(kAcceptRetry);
-        retry->async_wait([this](boost::system::error_code) { Accept(); });
-        return;
-      }
-      // Past the limit a connection is closed at once rather than left waiting in the backlog.
-      if (host.open.load() < host.options.maxConnections) {
-        // Started on its own loop, which from now on is the only thread that touches its socket.
-        asio::post(target, [connection = std::make_shared<HttpConnection>(std::move(socket), host)] {
-          connection->Start();
+    const std::size_t loop = next++ % ios.size();
+    asio::io_context& target = *ios[loop];
+    acceptor->async_accept(
+        target, [this, &target, loop](boost::system::error_code ec, tcp::socket socket) {
+          if (ec == asio::error::operation_aborted || !acceptor->is_open()) return;
+          if (ec) {
+            retry->expires_after(kAcceptRetry);
+            retry->async_wait([this](boost::system::error_code) { Accept(); });
+            return;
+          }
+          // Past the limit a connection is closed at once rather than left waiting in the backlog.
+          if (host.open.load() < host.options.maxConnections) {
+            // Started on its own loop, which from now on is the only thread that touches its
+            // socket.
+            asio::post(target,
+                       [connection = std::make_shared<HttpConnection>(
+                            std::move(socket), host, *mailboxes[loop])] { connection->Start(); });
+          }
+          Accept();
         });
-      }
-      Accept();
-    });
   }
 };
 
-HttpTransport::HttpTransport(RequestHandler handler, const ServerOptions& options)
+HttpTransport::HttpTransport(RequestHandler handler, LoopCheck answersOnLoop,
+                             const ServerOptions& options)
     : impl_(std::make_unique<Impl>(options)) {
   impl_->host.handler = std::move(handler);
+  impl_->host.answersOnLoop = std::move(answersOnLoop);
 }
 
 HttpTransport::~HttpTransport() {

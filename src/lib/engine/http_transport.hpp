@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/fault/error_value.hpp"
 #include "src/lib/engine/request.hpp"
@@ -16,8 +17,11 @@ namespace engine {
 class HttpTransport {
  public:
   using RequestHandler = std::function<Response(Request)>;
+  // Whether a request (method, path as sent) never waits in the handler, so that the event loop
+  // that read it may run the handler itself instead of handing it to a worker.
+  using LoopCheck = std::function<bool(std::string_view method, std::string_view rawPath)>;
 
-  HttpTransport(RequestHandler handler, const ServerOptions& options);
+  HttpTransport(RequestHandler handler, LoopCheck answersOnLoop, const ServerOptions& options);
   ~HttpTransport();
   HttpTransport(const HttpTransport&) = delete;
   HttpTransport& operator=(const HttpTransport&) = delete;

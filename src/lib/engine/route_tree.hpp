@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ class RouteTree {
     HandlersChain handlers;
     std::string pattern;
     std::string handlerName;
+    // Whether an event loop may run this route's chain itself for these parameters: only when
+    // nothing in it waits (no database, no disk). Unset: never.
+    std::function<bool(const PathParams&)> answersOnLoop;
   };
 
   // Raises a bare text on a malformed pattern, a duplicate or a clashing parameter name.

@@ -1,5 +1,8 @@
 #include "src/lib/engine/router_group.hpp"
 
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "src/lib/engine/engine.hpp"
@@ -62,11 +65,25 @@ void RouterGroup::DELETE(std::string_view relativePath, HandlerFunc handler) {
 
 void RouterGroup::Static(std::string_view relativePath, std::string dir) {
   const std::string pattern = JoinPaths(JoinPaths(basePath_, relativePath), "*filepath");
-  const HandlerFunc files = StaticFileHandler(std::move(dir));
+  const ServerOptions& options = engine_->options_;
+  std::shared_ptr<FileCache> cache;
+  std::function<bool(const PathParams&)> answersOnLoop;
+  if (options.staticCacheBytes > 0) {
+    cache = std::make_shared<FileCache>(options.staticCacheBytes, options.staticCacheFileBytes,
+                                        std::chrono::milliseconds(options.staticCacheTrustMs));
+    // The group's middleware runs on the loop too: a mount's middleware must not wait either.
+    answersOnLoop = [cache](const PathParams& params) {
+      for (const auto& [name, value] : params) {
+        if (name == "filepath") return cache->Recent(value) != nullptr;
+      }
+      return false;
+    };
+  }
+  const HandlerFunc files = StaticFileHandler(std::move(dir), cache);
   for (const std::string_view method : {"GET", "HEAD"}) {
     HandlersChain chain = handlers_;
     chain.push_back(files);
-    engine_->AddRoute(method, pattern, std::move(chain));
+    engine_->AddRoute(method, pattern, std::move(chain), answersOnLoop);
   }
 }
 

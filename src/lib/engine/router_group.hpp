@@ -28,7 +28,9 @@ class RouterGroup {
   void PATCH(std::string_view relativePath, HandlerFunc handler);
   void DELETE(std::string_view relativePath, HandlerFunc handler);
   // Serves the files below dir for GET and HEAD at every path under relativePath. Paths that
-  // would leave dir, directories and missing files answer 404.
+  // would leave dir, directories and missing files answer 404. Small files are kept in memory
+  // (ServerOptions::staticCacheBytes) and answered by the event loops: the group's middleware
+  // must then never wait.
   void Static(std::string_view relativePath, std::string dir);
 
   const HandlersChain& Middleware() const { return handlers_; }

@@ -14,7 +14,7 @@ namespace engine {
 // the one writing connection wait in a queue and hold one thread, not one each, and never hold
 // up the reads. A request that finds its workers busy and their queue full is answered 503.
 struct ServerOptions {
-  // Event loops; 0: one per core.
+  // Event loops; 0: one per core the process may run on.
   std::size_t loops = 0;
   std::size_t readWorkers = 8;
   std::size_t writeWorkers = 1;
@@ -26,6 +26,20 @@ struct ServerOptions {
   // worker: only for handlers (middleware included) that never wait on anything (a health
   // check), since the loop's other connections wait for them.
   std::vector<std::string> loopPaths;
+  // Each static mount keeps copies of its files of up to staticCacheFileBytes, in all up to
+  // staticCacheBytes (0: none), and a loop answers a file whose copy was checked against the
+  // disk within staticCacheTrustMs; an older copy is checked again on a worker.
+  std::size_t staticCacheBytes = std::size_t{4} << 20;
+  std::size_t staticCacheFileBytes = std::size_t{256} << 10;
+  int staticCacheTrustMs = 1000;
+  // glibc's malloc arenas for the whole process (M_ARENA_MAX), set when the server is made,
+  // before its threads start; 0: one per core the process may run on. Otherwise every thread
+  // may get an arena of its own (up to 8 per core), each keeping what its thread freed.
+  std::size_t mallocArenas = 0;
+  // How often the heap is looked at to be given back to the system after a burst of requests
+  // (0: never); under steady traffic it is given back every trimBusyPeriods looks.
+  int trimPeriodMs = 2000;
+  int trimBusyPeriods = 15;
   // Request line and header fields together, and the number of header lines.
   std::size_t maxHeadBytes = std::size_t{16} << 10;
   std::size_t maxHeaderLines = 100;

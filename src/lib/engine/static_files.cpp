@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -165,6 +166,49 @@ void answerUnsatisfiable(Context& c, std::uint64_t size) {
   c.String(416, "416 requested range not satisfiable");
 }
 
+struct FileFacts {
+  std::time_t modified;
+  std::uint64_t size;
+  std::string_view lastModified;
+  std::string_view contentType;
+};
+
+// The answer for a file, from a copy kept in memory or from the disk: readPart(first, length,
+// out) gives its bytes, false when they cannot be read.
+template <typename ReadPartOf>
+void answerFile(Context& c, const FileFacts& file, const ReadPartOf& readPart) {
+  c.Header("Last-Modified", std::string(file.lastModified));
+  c.Header("Accept-Ranges", "bytes");
+  const std::string since = c.GetHeader("If-Modified-Since");
+  if (!since.empty()) {
+    const std::time_t sinceSeconds = ParseHttpDate(since);
+    if (sinceSeconds >= 0 && file.modified <= sinceSeconds) {
+      c.Status(304);
+      return;
+    }
+  }
+  ByteRange range = rangeOf(c.GetHeader("Range"), file.size);
+  // A range of a file that changed since the client's copy would mix two versions.
+  if (c.HasHeader("If-Range") && ParseHttpDate(c.GetHeader("If-Range")) != file.modified) {
+    range = ByteRange{};
+  }
+  if (range.kind == ByteRange::Kind::Unsatisfiable) return answerUnsatisfiable(c, file.size);
+  if (range.kind == ByteRange::Kind::Whole) range = {ByteRange::Kind::Whole, 0, file.size};
+  std::string bytes;
+  if (!readPart(range.first, range.length, bytes)) return AnswerNotFound(c);
+  // The file may have shrunk below the range since it was looked at.
+  if (range.kind == ByteRange::Kind::Part && bytes.empty()) {
+    return answerUnsatisfiable(c, file.size);
+  }
+  if (range.kind == ByteRange::Kind::Whole) {
+    return c.Data(200, file.contentType, std::move(bytes));
+  }
+  c.Header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
+                                std::to_string(range.first + bytes.size() - 1) + "/" +
+                                std::to_string(file.size));
+  c.Data(206, file.contentType, std::move(bytes));
+}
+
 }  // namespace
 
 bool SafeFilePath(std::string_view path) {
@@ -194,13 +238,21 @@ void AnswerNotFound(Context& c) {
   c.String(404, "404 page not found");
 }
 
-HandlerFunc StaticFileHandler(std::string dir) {
-  return [dir = std::move(dir)](Context& c) {
+HandlerFunc StaticFileHandler(std::string dir, std::shared_ptr<FileCache> cache) {
+  return [dir = std::move(dir), cache = std::move(cache)](Context& c) {
     const std::string relative = c.Param("filepath");
+    // Only files that passed the checks below are ever kept. The slack covers a request that
+    // the loop took on because the copy was recent, and that reaches here a moment later.
+    if (cache) {
+      if (const auto kept = cache->Recent(relative, 2)) return ServeKeptFile(c, *kept);
+    }
     if (!SafeFilePath(relative)) return AnswerNotFound(c);
     const std::string full = dir + relative;
     if (ReachedThroughLink(dir, relative) && !InsideDirectory(dir, full)) {
       return AnswerNotFound(c);
+    }
+    if (cache) {
+      if (const auto kept = cache->Load(relative, full)) return ServeKeptFile(c, *kept);
     }
     ServeFile(c, full);
   };
@@ -209,36 +261,20 @@ HandlerFunc StaticFileHandler(std::string dir) {
 void ServeFile(Context& c, const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return AnswerNotFound(c);
-  const std::time_t modified = info.st_mtime;
-  const auto size = static_cast<std::uint64_t>(info.st_size);
-  c.Header("Last-Modified", HttpDate(modified));
-  c.Header("Accept-Ranges", "bytes");
-  const std::string since = c.GetHeader("If-Modified-Since");
-  if (!since.empty()) {
-    const std::time_t sinceSeconds = ParseHttpDate(since);
-    if (sinceSeconds >= 0 && modified <= sinceSeconds) {
-      c.Status(304);
-      return;
-    }
-  }
-  ByteRange range = rangeOf(c.GetHeader("Range"), size);
-  // A range of a file that changed since the client's copy would mix two versions.
-  if (c.HasHeader("If-Range") && ParseHttpDate(c.GetHeader("If-Range")) != modified) {
-    range = ByteRange{};
-  }
-  if (range.kind == ByteRange::Kind::Unsatisfiable) return answerUnsatisfiable(c, size);
-  if (range.kind == ByteRange::Kind::Whole) range = {ByteRange::Kind::Whole, 0, size};
-  std::string bytes;
-  if (!ReadPart(path, range.first, range.length, bytes)) return AnswerNotFound(c);
-  // The file may have shrunk below the range since it was looked at.
-  if (range.kind == ByteRange::Kind::Part && bytes.empty()) return answerUnsatisfiable(c, size);
-  if (range.kind == ByteRange::Kind::Whole) {
-    return c.Data(200, ContentTypeFor(path), std::move(bytes));
-  }
-  c.Header("Content-Range", "bytes " + std::to_string(range.first) + "-" +
-                                std::to_string(range.first + bytes.size() - 1) + "/" +
-                                std::to_string(size));
-  c.Data(206, ContentTypeFor(path), std::move(bytes));
+  const std::string lastModified = HttpDate(info.st_mtime);
+  const FileFacts facts{info.st_mtime, static_cast<std::uint64_t>(info.st_size), lastModified,
+                        ContentTypeFor(path)};
+  answerFile(c, facts, [&path](std::uint64_t first, std::uint64_t length, std::string& out) {
+    return ReadPart(path, first, length, out);
+  });
+}
+
+void ServeKeptFile(Context& c, const FileCache::File& file) {
+  const FileFacts facts{file.modified, file.bytes.size(), file.lastModified, file.contentType};
+  answerFile(c, facts, [&file](std::uint64_t first, std::uint64_t length, std::string& out) {
+    out.assign(file.bytes, first, length);
+    return true;
+  });
 }
 
 }  // namespace engine

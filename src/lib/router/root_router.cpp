@@ -1,7 +1,13 @@
 #include "src/lib/router/root_router.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <string>
+#include <system_error>
 
+#include "base/fault/plain_error.hpp"
+#include "base/fault/raised.hpp"
 #include "src/lib/config/config.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/mode.hpp"
@@ -9,6 +15,21 @@
 namespace router {
 
 namespace {
+
+constexpr std::size_t kDayMs = 86'400'000;
+
+// A whole-number setting from the environment (or config/envs/env.dot), fallback when unset.
+std::size_t countSetting(const operating_system::OperatingSystemInterface& os,
+                         const ctx::Context& c, const std::string& key, std::size_t fallback) {
+  const std::string text = os.Getenv(c, key);
+  if (text.empty()) return fallback;
+  std::size_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    throw fault::Raised(fault::NewPlain(key + " must be a whole number, not \"" + text + "\""));
+  }
+  return value;
+}
 
 void setMode(const std::string& env) {
   if (env == "prod") engine::SetMode(engine::Mode::Release);
@@ -28,6 +49,13 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   // The health check touches neither the database nor a file: the loops answer it themselves,
   // so it answers even while every worker waits on the database.
   options.loopPaths = {"/ping"};
+  // Memory kept by the process: malloc arenas (0: one per core) and how often, in
+  // milliseconds, the heap is given back after a burst (0: never).
+  options.mallocArenas =
+      countSetting(*OperatingSystemInterface, c, "SERVER_MALLOC_ARENAS", options.mallocArenas);
+  const std::size_t trimPeriod = countSetting(*OperatingSystemInterface, c, "SERVER_TRIM_PERIOD_MS",
+                                              static_cast<std::size_t>(options.trimPeriodMs));
+  options.trimPeriodMs = static_cast<int>(std::min(trimPeriod, kDayMs));
   auto app = std::make_unique<engine::Engine>(options);
   // The access log outlives this call; it keeps its own references to the services it uses.
   auto self = std::make_shared<const RootRouter>(*this);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "src/lib/engine/engine.hpp"
+#include "src/lib/engine/static_files.hpp"
 #include "tests/src/lib/engine/loopback_client.hpp"
 
 namespace {
@@ -311,6 +312,69 @@ TEST(HttpWorkersTest, WaitingWritesHoldUpNoReadAndOverflowIsAnswered503) {
   serving.join();
 }
 
+// A small file a static mount keeps is answered by the loop itself, so it still answers while
+// the one read worker is taken and its queue is full.
+TEST(HttpWorkersTest, KeptStaticFilesAreAnsweredWhileEveryWorkerIsBusy) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kept-files-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "a.css") << "body{}";
+  Gate gate;
+  engine::ServerOptions options = OneWorkerEach();
+  // Trusted for the whole test: no answer here may depend on how long it took.
+  options.staticCacheTrustMs = 3'600'000;
+  Engine e(options);
+  e.GET("/hold", [&](Context& c) {
+    gate.Pass();
+    c.String(200, "held");
+  });
+  e.Static("/assets", dir.string());
+  ASSERT_EQ(e.Bind("127.0.0.1", 0), nullptr);
+  std::thread serving([&] { EXPECT_EQ(e.ServeBound(), nullptr); });
+  const auto first = Exchange(e.BoundPort(), "GET", "/assets/a.css");
+  ASSERT_EQ(first.body, "body{}");
+
+  const std::string hold = "GET /hold HTTP/1.1\r\nHost: a\r\n\r\n";
+  LoopbackSocket running(e.BoundPort());
+  ASSERT_TRUE(running.Send(hold));
+  gate.WaitEntered(1);
+  // Of two more reads one waits in the queue, the other finds it full.
+  std::vector<std::unique_ptr<LoopbackSocket>> more;
+  for (int i = 0; i < 2; ++i) {
+    more.push_back(std::make_unique<LoopbackSocket>(e.BoundPort()));
+    ASSERT_TRUE(more.back()->Send(hold));
+  }
+  LoopbackSocket* refused = nullptr;
+  for (int i = 0; i < 500 && refused == nullptr; ++i) {
+    for (auto& socket : more) {
+      if (socket->Readable(milliseconds(10))) refused = socket.get();
+    }
+  }
+  ASSERT_NE(refused, nullptr);
+  LoopbackSocket& queued = refused == more[0].get() ? *more[1] : *more[0];
+  EXPECT_EQ(ParseReplies(refused->ReadAnswers(1)).front().status, 503);
+
+  EXPECT_EQ(Exchange(e.BoundPort(), "GET", "/assets/a.css").body, "body{}");
+  const auto part = Exchange(e.BoundPort(), "GET", "/assets/a.css", "Range: bytes=0-3\r\n");
+  EXPECT_EQ(part.status, 206);
+  EXPECT_EQ(part.body, "body");
+  const auto unchanged =
+      Exchange(e.BoundPort(), "GET", "/assets/a.css",
+               "If-Modified-Since: " + first.headers.Get("Last-Modified") + "\r\n");
+  EXPECT_EQ(unchanged.status, 304);
+  EXPECT_FALSE(running.Readable(milliseconds(0)));
+
+  gate.Open();
+  for (LoopbackSocket* socket : {&running, &queued}) {
+    const auto replies = ParseReplies(socket->ReadAnswers(1));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().body, "held");
+  }
+  e.Stop();
+  serving.join();
+  std::filesystem::remove_all(dir);
+}
+
 // One engine on a loopback socket, served on a thread for the life of the test.
 class EngineServer : public ::testing::Test {
  protected:
@@ -337,6 +401,7 @@ class EngineServer : public ::testing::Test {
                         (file ? file->filename + ":" + file->content : "-"));
     });
     e_.Static("/assets", dir_.string());
+    e_.GET("/disk", [this](Context& c) { engine::ServeFile(c, (dir_ / "a.css").string()); });
     ASSERT_EQ(e_.Bind("127.0.0.1", 0), nullptr);
     serving_ = std::thread([this] { EXPECT_EQ(e_.ServeBound(), nullptr); });
   }
@@ -408,6 +473,37 @@ TEST_F(EngineServer, StaticHeadHasNoBodyAndOnlyASingleRangeIsAPart) {
   EXPECT_EQ(past.headers.Get("Content-Range"), "bytes */6");
   for (const char* range : {"Range: bytes=0-3\r\n", "Range: bytes=0-,0-,0-\r\n"}) {
     EXPECT_EQ(Exchange(Port(), "GET", "/assets/none.css", range).body, "404 page not found");
+  }
+}
+
+// The copy a mount keeps in memory answers exactly as the file on the disk does, for every kind
+// of conditional and range request; each is asked twice, so that the kept copy answers too.
+TEST_F(EngineServer, KeptFilesAnswerAsTheDiskDoes) {
+  const std::string lastModified = Exchange(Port(), "GET", "/disk").headers.Get("Last-Modified");
+  ASSERT_FALSE(lastModified.empty());
+  const std::string requests[] = {
+      "",
+      "Range: bytes=0-3\r\n",
+      "Range: bytes=-2\r\n",
+      "Range: bytes=2-100\r\n",
+      "Range: bytes=6-\r\n",
+      "Range: bytes=0-1,3-4\r\n",
+      "Range: pages=1\r\n",
+      "If-Modified-Since: " + lastModified + "\r\n",
+      "If-Modified-Since: Sat, 01 Jan 2000 00:00:00 GMT\r\n",
+      "If-Range: " + lastModified + "\r\nRange: bytes=1-2\r\n",
+      "If-Range: Sat, 01 Jan 2000 00:00:00 GMT\r\nRange: bytes=1-2\r\n",
+  };
+  for (const std::string& headers : requests) {
+    const auto disk = Exchange(Port(), "GET", "/disk", headers);
+    for (int round = 0; round < 2; ++round) {
+      const auto kept = Exchange(Port(), "GET", "/assets/a.css", headers);
+      EXPECT_EQ(kept.status, disk.status) << headers;
+      EXPECT_EQ(kept.body, disk.body) << headers;
+      for (const char* name : {"Content-Type", "Content-Range", "Last-Modified", "Accept-Ranges"}) {
+        EXPECT_EQ(kept.headers.Get(name), disk.headers.Get(name)) << headers << name;
+      }
+    }
   }
 }
 

@@ -93,6 +93,24 @@ TEST_F(RootRouterTest, ModeLayerCountAndAccessLinesFollowTheEnvironment) {
   }
 }
 
+TEST_F(RootRouterTest, AMemorySettingThatIsNotAWholeNumberStopsTheStartNamingIt) {
+  for (const std::string key : {"SERVER_MALLOC_ARENAS", "SERVER_TRIM_PERIOD_MS"}) {
+    for (const std::string value : {"4k", "-1", " 2"}) {
+      stack_ = std::make_unique<testing::Stack>("prod");
+      stack_->MountEverywhere(std::make_shared<ProbeRouter>());
+      stack_->Os->Env[key] = value;
+      try {
+        stack_->Root.Setup(ctx::Background());
+        ADD_FAILURE() << key << "=" << value << " was taken";
+      } catch (const fault::Raised& raised) {
+        EXPECT_EQ(raised.Text(), key + " must be a whole number, not \"" + value + "\"");
+      }
+    }
+    stack_->Os->Env[key] = "2";
+    EXPECT_NE(stack_->Root.Setup(ctx::Background()), nullptr) << key;
+  }
+}
+
 TEST_F(RootRouterTest, EveryRequestGetsItsOwnFreshUid) {
   auto app = setUp("prod");
   std::set<std::string> seen;
