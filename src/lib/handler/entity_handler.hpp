@@ -4,8 +4,10 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "base/tempo/instant.hpp"
 #include "src/lib/handler/handler.hpp"
 #include "src/lib/table/role_name.hpp"
 #include "src/lib/table/table.hpp"
@@ -32,6 +34,7 @@ struct EntityHandler {
     auto [id, affected, err] = Handler->Create(c, tx, m);
     if (err) return {nullptr, err};
     e->Id = id;
+    copyStamps(m, *e);
     return {std::move(e), nullptr};
   }
 
@@ -52,6 +55,7 @@ struct EntityHandler {
     m.Id = e->Id;
     auto [affected, err] = Handler->Update(c, tx, m);
     if (err) return {nullptr, err};
+    copyStamps(m, *e);
     return {std::move(e), nullptr};
   }
 
@@ -76,6 +80,17 @@ struct EntityHandler {
         fields, handler::Handler::IndexesFromFields(fields, m.Fields.empty() ? fields : m.Fields));
     m.Columns = handler::Handler::StringSubsetFromIndexes(Table->Columns(), indexes);
     m.Values = handler::Handler::InterfaceSubsetFromIndexes(values, indexes);
+  }
+
+  // The record then carries the times just written, as a read of its row would: a create's
+  // answer would otherwise show unset times.
+  static void copyStamps(const HandlerMod& m, E& e) {
+    for (std::size_t i = 0; i < m.Columns.size(); ++i) {
+      const auto* at = std::get_if<tempo::Instant>(&m.Values[i]);
+      if (!at) continue;
+      if (m.Columns[i] == "created_at") e.CreatedAt = *at;
+      if (m.Columns[i] == "updated_at") e.UpdatedAt = *at;
+    }
   }
 
   void setUtilities(HandlerMod& m, std::string_view action) const {

@@ -21,7 +21,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view sep) 
   return out;
 }
 
-constexpr const char* kCacheSetting = "SQLITE_CACHE_KIB";
+const std::string kCacheSetting = "SQLITE_CACHE_KIB";
 
 // SQLITE_CACHE_KIB, the page cache of each connection in KiB, when set to a positive number.
 std::optional<int> cacheKiB(const ctx::Context& c, config::Config* config, logger::Logger* logger) {
@@ -32,8 +32,7 @@ std::optional<int> cacheKiB(const ctx::Context& c, config::Config* config, logge
   int kib = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), kib);
   if (ec == std::errc() && end == text.data() + text.size() && kib > 0) return kib;
-  if (logger)
-    logger->Warn(c, std::string(kCacheSetting) + ": not a positive number of KiB: " + text);
+  if (logger) logger->Warn(c, kCacheSetting + (": not a positive number of KiB: " + text));
   return std::nullopt;
 }
 

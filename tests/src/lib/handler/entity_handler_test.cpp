@@ -62,7 +62,9 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
   auto [created, err] = gardens.Create(ctx::Background(), *w.tx, g);
   ASSERT_EQ(err, nullptr);
   EXPECT_EQ(created->Id, "1");
-  EXPECT_TRUE(created->CreatedAt.IsZero());
+  // The answer carries the times written, not unset ones.
+  EXPECT_EQ(created->CreatedAt, tempo::Instant::FromCivil(2025, 1, 1, 12, 0, 0));
+  EXPECT_EQ(created->UpdatedAt, tempo::Instant::FromCivil(2025, 1, 1, 12, 0, 1));
   auto ran = w.s.sql->Statements();
   ASSERT_EQ(ran.size(), 1u);
   EXPECT_EQ(
@@ -91,7 +93,9 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].Text, c.text);
     EXPECT_EQ(std::get<std::string>(ran[0].Args.back()), "1");
+    EXPECT_EQ(g->UpdatedAt, std::get<tempo::Instant>(ran[0].Args[ran[0].Args.size() - 2]));
   }
+  EXPECT_EQ(g->CreatedAt, tempo::Instant::FromCivil(2025, 1, 1, 12, 0, 0));
 
   w.s.sql->Clear();
   EXPECT_EQ(gardens.Delete(ctx::Background(), *w.tx, g), nullptr);
