@@ -42,9 +42,7 @@ for setting in "" 2048; do
   (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
   taskset -apc "$server_cores" "$pid" >/dev/null
   rm -f "$root/cookies"
-  curl -sf -c "$root/cookies" -o /dev/null -d username=qorlu -d password=bench-password \
-    "http://127.0.0.1:$port/auth/login"
-  token=$(awk '$6 == "jwt" {print $7}' "$root/cookies")
+  admin_token "$port"
   echo "  load: $(uptime | sed 's/.*load average: //')"
   for query in "" "?page=$last"; do
     taskset -c "$load_cores" wrk -t1 -c1 -d"${seconds}s" --latency -H "Cookie: jwt=$token" \

@@ -34,11 +34,7 @@ db="$root/data/db.db"
 start_app "$build" "$root" "$port"
 pids+=("$app_pid")
 (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
-jar="$root/cookies"
-curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
-  "http://127.0.0.1:$port/auth/login"
-token=$(awk '$6 == "jwt" {print $7}' "$jar")
-[[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+admin_token "$port"
 # One write first: the server has made its connections and the file is in WAL mode.
 curl -sf -o /dev/null -H "Cookie: jwt=$token" -H "Content-Type: application/json" \
   -d '{"name":"warm-up"}' "http://127.0.0.1:$port/api/v1/create-user"

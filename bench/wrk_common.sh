@@ -75,3 +75,33 @@ start_app() {
     "$1/tavoro" web) >"$2/server.log" 2>&1 &
   app_pid=$!
 }
+
+# serve_seeded BUILD_DIR ROWS PORT: a new root holding ROWS gardens (its path in `root`) and the
+# app serving it on PORT (its pid in `pid`); the app stops and the root goes when the script
+# exits.
+serve_seeded() {
+  root=$(mktemp -d)
+  pid=
+  trap stop_seeded EXIT
+  seed_root "$root" "$2"
+  start_app "$1" "$root" "$3"
+  pid=$app_pid
+  (wait_up "$3") || { cat "$root/server.log" >&2; exit 1; }
+}
+
+# stop_seeded: stops the app that serve_seeded started and removes its root.
+stop_seeded() {
+  if [[ -n ${pid:-} ]]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$root"
+}
+
+# admin_token PORT: logs the admin in on 127.0.0.1:PORT and leaves the token in `token`.
+admin_token() {
+  curl -sf -c "$root/cookies" -o /dev/null -d username=qorlu -d password=bench-password \
+    "http://127.0.0.1:$1/auth/login"
+  token=$(awk '$6 == "jwt" {print $7}' "$root/cookies")
+  [[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+}
