@@ -68,13 +68,15 @@ run_shards() {
   return "$failed"
 }
 
+# One clang build serves the sanitizers and the fuzzers: the tests and the fuzz targets come
+# from the same instrumented objects, so the tree is compiled twice in all, not three times.
 echo "== sanitizer build"
-scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON -DTAVORO_BENCH=OFF
+CC=clang-16 CXX=clang++-16 scripts/build.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVORO_SANITIZE=ON \
+  -DTAVORO_FUZZ=ON -DTAVORO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 run_shards build/asan
 
 if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
   echo "== fuzz targets"
-  CC=clang-16 CXX=clang++-16 scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVORO_FUZZ=ON
   # One fuzzer a core at a time: each runs for a fixed time, so they share the cores well.
   fuzz_one() {
     local name corpus work
@@ -82,9 +84,9 @@ if compgen -G "fuzz/*_fuzz.cpp" >/dev/null; then
     corpus=fuzz/corpus/$name
     work=$(mktemp -d)
     [[ -d $corpus ]] && cp -r "$corpus"/. "$work"/
-    if ! build/fuzz/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-12}" -print_final_stats=0 \
-      "$work" >"build/fuzz/$name.log" 2>&1; then
-      echo "-- $name crashed"; tail -40 "build/fuzz/$name.log"; rm -rf "$work"; return 1
+    if ! build/asan/"$name" -max_total_time="${TAVORO_FUZZ_SECONDS:-12}" -print_final_stats=0 \
+      "$work" >"build/asan/$name.log" 2>&1; then
+      echo "-- $name crashed"; tail -40 "build/asan/$name.log"; rm -rf "$work"; return 1
     fi
     echo "-- $name"
     rm -rf "$work"

@@ -84,8 +84,8 @@ TEST_F(HttpTransportTest, AFloodOfHeaderLinesIsRefusedOnceTheHeadLimitIsReached)
   std::string lines;
   for (int i = 0; i < 1000; ++i) lines += "X-A: b\r\n";
   LoopbackSocket flood(Port());
-  ExpectRefused(flood, Flood(flood, "GET /ping HTTP/1.1\r\nHost: a\r\n", lines, 1000 * lines.size()),
-                431);
+  ExpectRefused(flood,
+                Flood(flood, "GET /ping HTTP/1.1\r\nHost: a\r\n", lines, 1000 * lines.size()), 431);
   // More than 100 lines, though the head is small.
   std::string many = "GET /ping HTTP/1.1\r\nHost: a\r\n";
   for (int i = 0; i < 100; ++i) many += "X-" + std::to_string(i) + ": b\r\n";
@@ -132,8 +132,9 @@ TEST_F(HttpTransportTest, BodiesOverTheirLimitAreRefusedChunkedOrNot) {
   }
   // Below the limit, a chunked body arrives whole.
   LoopbackSocket small(Port());
-  ASSERT_TRUE(small.Send("POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n"
-                         "5\r\nhello\r\n0\r\n\r\n"));
+  ASSERT_TRUE(
+      small.Send("POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n"
+                 "5\r\nhello\r\n0\r\n\r\n"));
   const auto replies = ParseReplies(small.ReadAnswers(1));
   ASSERT_EQ(replies.size(), 1u);
   EXPECT_EQ(replies.front().body, "5:hello");
@@ -181,8 +182,8 @@ TEST_F(HttpTransportTest, ConnectionsPastTheLimitAreClosedAtOnce) {
 TEST_F(HttpTransportTest, BrokenFramingIsRefusedAndClosed) {
   const char* heads[] = {
       "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd",
-      "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
-      "3\r\nabc\r\n0\r\n\r\n",
+      ("POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
+       "3\r\nabc\r\n0\r\n\r\n"),
       "POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: gzip\r\n\r\n",
       "GET /ping HTTP/1.1\r\nHost: a\r\nX-Folded: a\r\n b\r\n\r\n",
       "GET /ping HTTP/1.1\r\nHost: a\r\nNoColonHere\r\n\r\n",
@@ -212,10 +213,10 @@ TEST_F(HttpTransportTest, AnyMethodReachesTheRouterAndBodilessPostsAreAnsweredAt
 
 TEST_F(HttpTransportTest, PipelinedRequestsAreAnsweredInOrder) {
   LoopbackSocket socket(Port());
-  ASSERT_TRUE(socket.Send(
-      "GET /ping HTTP/1.1\r\nHost: a\r\n\r\n"
-      "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello"
-      "GET /missing HTTP/1.1\r\nHost: a\r\n\r\n"));
+  ASSERT_TRUE(
+      socket.Send("GET /ping HTTP/1.1\r\nHost: a\r\n\r\n"
+                  "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello"
+                  "GET /missing HTTP/1.1\r\nHost: a\r\n\r\n"));
   const auto replies = ParseReplies(socket.ReadAnswers(3));
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(replies[0].body, R"({"message":"pong"})");
@@ -437,9 +438,9 @@ TEST_F(EngineServer, TransportBookkeepingNeverShowsAsHeadersOrMessages) {
 }
 
 TEST_F(EngineServer, BodiesAreReadAsFormsWithoutTheQuery) {
-  const auto urlencoded =
-      Exchange(Port(), "POST", "/form?q=query",
-               "Content-Type: application/x-www-form-urlencoded\r\n", "form%5Bname%5D=Rose+%26+Co&q=body");
+  const auto urlencoded = Exchange(Port(), "POST", "/form?q=query",
+                                   "Content-Type: application/x-www-form-urlencoded\r\n",
+                                   "form%5Bname%5D=Rose+%26+Co&q=body");
   EXPECT_EQ(urlencoded.body, "Rose & Co|query|body|-");
   const std::string multipart =
       "--xyz\r\nContent-Disposition: form-data; name=\"form[name]\"\r\n\r\nTulip\r\n"
@@ -508,7 +509,8 @@ TEST_F(EngineServer, KeptFilesAnswerAsTheDiskDoes) {
 }
 
 TEST_F(EngineServer, StaticFilesServeNoHiddenFileAndNoLinkLeavingTheMount) {
-  for (const char* path : {"/assets/.env", "/assets/.git/config", "/assets/%2eenv", "/assets/out.css"}) {
+  for (const char* path :
+       {"/assets/.env", "/assets/.git/config", "/assets/%2eenv", "/assets/out.css"}) {
     const auto hidden = Exchange(Port(), "GET", path);
     EXPECT_EQ(hidden.status, 404) << path;
     EXPECT_EQ(hidden.body, "404 page not found") << path;
