@@ -66,6 +66,11 @@ void encode(std::uint32_t cp, std::string& out) {
 std::string LowerCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  LowerCaseInto(text, out);
+  return out;
+}
+
+void LowerCaseInto(std::string_view text, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
@@ -84,7 +89,6 @@ std::string LowerCase(std::string_view text) {
     encode(lowerCodePoint(cp), out);
     i += len;
   }
-  return out;
 }
 
 }  // namespace searcher
