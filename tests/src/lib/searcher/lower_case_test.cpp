@@ -23,7 +23,7 @@ TEST(LowerCaseTest, FoldsEveryScriptByItsSimpleMapping) {
       {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},  // U+10400 DESERET, four bytes
       {"ß ǅ", "ß ǆ"},                            // title case maps too
       {"中文", "中文"},
-      {"AbÉcD\x80" "EfΣG", "abécd\x80" "efσg"},  // runs of ASCII between other bytes
+      {"AbÉcD\200EfΣG", "abécd\200efσg"},  // runs of ASCII between other bytes
   };
   for (const auto& c : cases) {
     EXPECT_EQ(searcher::LowerCase(c.in), c.out) << c.in;
