@@ -3,6 +3,8 @@
 #  - one client searching with no writes in between: mean and p99 per request;
 #  - 64 clients at once: how many answers say "indexing";
 #  - after a write (a garden made through the API), the first search, which rebuilds the index;
+#  - eight searches sent together right after a write: one rebuilds, the others answer
+#    "indexing" at once (time and answer of each);
 #  - ROUNDS rounds of 8 palette users typing a word letter by letter after a write each, with
 #    the server's resident memory after each round.
 # Server and wrk on separate cores (SERVER_CORES, LOAD_CORES); the machine's load is printed.
@@ -89,6 +91,25 @@ echo "the first search after a write (the rebuild), five times:"
 for _ in 1 2 3 4 5; do
   write
   awk -v t="$(search)" 'BEGIN {printf "  %.1f ms\n", t * 1000}'
+done
+echo "eight searches sent together right after a write, three times:"
+for _ in 1 2 3; do
+  write
+  searches=()
+  for i in 1 2 3 4 5 6 7 8; do
+    curl -sf -o "$root/burst$i" -w '%{time_total}\n' -H "Cookie: $SEARCH_COOKIE" \
+      -H 'Content-Type: application/json' -d '{"Search":"Tomato","Kind":"all","Scope":[]}' \
+      "http://127.0.0.1:$port/ajx/search" >"$root/burst$i.time" &
+    searches+=($!)
+  done
+  wait "${searches[@]}"
+  line=
+  for i in 1 2 3 4 5 6 7 8; do
+    kind=hits
+    grep -q '"indexing"' "$root/burst$i" && kind=indexing
+    line+=$(awk -v k="$kind" '{printf " %.1f ms %s;", $1 * 1000, k}' "$root/burst$i.time")
+  done
+  echo " $line"
 done
 echo "resident memory: $(rss)"
 echo "$rounds rounds of 8 palette users typing, a write before each:"

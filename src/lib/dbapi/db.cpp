@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "base/fault/plain_error.hpp"
+#include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/dbapi/sqlite_cursor.hpp"
 
 namespace dbapi {
@@ -54,6 +55,16 @@ void Db::SetCacheKiB(int kib) {
   if (conn_) conn_->SetCacheKiB(kib);
 }
 
+thread_local bool ReadsOnly::active_ = false;
+
+namespace {
+
+fault::ErrorPtr refusedWrite() {
+  return fault::NewPlain("sql: this request only reads: a statement that writes was refused");
+}
+
+}  // namespace
+
 std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
   if (txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
     return {ConnectionLease(),
@@ -93,6 +104,7 @@ std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
     if (Connection::IsReadOnly(stmt.get()))
       return runQuery(std::move(lease), std::move(stmt), text, args);
     // A write that asks for rows back runs on the writer; its statement is not kept here.
+    if (ReadsOnly::Active()) return {Rows(), refusedWrite()};
   }
   auto [lease, err] = acquire();
   if (err) return {Rows(), err};
@@ -108,12 +120,14 @@ Row Db::QueryRow(const std::string& text, const std::vector<Value>& args) {
 std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text,
                                             const std::vector<Value>& args) {
   traced(text, args);
+  if (ReadsOnly::Active()) return {{}, refusedWrite()};
   auto [lease, err] = acquire();
   if (err) return {{}, err};
   return lease.Conn()->Exec(text, args);
 }
 
 std::pair<Stmt, fault::ErrorPtr> Db::Prepare(const std::string& text) {
+  if (ReadsOnly::Active()) return {Stmt(), refusedWrite()};
   auto [lease, err] = acquire();
   if (err) return {Stmt(), err};
   if (auto prepErr = checkPrepares(*lease.Conn(), text)) return {Stmt(), prepErr};
@@ -122,6 +136,7 @@ std::pair<Stmt, fault::ErrorPtr> Db::Prepare(const std::string& text) {
 
 std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Db::Begin() {
   traced("BEGIN", {});
+  if (ReadsOnly::Active()) return {nullptr, refusedWrite()};
   auto [lease, err] = acquire();
   if (err) return {nullptr, err};
   if (auto [res, beginErr] = lease.Conn()->Exec("BEGIN", {}); beginErr)

@@ -100,9 +100,17 @@ Response PlainAnswer(int status) {
   return answer;
 }
 
-// Requests of these methods only read, so they never wait for the writing connection.
-bool OnlyReads(http::verb method) {
-  return method == http::verb::get || method == http::verb::head || method == http::verb::options;
+// Requests of these methods, and those sent to a path whose handlers only read whatever the
+// method, never wait for the writing connection.
+bool OnlyReads(const http::request<http::string_body>& message, const ServerOptions& options) {
+  const http::verb method = message.method();
+  if (method == http::verb::get || method == http::verb::head || method == http::verb::options) {
+    return true;
+  }
+  const std::string_view target = message.target();
+  const std::string_view path = target.substr(0, target.find('?'));
+  const auto& paths = options.readOnlyPaths;
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
 bool AnsweredOnLoop(const http::request<http::string_body>& message, const ConnectionHost& host) {
@@ -264,7 +272,7 @@ void HttpConnection::Answer() {
     if (!response) return Fail(400);
     return Write(std::move(*response), keepAlive, head);
   }
-  WorkerPool& workers = OnlyReads(message.method()) ? *host_.readers : *host_.writers;
+  WorkerPool& workers = OnlyReads(message, host_.options) ? *host_.readers : *host_.writers;
   const bool taken = workers.TrySubmit(
       [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
         auto response = self->Handle(std::move(message));

@@ -9,10 +9,11 @@ namespace engine {
 // Connection handling of the socket server. Connections wait for bytes without holding a
 // thread. A few event loops (one per core) read and write the sockets and never run a handler:
 // handlers may block (database, files), so they run on workers. Requests that only read (GET,
-// HEAD, OPTIONS) go to the read workers, as many as the database has reading connections;
-// every other request goes to the write workers, in arrival order, so requests that wait for
-// the one writing connection wait in a queue and hold one thread, not one each, and never hold
-// up the reads. A request that finds its workers busy and their queue full is answered 503.
+// HEAD, OPTIONS, and any request to one of readOnlyPaths) go to the read workers, as many as
+// the database has reading connections; every other request goes to the write workers, in
+// arrival order, so requests that wait for the one writing connection wait in a queue and hold
+// one thread, not one each, and never hold up the reads. A request that finds its workers busy and
+// their queue full is answered 503.
 struct ServerOptions {
   // Event loops; 0: one per core the process may run on.
   std::size_t loops = 0;
@@ -26,6 +27,10 @@ struct ServerOptions {
   // worker: only for handlers (middleware included) that never wait on anything (a health
   // check), since the loop's other connections wait for them.
   std::vector<std::string> loopPaths;
+  // Paths (as sent, without the query) whose requests of any method go to the read workers:
+  // only for handlers that never write (a search sent as a POST), since a write from a read
+  // worker would wait for the writing connection beside the write workers.
+  std::vector<std::string> readOnlyPaths;
   // Each static mount keeps copies of its files of up to staticCacheFileBytes, in all up to
   // staticCacheBytes (0: none), and a loop answers a file whose copy was checked against the
   // disk within staticCacheTrustMs; an older copy is checked again on a worker.

@@ -9,6 +9,7 @@
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 #include "src/lib/config/config.hpp"
+#include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/mode.hpp"
 
@@ -49,6 +50,10 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   // The health check touches neither the database nor a file: the loops answer it themselves,
   // so it answers even while every worker waits on the database.
   options.loopPaths = {"/ping"};
+  // POSTs that only read: the search palette, the autocompletion lists and the login (checked
+  // against the configured password, nothing stored). The read workers run them, so they
+  // neither queue behind writes nor behind one another on the one write worker.
+  options.readOnlyPaths = {"/ajx/search", "/ajx/autocomplete", "/auth/login"};
   // Memory kept by the process: malloc arenas (0: one per core) and how often, in
   // milliseconds, the heap is given back after a burst (0: never).
   options.mallocArenas =
@@ -59,6 +64,12 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   auto app = std::make_unique<engine::Engine>(options);
   // The access log outlives this call; it keeps its own references to the services it uses.
   auto self = std::make_shared<const RootRouter>(*this);
+  // Run beside the writes, those paths are held to their promise: a write there fails at once.
+  app->Use([paths = options.readOnlyPaths](engine::Context& c) {
+    if (std::find(paths.begin(), paths.end(), c.Req().rawPath) == paths.end()) return c.Next();
+    const dbapi::ReadsOnly readsOnly;
+    c.Next();
+  });
   app->Use(engine::AccessLogger([self](std::string_view line) { self->Write(line); }));
   app->Use(middlewares::RecoveryMiddleware::BareRecovery());
   app->Use(UidMiddleware->Act());

@@ -66,25 +66,35 @@ void encode(std::uint32_t cp, std::string& out) {
 std::string LowerCase(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  LowerCaseInto(text, out);
+  return out;
+}
+
+void LowerCaseInto(std::string_view text, std::string& out) {
   std::size_t i = 0;
   while (i < text.size()) {
-    const char c = text[i];
-    if (static_cast<unsigned char>(c) < 0x80) {
-      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-      ++i;
+    // Names are mostly ASCII: a run of it is copied whole, then lowered in place.
+    std::size_t end = i;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+    if (end > i) {
+      const std::size_t from = out.size();
+      out.append(text.substr(i, end - i));
+      for (std::size_t k = from; k < out.size(); ++k) {
+        if (out[k] >= 'A' && out[k] <= 'Z') out[k] = static_cast<char>(out[k] - 'A' + 'a');
+      }
+      i = end;
       continue;
     }
     std::uint32_t cp = 0;
     const std::size_t len = decode(text.substr(i), cp);
     if (len == 0) {
-      out += c;
+      out += text[i];
       ++i;
       continue;
     }
     encode(lowerCodePoint(cp), out);
     i += len;
   }
-  return out;
 }
 
 }  // namespace searcher

@@ -9,5 +9,7 @@ namespace searcher {
 // "érable"), so names and queries fold alike whatever their script. Bytes that are not valid
 // UTF-8 are kept as they are.
 std::string LowerCase(std::string_view text);
+// The same, added at the end of out.
+void LowerCaseInto(std::string_view text, std::string& out);
 
 }  // namespace searcher

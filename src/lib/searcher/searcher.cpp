@@ -50,7 +50,7 @@ bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
     Data.indexing = true;
   }
   IndexingFlag flag(Data);
-  auto rows = std::make_shared<const std::vector<SearchValue>>(build(c));
+  auto rows = std::make_shared<const SearchIndex>(build(c));
   std::lock_guard lock(Data.mu);
   Data.values = std::move(rows);
   Data.generation = generation;
@@ -97,17 +97,22 @@ std::vector<SearchValue> Searcher::SearchValues(
     mod.Scope = scope.front();
   }
   const bool scoped = mod.Kind == "scoped" && mod.HasScope;
-  std::shared_ptr<const std::vector<SearchValue>> values;
+  std::shared_ptr<const SearchIndex> index;
   {
     std::lock_guard lock(Data.mu);
-    values = Data.values;
+    index = Data.values;
+  }
+  // The kinds a row may be of, looked up once rather than compared by name on every row.
+  std::vector<bool> kinds(index->Kinds(), true);
+  if (mod.HasModelLimit) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = index->Model(k) == mod.ModelLimit;
   }
   std::vector<SearchValue> hits;
-  for (const SearchValue& row : *values) {
-    if (mod.HasModelLimit && row.Model != mod.ModelLimit) continue;
-    if (row.Text.find(mod.Text) == std::string::npos) continue;
-    if (scoped && !(mod.Scope && valueIncludedInScope(row.Scope, *mod.Scope))) continue;
-    hits.push_back(row);
+  for (std::size_t row = 0; row < index->Size(); ++row) {
+    if (!kinds[index->KindOf(row)]) continue;
+    if (index->Text(row).find(mod.Text) == std::string_view::npos) continue;
+    if (scoped && !(mod.Scope && valueIncludedInScope(index->Scope(row), *mod.Scope))) continue;
+    hits.push_back(index->Value(row));
     if (hits.size() == kMaxHits) break;
   }
   return hits;

@@ -4,9 +4,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
-#include "src/lib/searcher/search_value.hpp"
+#include "src/lib/searcher/search_index.hpp"
 
 namespace searcher {
 
@@ -14,8 +13,7 @@ namespace searcher {
 // whole, so a search may keep reading the list it took after letting go of the lock.
 struct SearcherData {
   mutable std::mutex mu;
-  std::shared_ptr<const std::vector<SearchValue>> values =
-      std::make_shared<const std::vector<SearchValue>>();
+  std::shared_ptr<const SearchIndex> values = std::make_shared<const SearchIndex>();
   // The write generation the stored rows were built at; none before the first build.
   std::optional<std::uint64_t> generation;
   bool ready = false;

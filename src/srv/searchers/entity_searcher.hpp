@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "src/lib/fetcher/entity_fetcher.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
-#include "src/lib/searcher/lower_case.hpp"
+#include "src/lib/searcher/search_index.hpp"
 #include "src/lib/searcher/search_value.hpp"
 #include "src/lib/searcher/searcher.hpp"
 #include "src/lib/stringer/entity_stringer.hpp"
@@ -32,31 +33,28 @@ struct EntitySearcher {
   std::shared_ptr<stringer::EntityStringer<E>> Stringer;
   std::shared_ptr<searcher::Searcher> Searcher;  // held, not used
 
-  // Every entity of the kind, in the order its reads give them; database failures are raised.
-  // Only the columns a row is made of are read: the statement is the kind's whole read with a
-  // shorter column list, so the rows come in the same order.
-  std::vector<searcher::SearchValue> SearchValues(const ctx::Context& c) const {
+  // Adds every entity of the kind to index, in the order its reads give them; database
+  // failures are raised. Only the columns a row is made of are read: the statement is the
+  // kind's whole read with a shorter column list, so the rows come in the same order.
+  void AddRows(const ctx::Context& c, searcher::SearchIndex& index) const {
     static_assert(table::HasColumn<E>("name"), "a searched kind is found by its name");
     fetcher::FetcherMod mod = Fetcher->Mod();
     auto [query, args] =
         Fetcher->Fetcher->BuildSelect(mod, table::Table<E>::Name(), {"id", "name"});
     auto [read, err] = Fetcher->Fetcher->Query(c, query, args);
     lib::Poe(err);
-    std::vector<searcher::SearchValue> rows;
+    const std::size_t kind =
+        index.AddKind(std::string(E::kWords.Snake), [urler = AppUrler](std::string_view id) {
+          return ((*urler).*presenters::KindTable<E>::kShow)(std::string(id), {});
+        });
     E e;  // one record carries each row's id and name to the stringer
     dbapi::Targets targets{&e.Id, &e.Name};
     while (read.Next()) {
       lib::Poe(read.Scan(targets));
-      searcher::SearchValue& row = rows.emplace_back();
-      row.Id = std::string(E::kWords.Snake) + "_" + e.Id;
-      row.Text = searcher::LowerCase(Stringer->ToString(e));
-      row.ModelId = e.Id;
-      row.Model = std::string(E::kWords.Snake);
-      row.Url = ((*AppUrler).*presenters::KindTable<E>::kShow)(e.Id, {});
+      index.Add(kind, e.Id, Stringer->ToString(e));
     }
     lib::Poe(read.Err());
     lib::Poe(read.Close());
-    return rows;
   }
 
   // Reads the entity again; raises "Must have" when it is gone since the index was built.

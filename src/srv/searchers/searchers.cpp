@@ -1,18 +1,13 @@
 #include "src/srv/searchers/searchers.hpp"
 
-#include <iterator>
 #include <string_view>
 
 namespace searchers {
 
-std::vector<searcher::SearchValue> Searchers::Indexing(const ctx::Context& c) const {
-  std::vector<searcher::SearchValue> rows;
-  forEachSource([&](const auto& source) {
-    auto kind = source.SearchValues(c);
-    rows.insert(rows.end(), std::make_move_iterator(kind.begin()),
-                std::make_move_iterator(kind.end()));
-  });
-  return rows;
+searcher::SearchIndex Searchers::Indexing(const ctx::Context& c) const {
+  searcher::SearchIndex index;
+  forEachSource([&](const auto& source) { source.AddRows(c, index); });
+  return index;
 }
 
 goc::HTML Searchers::GetSearchItem(const ctx::Context& c,

@@ -6,6 +6,7 @@
 #include "ornavo/goc/html.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/search_index.hpp"
 #include "src/lib/searcher/search_value.hpp"
 #include "src/lib/searcher/searcher.hpp"
 #include "src/srv/searchers/garden_searcher.hpp"
@@ -31,7 +32,7 @@ struct Searchers {
 
   // Every row: gardens, garden tasks, plants, plant tasks, plantations, seed programs, users.
   // Bound to this record it is the index's build.
-  std::vector<searcher::SearchValue> Indexing(const ctx::Context& c) const;
+  searcher::SearchIndex Indexing(const ctx::Context& c) const;
   // The hit drawn by its kind's source; an empty node for a kind no source has.
   goc::HTML GetSearchItem(const ctx::Context& c, const searcher::SearchValue& value) const;
   std::vector<goc::HTML> GetSearchItems(const ctx::Context& c,

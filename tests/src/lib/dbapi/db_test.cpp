@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "src/lib/dbapi/reads_only.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
@@ -142,8 +143,7 @@ TEST(DbTest, ConcurrentReadsAndWritesAllComplete) {
 
 TEST(DbTest, AQueryThatWritesRunsOnTheWriter) {
   DbFileFixture f;
-  auto [rows, err] =
-      f.db->Query("INSERT INTO users(name) VALUES ('Ann') RETURNING id", {});
+  auto [rows, err] = f.db->Query("INSERT INTO users(name) VALUES ('Ann') RETURNING id", {});
   ASSERT_EQ(err, nullptr);
   std::int64_t id = 0;
   ASSERT_TRUE(rows.Next());
@@ -151,6 +151,28 @@ TEST(DbTest, AQueryThatWritesRunsOnTheWriter) {
   EXPECT_EQ(id, 1);
   rows.Close();
   EXPECT_EQ(f.count(*f.db, "users"), 1);
+}
+
+TEST(DbTest, WhileReadsOnlyHoldsEveryWriteOfItsThreadIsRefusedAndReadsGoOn) {
+  DbFileFixture f;
+  f.exec("INSERT INTO users(name) VALUES ('Ann')");
+  {
+    const dbapi::ReadsOnly readsOnly;
+    EXPECT_NE(f.db->Exec("INSERT INTO users(name) VALUES ('Bob')", {}).second, nullptr);
+    EXPECT_NE(f.db->Query("INSERT INTO users(name) VALUES ('Bob') RETURNING id", {}).second,
+              nullptr);
+    EXPECT_NE(f.db->Begin().second, nullptr);
+    EXPECT_NE(f.db->Prepare("INSERT INTO users(name) VALUES (?)").second, nullptr);
+    EXPECT_EQ(f.count(*f.db, "users"), 1);
+    // Another thread is not bound by it.
+    std::thread other([&] { f.exec("INSERT INTO users(name) VALUES ('Cy')"); });
+    other.join();
+    { const dbapi::ReadsOnly nested; }
+    EXPECT_TRUE(dbapi::ReadsOnly::Active());
+  }
+  EXPECT_FALSE(dbapi::ReadsOnly::Active());
+  f.exec("INSERT INTO users(name) VALUES ('Dee')");
+  EXPECT_EQ(f.count(*f.db, "users"), 3);
 }
 
 TEST(DbTest, ADatabaseInMemoryKeepsToOneConnection) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/fault/raised.hpp"
+#include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/flash/session.hpp"
@@ -34,6 +35,14 @@ struct ProbeRouter : Mountable {
     engine.GET("/items/:id", [](engine::Context& c) { c.String(200, "item"); });
     engine.GET("/fail", [](engine::Context&) { erro::P(erro::N("boom")->KV("garden", "g1")); });
     engine.POST("/fail", [](engine::Context&) { erro::P(erro::N("boom")); });
+    // Tells whether the database would refuse this request's writes.
+    const auto guard = [](engine::Context& c) {
+      c.String(200, dbapi::ReadsOnly::Active() ? "reads only" : "may write");
+    };
+    engine.POST("/ajx/search", guard);
+    engine.POST("/ajx/autocomplete", guard);
+    engine.POST("/auth/login", guard);
+    engine.POST("/api/v1/create-user", guard);
     engine.GET("/misuse", [](engine::Context&) { throw fault::Raised(std::string("misuse")); });
     engine.GET("/flash", [](engine::Context& c) {
       auto& session = flash::Session::Of(c);
@@ -80,9 +89,9 @@ TEST_F(RootRouterTest, ModeLayerCountAndAccessLinesFollowTheEnvironment) {
   };
   engine::SetMode(engine::Mode::Debug);
   for (const Case& k :
-       {Case{"prod", engine::Mode::Release, 5, false},
-        Case{"staging", engine::Mode::Release, 5, false},
-        Case{"test", engine::Mode::Test, 5, false}, Case{"dev", engine::Mode::Debug, 6, true}}) {
+       {Case{"prod", engine::Mode::Release, 6, false},
+        Case{"staging", engine::Mode::Release, 6, false},
+        Case{"test", engine::Mode::Test, 6, false}, Case{"dev", engine::Mode::Debug, 7, true}}) {
     SCOPED_TRACE(k.env);
     auto app = setUp(k.env);
     EXPECT_EQ(engine::CurrentMode(), k.mode);
@@ -120,6 +129,20 @@ TEST_F(RootRouterTest, EveryRequestGetsItsOwnFreshUid) {
     seen.insert(response.body);
   }
   EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST_F(RootRouterTest, PostsServedBesideTheWritesAreRefusedEveryWrite) {
+  auto app = setUp("prod");
+  const struct {
+    std::string path, answer;
+  } cases[] = {{"/ajx/search", "reads only"},
+               {"/ajx/autocomplete", "reads only"},
+               {"/auth/login", "reads only"},
+               {"/api/v1/create-user", "may write"}};
+  for (const auto& [path, answer] : cases) {
+    EXPECT_EQ(handle(*app, Req("POST", path)).first.body, answer) << path;
+  }
+  EXPECT_FALSE(dbapi::ReadsOnly::Active());
 }
 
 TEST_F(RootRouterTest, WriteDropsOneTrailingLineBreakAndAnswersTheFullCount) {
@@ -289,6 +312,40 @@ class LockedDatabaseTest : public ::testing::Test {
   app_routes::testing::LoggedInApp app_;
   std::thread serving_;
 };
+
+TEST_F(LockedDatabaseTest, PostsThatOnlyReadAnswerWhileTheWriteWorkerWaits) {
+  ASSERT_EQ(CreateUser("Rosalind"), 200);
+  dbapi::Db& db = app_.c.SqlDb->GetDb(ctx::Background());
+  db.SetBusyTimeout(30'000);
+  LockHolder lock(app_.file.Path());
+  ASSERT_TRUE(lock.Locked());
+  // The one write worker waits on the lock with this write, and the next write queues behind it.
+  std::vector<std::unique_ptr<LoopbackSocket>> writes;
+  for (int i = 0; i < 2; ++i) {
+    writes.push_back(std::make_unique<LoopbackSocket>(Port()));
+    ASSERT_TRUE(writes.back()->Send(CreateUserRequest("waiting")));
+  }
+  const std::string json = "Cookie: " + app_.cookie + "\r\nContent-Type: application/json\r\n";
+  // The search rebuilds its index after the write before the lock, from the reading connections.
+  const auto search = Exchange(Port(), "POST", "/ajx/search", json, R"({"Search":"rosa"})");
+  EXPECT_EQ(search.status, 200);
+  EXPECT_NE(search.body.find("show-user?id="), std::string::npos) << search.body;
+  const auto complete = Exchange(Port(), "POST", "/ajx/autocomplete", json, R"({"key":"users"})");
+  EXPECT_EQ(complete.status, 200);
+  EXPECT_NE(complete.body.find("Rosalind"), std::string::npos) << complete.body;
+  const auto login =
+      Exchange(Port(), "POST", "/auth/login", "Content-Type: application/x-www-form-urlencoded\r\n",
+               "username=qorlu&password=pages-password");
+  EXPECT_FALSE(login.headers.All("Set-Cookie").empty()) << login.status << " " << login.body;
+  for (auto& write : writes) EXPECT_FALSE(write->Readable(milliseconds(0)));
+  lock.Release();
+  for (auto& write : writes) {
+    const auto replies = ParseReplies(write->ReadAnswers(1, std::chrono::seconds(30)));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().status, 200);
+  }
+  EXPECT_EQ(Users("waiting"), 2);
+}
 
 TEST_F(LockedDatabaseTest, WaitingWritesHoldUpNeitherPingNorReadsAndNoAcknowledgedWriteIsLost) {
   ASSERT_EQ(CreateUser("before"), 200);

@@ -23,8 +23,15 @@ TEST(LowerCaseTest, FoldsEveryScriptByItsSimpleMapping) {
       {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},  // U+10400 DESERET, four bytes
       {"ß ǅ", "ß ǆ"},                            // title case maps too
       {"中文", "中文"},
+      {"AbÉcD\200EfΣG", "abécd\200efσg"},  // runs of ASCII between other bytes
   };
-  for (const auto& c : cases) EXPECT_EQ(searcher::LowerCase(c.in), c.out) << c.in;
+  for (const auto& c : cases) {
+    EXPECT_EQ(searcher::LowerCase(c.in), c.out) << c.in;
+    // Added to what the text held, which stays as it was.
+    std::string joined = "KEPT ";
+    searcher::LowerCaseInto(c.in, joined);
+    EXPECT_EQ(joined, "KEPT " + c.out) << c.in;
+  }
 }
 
 TEST(LowerCaseTest, KeepsBytesThatAreNotUtf8) {

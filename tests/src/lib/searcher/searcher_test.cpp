@@ -7,6 +7,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,24 @@ searcher::SearchValue searcherTestRow(const std::string& model, const std::strin
   return v;
 }
 
+// The rows as one build of the index, each kind's pages at "/app/show-<kind>?id=<id>".
+searcher::SearchIndex searcherTestIndex(const std::vector<searcher::SearchValue>& rows) {
+  searcher::SearchIndex index;
+  std::vector<std::string> models;
+  for (const auto& row : rows) {
+    std::size_t kind = 0;
+    while (kind < models.size() && models[kind] != row.Model) ++kind;
+    if (kind == models.size()) {
+      models.push_back(row.Model);
+      index.AddKind(row.Model, [model = row.Model](std::string_view id) {
+        return "/app/show-" + model + "?id=" + std::string(id);
+      });
+    }
+    index.Add(kind, row.ModelId, row.Text, row.Scope);
+  }
+  return index;
+}
+
 std::vector<std::string> searcherTestIds(const std::vector<searcher::SearchValue>& hits) {
   std::vector<std::string> ids;
   for (const auto& h : hits) ids.push_back(h.Id);
@@ -37,7 +56,7 @@ class SearcherTest : public ::testing::Test {
   // New rows stand for a write: the generation moves so that the index takes them.
   void index(std::vector<searcher::SearchValue> rows) {
     searcher::WriteGeneration::Bump();
-    s.Indexing(ctx::Background(), [rows](const ctx::Context&) { return rows; });
+    s.Indexing(ctx::Background(), [rows](const ctx::Context&) { return searcherTestIndex(rows); });
   }
   std::vector<std::string> find(const std::string& text, const std::string& kind = "",
                                 std::vector<std::shared_ptr<searcher::ScopeItem>> scope = {}) {
@@ -97,6 +116,24 @@ TEST_F(SearcherTest, FindsByLowerCaseSubstringWithinTheModelLimit) {
   for (const auto& c : cases) EXPECT_EQ(find(c.query), c.ids) << c.query;
 }
 
+TEST_F(SearcherTest, AHitCarriesItsWholeRowWithTheNameInLowerCase) {
+  searcher::SearchIndex built;
+  built.AddKind("garden", [](std::string_view id) { return "/g/" + std::string(id); });
+  const std::size_t plant = built.AddKind("plant", {});
+  built.Add(plant, "7", "Big ÉRABLE");
+  built.Add(0, "12", "Rose");
+  searcher::WriteGeneration::Bump();
+  s.Indexing(ctx::Background(), [&](const ctx::Context&) { return built; });
+  const auto hits = s.SearchValues(ctx::Background(), "", "", {});
+  ASSERT_EQ(hits.size(), 2u);
+  const auto row = [](const searcher::SearchValue& v) {
+    return std::vector<std::string>{v.Id, v.Text, v.ModelId, v.Model, v.Url};
+  };
+  EXPECT_EQ(row(hits[0]), (std::vector<std::string>{"plant_7", "big érable", "7", "plant", ""}));
+  EXPECT_EQ(row(hits[1]), (std::vector<std::string>{"garden_12", "rose", "12", "garden", "/g/12"}));
+  EXPECT_TRUE(hits[1].Scope.empty());
+}
+
 TEST_F(SearcherTest, StopsAtTenHitsInIndexOrder) {
   std::vector<searcher::SearchValue> rows;
   for (int i = 0; i < 15; ++i) rows.push_back(searcherTestRow("garden", std::to_string(i), "rose"));
@@ -135,7 +172,7 @@ TEST_F(SearcherTest, IndexingReplacesTheRowsAndClearsItsFlagOnEveryExit) {
   bool sawFlag = false;
   searcher::WriteGeneration::Bump();
   EXPECT_THROW(s.Indexing(ctx::Background(),
-                          [&](const ctx::Context&) -> std::vector<searcher::SearchValue> {
+                          [&](const ctx::Context&) -> searcher::SearchIndex {
                             sawFlag = s.IsIndexing();
                             throw std::runtime_error("database gone");
                           }),
@@ -158,7 +195,7 @@ TEST_F(SearcherTest, ABuildUnderWayMakesOthersReturnAndSearchesReadThePreviousRo
     s.Indexing(ctx::Background(), [&](const ctx::Context&) {
       started = true;
       while (!release) std::this_thread::yield();
-      return std::vector<searcher::SearchValue>{searcherTestRow("plant", "2", "new")};
+      return searcherTestIndex({searcherTestRow("plant", "2", "new")});
     });
   });
   while (!started) std::this_thread::yield();
@@ -166,7 +203,7 @@ TEST_F(SearcherTest, ABuildUnderWayMakesOthersReturnAndSearchesReadThePreviousRo
   bool secondRan = false;
   s.Indexing(ctx::Background(), [&](const ctx::Context&) {
     secondRan = true;
-    return std::vector<searcher::SearchValue>{};
+    return searcher::SearchIndex{};
   });
   EXPECT_FALSE(secondRan);
   EXPECT_EQ(find(""), std::vector<std::string>{"garden_1"});
@@ -181,7 +218,7 @@ TEST_F(SearcherTest, KeepsItsRowsUntilTheGenerationMoves) {
   auto build = [&](std::string text) {
     return [&builds, text](const ctx::Context&) {
       ++builds;
-      return std::vector<searcher::SearchValue>{searcherTestRow("garden", "1", text)};
+      return searcherTestIndex({searcherTestRow("garden", "1", text)});
     };
   };
   searcher::WriteGeneration::Bump();
@@ -213,7 +250,7 @@ TEST_F(SearcherTest, ConcurrentSearchesOfACurrentIndexNeverMeetABuild) {
       for (int i = 0; i < 500; ++i) {
         const bool current = s.Indexing(ctx::Background(), [&](const ctx::Context&) {
           ++builds;
-          return std::vector<searcher::SearchValue>{};
+          return searcher::SearchIndex{};
         });
         if (!current) ++refused;
         if (s.SearchValues(ctx::Background(), "", "ros", {}).size() != 1) ++missed;

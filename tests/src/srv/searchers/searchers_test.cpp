@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/fault/raised.hpp"
+#include "src/lib/searcher/lower_case.hpp"
 #include "src/app/container/container.hpp"
 #include "src/srv/handlers/garden_handler.hpp"
 #include "tests/src/lib/handler/fixed_clock.hpp"
@@ -61,7 +62,9 @@ TEST(SearchersTest, TheIndexHoldsEveryKindsWholeReadInItsOrder) {
   add(*w.all.SeedProgramSearcher);
   add(*w.all.UserSearcher);
   std::vector<std::string> rows;
-  for (const auto& row : w.all.Indexing(ctx::Background())) {
+  const searcher::SearchIndex index = w.all.Indexing(ctx::Background());
+  for (std::size_t i = 0; i < index.Size(); ++i) {
+    const searcher::SearchValue row = index.Value(i);
     rows.push_back(row.ModelId + " " + row.Text + " " +
                    (row.Model == "user" ? std::string("users") : row.Model + "s"));
   }
@@ -155,11 +158,10 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
 
   auto added = std::make_shared<mdl::Garden>();
   added->Name = "Fresh garden";
-  ASSERT_EQ(h->InTx(ctx::Background(),
-                    [&](dbapi::Tx& tx) {
-                      return gardens.Create(ctx::Background(), tx, added).second;
-                    }),
-            nullptr);
+  ASSERT_EQ(
+      h->InTx(ctx::Background(),
+              [&](dbapi::Tx& tx) { return gardens.Create(ctx::Background(), tx, added).second; }),
+      nullptr);
   EXPECT_EQ(search("fresh"), std::vector<std::string>{"garden_2"});
   ASSERT_EQ(h->InTx(ctx::Background(),
                     [&](dbapi::Tx& tx) { return gardens.Delete(ctx::Background(), tx, renamed); }),
