@@ -17,23 +17,8 @@ source bench/wrk_common.sh
 require_tools wrk curl sqlite3
 require_free_ports "$port"
 
-root=$(mktemp -d)
-pid=
-cleanup() {
-  [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  rm -rf "$root"
-}
-trap cleanup EXIT
-
-seed_root "$root" "$rows"
-start_app "$build" "$root" "$port"
-pid=$app_pid
-(wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
-jar="$root/cookies"
-curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \
-  "http://127.0.0.1:$port/auth/login"
-token=$(awk '$6 == "jwt" {print $7}' "$jar")
-[[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+serve_seeded "$build" "$rows" "$port"
+admin_token "$port"
 cat >"$root/search.lua" <<LUA
 -- A palette user typing: the search grows one letter at a time, then starts again.
 local typed = { "G", "Ga", "Gar", "Gard", "Garde", "Garden", "Garden 0", "Garden 01", "Garden 012" }

@@ -29,11 +29,7 @@ lua=bench/search_wrk/search.lua
 
 root=$(mktemp -d)
 pid=
-cleanup() {
-  [[ -n $pid ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
-  rm -rf "$root"
-}
-trap cleanup EXIT
+trap stop_seeded EXIT
 
 seed_root "$root" "$rows"
 # Rows of every other kind; one name in a hundred holds the searched word.
@@ -58,10 +54,7 @@ start_app "$build" "$root" "$port"
 pid=$app_pid
 (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
 taskset -apc "$server_cores" "$pid" >/dev/null
-curl -sf -c "$root/cookies" -o /dev/null -d username=qorlu -d password=bench-password \
-  "http://127.0.0.1:$port/auth/login"
-token=$(awk '$6 == "jwt" {print $7}' "$root/cookies")
-[[ -n $token ]] || { echo "login gave no token" >&2; exit 1; }
+admin_token "$port"
 export SEARCH_COOKIE="jwt=$token"
 
 rss() { awk '/VmRSS/ {printf "%.0f MB", $2 / 1024}' "/proc/$pid/status"; }
