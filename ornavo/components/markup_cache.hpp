@@ -43,7 +43,8 @@ class MarkupCache {
       return goc::Item(goc::UnsafeStaticContent(it->second));
     if (parts_.size() >= kMaxKeys) return goc::Item(goc::UnsafeContent(std::move(markup)));
     // Map entries never move: the markup stays where the trees borrow it.
-    return goc::Item(goc::UnsafeStaticContent(parts_.emplace(key, std::move(markup)).first->second));
+    return goc::Item(
+        goc::UnsafeStaticContent(parts_.emplace(key, std::move(markup)).first->second));
   }
 
  private:

@@ -33,7 +33,10 @@ bool runsCode(const Items& items) {
 
 std::string Stencil::Marker(std::size_t i) {
   if (i >= kMaxHoles) throw KitPanic("a stencil has at most 8 holes");
-  return std::string("\x1f" "stencil-hole-") + static_cast<char>('0' + i) + '\x1f';
+  return std::string(
+             "\x1f"
+             "stencil-hole-") +
+         static_cast<char>('0' + i) + '\x1f';
 }
 
 Stencil::Stencil(const HTML& node, std::size_t holes) : tag_(node.El), holes_(holes) {

@@ -88,11 +88,12 @@ struct EntityTable {
     const auto& button = *Kit.Atoms.Buttons.Button;
     return Kit.Component->Ccs(
         "td", "p-3 text-left",
-        {Kit.Component->Wrap("flex space-x-2",
-                             {button.TableIconLink("eye", std::move(show)),
-                              button.TableIconLink("pen-to-square", std::move(edit)),
-                              Kit.Atoms.Dropdowns.Dropdown->EllipsisDropdown(
-                                  {Kit.Organisms.Forms.DeleteForm->DeleteForm(std::move(remove))})})});
+        {Kit.Component->Wrap(
+            "flex space-x-2",
+            {button.TableIconLink("eye", std::move(show)),
+             button.TableIconLink("pen-to-square", std::move(edit)),
+             Kit.Atoms.Dropdowns.Dropdown->EllipsisDropdown(
+                 {Kit.Organisms.Forms.DeleteForm->DeleteForm(std::move(remove))})})});
   }
 };
 

@@ -47,13 +47,15 @@ TEST(StencilOnce, DrawsAnewWhatCannotBeCut) {
   };
   const Case cases[] = {
       // The text in the node's own start tag.
-      {"start tag", [&](std::string id) { return c.Cas("tr", {{"data-id", id}}, {c.Dc("a")}); }},
+      {"start tag",
+       [&](std::string id) {
+         return c.Cas("tr", {{"data-id", id}}, {c.Dc("a")});
+       }},
       // The text changed on its way: the marker is not found.
       {"changed",
        [&](std::string id) {
-         std::transform(id.begin(), id.end(), id.begin(), [](unsigned char ch) {
-           return static_cast<char>(std::toupper(ch));
-         });
+         std::transform(id.begin(), id.end(), id.begin(),
+                        [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
          return c.Ccv("td", "a", {id});
        }},
       // A text worked out while rendering.

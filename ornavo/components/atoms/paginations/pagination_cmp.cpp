@@ -80,8 +80,9 @@ class PageLinks {
     url_ = std::move(*url);
     query_ = UrlReference::ParseQuery(url_.RawQuery);
     auto found = query_.find("page");
-    current_ =
-        found == query_.end() || found->second.front().empty() ? 1 : readPage(found->second.front());
+    current_ = found == query_.end() || found->second.front().empty()
+                   ? 1
+                   : readPage(found->second.front());
   }
 
   std::string To(PaginationCmp::PageOp op, std::int64_t n) {
@@ -101,8 +102,7 @@ class PageLinks {
   std::int64_t current_ = 1;
 };
 
-HTML pageButton(const Component& c, const PaginationMod& mod, std::int64_t page,
-                std::string link) {
+HTML pageButton(const Component& c, const PaginationMod& mod, std::int64_t page, std::string link) {
   const std::string number = std::to_string(page);
   Attr attrs{{"href", std::move(link)}};
   if (page == paging(mod).CurrentPage) {

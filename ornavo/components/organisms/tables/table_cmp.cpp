@@ -420,8 +420,7 @@ HTML TableCmp::activeFilter(const dat::ActiveFilter& active) const {
 // --- column choice -----------------------------------------------------------------------------
 
 HTML TableCmp::selectColumnsContainer(const TableMod& mod) const {
-  goc::Item button =
-      selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
+  goc::Item button = selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
   HTML form = Component->Ti("showSelectColumns", selectColumnsForm(mod));
   return Component->H("div", Attr{{"class", kControlsRowCss}}, std::move(button), std::move(form));
 }

@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/components/component.hpp"
-#include "ornavo/components/markup_cache.hpp"
-#include "ornavo/components/markup_once.hpp"
-#include "ornavo/components/stencil_once.hpp"
 #include "ornavo/components/atoms/buttons/button_cmp.hpp"
 #include "ornavo/components/atoms/dropdowns/dropdown_cmp.hpp"
 #include "ornavo/components/atoms/headers/header_cmp.hpp"
@@ -17,9 +13,13 @@
 #include "ornavo/components/atoms/inputs/select_input_cmp.hpp"
 #include "ornavo/components/atoms/inputs/text_input_cmp.hpp"
 #include "ornavo/components/atoms/paginations/pagination_cmp.hpp"
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_cache.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/organisms/tables/cells_row.hpp"
 #include "ornavo/components/organisms/tables/column.hpp"
 #include "ornavo/components/organisms/tables/table_mod.hpp"
+#include "ornavo/components/stencil_once.hpp"
 #include "ornavo/dat/active_filter.hpp"
 #include "ornavo/dat/entity.hpp"
 #include "ornavo/dat/filter.hpp"
