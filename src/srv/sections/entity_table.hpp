@@ -65,27 +65,35 @@ struct EntityTable {
                  reflect::DemangledName(typeid(item)));
     }
     if (column.Kind == "data") {
-      return Kit.Component->Ccs("td", "p-3 text-left",
-                                {Presenter.ColumnByKey(column.Key, *entity)});
+      return Kit.Component->H("td", goc::Attr{{"class", "p-3 text-left"}},
+                              Presenter.ColumnByKey(column.Key, *entity));
     }
     if (column.Kind == "action") return rowCellActions(*entity);
     return Kit.Organisms.Tables.Table->EmptyCellRow();
   }
 
+  // The same in every row of every kind but for the three links: the table fills them into a
+  // stencil.
   goc::HTML rowCellActions(const E& entity) const {
+    return Kit.Organisms.Tables.Table->StencilCell(
+        "entity actions",
+        [this](std::string show, std::string edit, std::string remove) {
+          return actionsCell(std::move(show), std::move(edit), std::move(remove));
+        },
+        (Urler.*KindPages<E>::kShow)(entity.Id, {}), (Urler.*KindPages<E>::kEdit)(entity.Id, {}),
+        (Urler.*KindPages<E>::kDelete)(entity.Id, {}));
+  }
+
+  goc::HTML actionsCell(std::string show, std::string edit, std::string remove) const {
     const auto& button = *Kit.Atoms.Buttons.Button;
     return Kit.Component->Ccs(
         "td", "p-3 text-left",
-        {Kit.Component->Wrap("flex space-x-2",
-                             {button.TableIconLink("eye", (Urler.*KindPages<E>::kShow)(entity.Id, {})),
-                              button.TableIconLink("pen-to-square",
-                                                   (Urler.*KindPages<E>::kEdit)(entity.Id, {})),
-                              rowCellActionsDropdown(entity)})});
-  }
-
-  goc::HTML rowCellActionsDropdown(const E& entity) const {
-    return Kit.Atoms.Dropdowns.Dropdown->EllipsisDropdown(
-        {Kit.Organisms.Forms.DeleteForm->DeleteForm((Urler.*KindPages<E>::kDelete)(entity.Id, {}))});
+        {Kit.Component->Wrap(
+            "flex space-x-2",
+            {button.TableIconLink("eye", std::move(show)),
+             button.TableIconLink("pen-to-square", std::move(edit)),
+             Kit.Atoms.Dropdowns.Dropdown->EllipsisDropdown(
+                 {Kit.Organisms.Forms.DeleteForm->DeleteForm(std::move(remove))})})});
   }
 };
 

@@ -71,6 +71,80 @@ const dat::Pagination& paging(const PaginationMod& mod) {
   return *mod.Pagination;
 }
 
+// BaseUrl taken apart once for all the links of a row: each link changes only its "page".
+class PageLinks {
+ public:
+  explicit PageLinks(const PaginationMod& mod) {
+    auto url = UrlReference::Parse(mod.BaseUrl);
+    if (!url) throw goc::KitPanic("Cannot parse base url");
+    url_ = std::move(*url);
+    query_ = UrlReference::ParseQuery(url_.RawQuery);
+    auto found = query_.find("page");
+    current_ = found == query_.end() || found->second.front().empty()
+                   ? 1
+                   : readPage(found->second.front());
+  }
+
+  std::string To(PaginationCmp::PageOp op, std::int64_t n) {
+    std::int64_t page = n;
+    if (op == PaginationCmp::PageOp::Increment) page = addSaturated(current_, 1);
+    if (op == PaginationCmp::PageOp::Decrement) page = addSaturated(current_, -1);
+    if (page < 1) page = 1;
+    if (op == PaginationCmp::PageOp::Increment && page > n) page = n;
+    query_["page"] = {std::to_string(page)};
+    url_.RawQuery = UrlReference::EncodeQuery(query_);
+    return url_.String();
+  }
+
+ private:
+  UrlReference url_;
+  UrlReference::Query query_;
+  std::int64_t current_ = 1;
+};
+
+HTML pageButton(const Component& c, const PaginationMod& mod, std::int64_t page, std::string link) {
+  const std::string number = std::to_string(page);
+  Attr attrs{{"href", std::move(link)}};
+  if (page == paging(mod).CurrentPage) {
+    attrs["class"] = pageClass("bg-blue-50 text-blue-600");
+    attrs["aria-label"] = "Current page " + number;
+    attrs["aria-current"] = "page";
+  } else {
+    attrs["class"] = pageClass("bg-scale-0 hover:bg-scale-1");
+    attrs["aria-label"] = "Go to page " + number;
+  }
+  return c.Cav("a", std::move(attrs), {number});
+}
+
+HTML prevArrowButton(const Component& c, const PaginationMod& mod, std::string link) {
+  if (paging(mod).CurrentPage > 1)
+    return c.Cav("a",
+                 Attr{{"aria-label", "Go to previous page"},
+                      {"href", std::move(link)},
+                      {"class", std::string(kPrevCss) + std::string(kLinkArrowCss)}},
+                 {"‹"});
+  return c.Cav("span",
+               Attr{{"aria-label", "Previous page (disabled)"},
+                    {"aria-disabled", "true"},
+                    {"class", std::string(kPrevCss) + std::string(kDisabledArrowCss)}},
+               {"‹"});
+}
+
+HTML nextArrowButton(const Component& c, const PaginationMod& mod, std::int64_t last,
+                     std::string link) {
+  if (paging(mod).CurrentPage < last)
+    return c.Cav("a",
+                 Attr{{"aria-label", "Go to next page"},
+                      {"href", std::move(link)},
+                      {"class", std::string(kNextCss) + std::string(kLinkArrowCss)}},
+                 {"›"});
+  return c.Cav("span",
+               Attr{{"aria-label", "Next page (disabled)"},
+                    {"aria-disabled", "true"},
+                    {"class", std::string(kNextCss) + std::string(kDisabledArrowCss)}},
+               {"›"});
+}
+
 }  // namespace
 
 HTML PaginationCmp::H(const PaginationMod& mod) const {
@@ -86,10 +160,16 @@ HTML PaginationCmp::H(const PaginationMod& mod) const {
   pages = unique(pages);
   std::sort(pages.begin(), pages.end());
 
+  PageLinks links(mod);
   Component::Nodes children;
-  children.push_back(paginationPrevArrowButton(mod));
-  for (auto& item : buildPaginationItems(mod, pages)) children.push_back(std::move(item));
-  children.push_back(paginationNextArrowButton(mod, last));
+  children.push_back(prevArrowButton(*Component, mod, links.To(PageOp::Decrement, 0)));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    // pages[i] > pages[i-1] >= min, so pages[i] - 1 cannot overflow.
+    if (i > 0 && pages[i] > pages[i - 1] && pages[i] - 1 > pages[i - 1])
+      children.push_back(paginationEllipsis());
+    children.push_back(pageButton(*Component, mod, pages[i], links.To(PageOp::Set, pages[i])));
+  }
+  children.push_back(nextArrowButton(*Component, mod, last, links.To(PageOp::Increment, last)));
   return Component->H(
       "nav", Attr{{"aria-label", "Pagination navigation"}, {"role", "navigation"}},
       Component::Nodes{Component->Dcs("flex -space-x-px text-scale-7", std::move(children))});
@@ -141,47 +221,15 @@ std::vector<HTML> PaginationCmp::buildPaginationItems(const PaginationMod& mod,
 }
 
 HTML PaginationCmp::paginationPageButton(const PaginationMod& mod, std::int64_t page) const {
-  const std::string number = std::to_string(page);
-  Attr attrs{{"href", changePageValue(mod, PageOp::Set, page)}};
-  if (page == paging(mod).CurrentPage) {
-    attrs["class"] = pageClass("bg-blue-50 text-blue-600");
-    attrs["aria-label"] = "Current page " + number;
-    attrs["aria-current"] = "page";
-  } else {
-    attrs["class"] = pageClass("bg-scale-0 hover:bg-scale-1");
-    attrs["aria-label"] = "Go to page " + number;
-  }
-  return Component->Cav("a", std::move(attrs), {number});
+  return pageButton(*Component, mod, page, changePageValue(mod, PageOp::Set, page));
 }
 
 HTML PaginationCmp::paginationPrevArrowButton(const PaginationMod& mod) const {
-  std::string link = changePageValue(mod, PageOp::Decrement, 0);
-  if (paging(mod).CurrentPage > 1)
-    return Component->Cav("a",
-                          Attr{{"aria-label", "Go to previous page"},
-                               {"href", std::move(link)},
-                               {"class", std::string(kPrevCss) + std::string(kLinkArrowCss)}},
-                          {"‹"});
-  return Component->Cav("span",
-                        Attr{{"aria-label", "Previous page (disabled)"},
-                             {"aria-disabled", "true"},
-                             {"class", std::string(kPrevCss) + std::string(kDisabledArrowCss)}},
-                        {"‹"});
+  return prevArrowButton(*Component, mod, changePageValue(mod, PageOp::Decrement, 0));
 }
 
 HTML PaginationCmp::paginationNextArrowButton(const PaginationMod& mod, std::int64_t last) const {
-  std::string link = changePageValue(mod, PageOp::Increment, last);
-  if (paging(mod).CurrentPage < last)
-    return Component->Cav("a",
-                          Attr{{"aria-label", "Go to next page"},
-                               {"href", std::move(link)},
-                               {"class", std::string(kNextCss) + std::string(kLinkArrowCss)}},
-                          {"›"});
-  return Component->Cav("span",
-                        Attr{{"aria-label", "Next page (disabled)"},
-                             {"aria-disabled", "true"},
-                             {"class", std::string(kNextCss) + std::string(kDisabledArrowCss)}},
-                        {"›"});
+  return nextArrowButton(*Component, mod, last, changePageValue(mod, PageOp::Increment, last));
 }
 
 HTML PaginationCmp::paginationEllipsis() const {
@@ -196,22 +244,7 @@ HTML PaginationCmp::paginationEllipsis() const {
 
 std::string PaginationCmp::changePageValue(const PaginationMod& mod, PageOp op,
                                            std::int64_t n) const {
-  auto url = UrlReference::Parse(mod.BaseUrl);
-  if (!url) throw goc::KitPanic("Cannot parse base url");
-  UrlReference::Query query = UrlReference::ParseQuery(url->RawQuery);
-  auto found = query.find("page");
-  const std::int64_t current =
-      found == query.end() || found->second.front().empty() ? 1 : readPage(found->second.front());
-
-  std::int64_t page = n;
-  if (op == PageOp::Increment) page = addSaturated(current, 1);
-  if (op == PageOp::Decrement) page = addSaturated(current, -1);
-  if (page < 1) page = 1;
-  if (op == PageOp::Increment && page > n) page = n;
-
-  query["page"] = {std::to_string(page)};
-  url->RawQuery = UrlReference::EncodeQuery(query);
-  return url->String();
+  return PageLinks(mod).To(op, n);
 }
 
 }  // namespace components::atoms::paginations

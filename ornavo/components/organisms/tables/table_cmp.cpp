@@ -52,6 +52,36 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
+// Everything the filter choice is drawn from, each text with its length before it.
+std::string filtersKey(const std::vector<std::shared_ptr<dat::Filter>>& filters) {
+  std::string key;
+  auto add = [&key](const std::string& text) {
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+  };
+  for (const auto& f : filters) {
+    if (!f) {
+      key += '-';
+      continue;
+    }
+    add(f->Name);
+    add(f->Text);
+    key += std::to_string(f->Operations.size());
+    key += '/';
+    for (const auto& operation : f->Operations) {
+      if (!operation) {
+        key += '-';
+        continue;
+      }
+      add(operation->Name);
+      add(operation->Text);
+      add(operation->Widget);
+    }
+  }
+  return key;
+}
+
 }  // namespace
 
 // --- public operations -------------------------------------------------------------------------
@@ -190,9 +220,18 @@ HTML TableCmp::row(const TableMod& mod, const dat::Entity& item) const {
 
 HTML TableCmp::checkboxId(const TableMod& mod, const dat::Entity& item,
                           std::size_t position) const {
-  HTML box = checkbox("id_" + std::to_string(position + 1), false,
-                      Attr{{"data-id", item.GetId()},
-                           {"data-table-id", mod.TableId},
+  return checkboxCell_.Get(
+      *Component,
+      [this](std::string name, std::string id, std::string tableId) {
+        return checkboxCell(std::move(name), std::move(id), std::move(tableId));
+      },
+      "id_" + std::to_string(position + 1), item.GetId(), mod.TableId);
+}
+
+HTML TableCmp::checkboxCell(std::string name, std::string id, std::string tableId) const {
+  HTML box = checkbox(name, false,
+                      Attr{{"data-id", std::move(id)},
+                           {"data-table-id", std::move(tableId)},
                            {"data-table-type", "checkbox_id"}});
   return Component->H("td", Attr{{"class", "px-3"}, {"role", "cell"}}, std::move(box));
 }
@@ -261,7 +300,8 @@ HTML TableCmp::pagination(const TableMod& mod) const {
 HTML TableCmp::filtersContainer(const TableMod& mod) const {
   if (mod.HideFiltering) return HTML{};
   goc::Item button = newFilterButton_.Get(*Component, [this] { return newFilterButton(); });
-  HTML choice = newFilter(mod);
+  goc::Item choice =
+      newFilter_.Get(*Component, filtersKey(mod.AllowedFilters), [&] { return newFilter(mod); });
   HTML chips = activeFilters(mod);
   return Component->H("div", Attr{{"class", "flex flex-row"}}, std::move(button), std::move(choice),
                       std::move(chips));
@@ -380,8 +420,7 @@ HTML TableCmp::activeFilter(const dat::ActiveFilter& active) const {
 // --- column choice -----------------------------------------------------------------------------
 
 HTML TableCmp::selectColumnsContainer(const TableMod& mod) const {
-  goc::Item button =
-      selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
+  goc::Item button = selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
   HTML form = Component->Ti("showSelectColumns", selectColumnsForm(mod));
   return Component->H("div", Attr{{"class", kControlsRowCss}}, std::move(button), std::move(form));
 }

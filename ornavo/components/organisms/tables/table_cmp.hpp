@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ornavo/components/component.hpp"
-#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/atoms/buttons/button_cmp.hpp"
 #include "ornavo/components/atoms/dropdowns/dropdown_cmp.hpp"
 #include "ornavo/components/atoms/headers/header_cmp.hpp"
@@ -15,9 +13,13 @@
 #include "ornavo/components/atoms/inputs/select_input_cmp.hpp"
 #include "ornavo/components/atoms/inputs/text_input_cmp.hpp"
 #include "ornavo/components/atoms/paginations/pagination_cmp.hpp"
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_cache.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/organisms/tables/cells_row.hpp"
 #include "ornavo/components/organisms/tables/column.hpp"
 #include "ornavo/components/organisms/tables/table_mod.hpp"
+#include "ornavo/components/stencil_once.hpp"
 #include "ornavo/dat/active_filter.hpp"
 #include "ornavo/dat/entity.hpp"
 #include "ornavo/dat/filter.hpp"
@@ -54,6 +56,13 @@ struct TableCmp {
   ColumnRefs SetWidthsWithBestEffort(ColumnRefs columns) const;
   // The cell of a column that has nothing to show.
   goc::HTML EmptyCellRow() const;
+  // A cell drawn the same in every row but for a few texts (a row's links): draw(texts...) as
+  // std::string, cut once per key into a stencil and filled in for each row (see StencilOnce).
+  // key must name everything the cell is drawn from but the texts (the kind of the rows).
+  template <typename Draw, typename... Texts>
+  goc::HTML StencilCell(std::string_view key, Draw&& draw, const Texts&... texts) const {
+    return cells_.Get(*Component, key, std::forward<Draw>(draw), texts...);
+  }
 
  private:
   // Frame, header and rows.
@@ -68,6 +77,7 @@ struct TableCmp {
   goc::HTML bodyViaProvidedFunction(const TableMod& mod) const;
   goc::HTML row(const TableMod& mod, const dat::Entity& item) const;
   goc::HTML checkboxId(const TableMod& mod, const dat::Entity& item, std::size_t position) const;
+  goc::HTML checkboxCell(std::string name, std::string id, std::string tableId) const;
   goc::HTML emptyTable(const TableMod& mod) const;
   goc::HTML bodyViaCells(const TableMod& mod) const;
   goc::HTML rowViaCells(const CellsRow& cellsRow) const;
@@ -114,6 +124,12 @@ struct TableCmp {
   MarkupOnce newFilterButton_;
   MarkupOnce createFilterButton_;
   MarkupOnce selectColumnsButton_;
+  // The filter choice of each set of filters a table offers.
+  MarkupCache newFilter_;
+  // The checkbox cell of every row, the same but for its name, the row's id and the table's.
+  StencilOnce checkboxCell_;
+  // The cells of StencilCell.
+  StencilCache cells_;
 };
 
 }  // namespace components::organisms::tables
