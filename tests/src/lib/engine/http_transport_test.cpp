@@ -263,6 +263,31 @@ engine::ServerOptions OneWorkerEach() {
   return options;
 }
 
+// Two more requests sent while a pool's one worker is taken: whichever comes second finds the
+// queue (of one) full and is refused at once; the other waits for the worker.
+struct Overflow {
+  std::vector<std::unique_ptr<LoopbackSocket>> sockets;
+  LoopbackSocket* refused = nullptr;
+  LoopbackSocket* queued = nullptr;
+};
+
+Overflow SendTwoMore(int port, const std::string& request) {
+  Overflow out;
+  for (int i = 0; i < 2; ++i) {
+    out.sockets.push_back(std::make_unique<LoopbackSocket>(port));
+    EXPECT_TRUE(out.sockets.back()->Send(request));
+  }
+  for (int i = 0; i < 500 && out.refused == nullptr; ++i) {
+    for (auto& socket : out.sockets) {
+      if (socket->Readable(milliseconds(10))) out.refused = socket.get();
+    }
+  }
+  if (out.refused != nullptr) {
+    out.queued = out.refused == out.sockets[0].get() ? out.sockets[1].get() : out.sockets[0].get();
+  }
+  return out;
+}
+
 TEST(HttpWorkersTest, WaitingWritesHoldUpNoReadAndOverflowIsAnswered503) {
   Gate gate;
   Engine e(OneWorkerEach());
@@ -278,26 +303,14 @@ TEST(HttpWorkersTest, WaitingWritesHoldUpNoReadAndOverflowIsAnswered503) {
   LoopbackSocket running(e.BoundPort());
   ASSERT_TRUE(running.Send(hold));
   gate.WaitEntered(1);
-  // The write worker is taken: of two more writes one waits in the queue, the other finds it
-  // full.
-  std::vector<std::unique_ptr<LoopbackSocket>> more;
-  for (int i = 0; i < 2; ++i) {
-    more.push_back(std::make_unique<LoopbackSocket>(e.BoundPort()));
-    ASSERT_TRUE(more.back()->Send(hold));
-  }
+  // The write worker is taken.
+  const Overflow more = SendTwoMore(e.BoundPort(), hold);
+  ASSERT_NE(more.refused, nullptr);
+  LoopbackSocket* refused = more.refused;
+  LoopbackSocket* queued = more.queued;
   // Reads go on meanwhile.
   EXPECT_EQ(Exchange(e.BoundPort(), "GET", "/ping").body, R"({"message":"pong"})");
   EXPECT_FALSE(running.Readable(milliseconds(0)));
-
-  // Whichever of the two came second is refused at once; the other waits for the worker.
-  LoopbackSocket* refused = nullptr;
-  for (int i = 0; i < 500 && refused == nullptr; ++i) {
-    for (auto& socket : more) {
-      if (socket->Readable(milliseconds(10))) refused = socket.get();
-    }
-  }
-  ASSERT_NE(refused, nullptr);
-  LoopbackSocket* queued = refused == more[0].get() ? more[1].get() : more[0].get();
   const auto busy = ParseReplies(refused->ReadAnswers(1));
   ASSERT_EQ(busy.size(), 1u);
   EXPECT_EQ(busy.front().status, 503);
@@ -339,21 +352,11 @@ TEST(HttpWorkersTest, KeptStaticFilesAreAnsweredWhileEveryWorkerIsBusy) {
   LoopbackSocket running(e.BoundPort());
   ASSERT_TRUE(running.Send(hold));
   gate.WaitEntered(1);
-  // Of two more reads one waits in the queue, the other finds it full.
-  std::vector<std::unique_ptr<LoopbackSocket>> more;
-  for (int i = 0; i < 2; ++i) {
-    more.push_back(std::make_unique<LoopbackSocket>(e.BoundPort()));
-    ASSERT_TRUE(more.back()->Send(hold));
-  }
-  LoopbackSocket* refused = nullptr;
-  for (int i = 0; i < 500 && refused == nullptr; ++i) {
-    for (auto& socket : more) {
-      if (socket->Readable(milliseconds(10))) refused = socket.get();
-    }
-  }
-  ASSERT_NE(refused, nullptr);
-  LoopbackSocket& queued = refused == more[0].get() ? *more[1] : *more[0];
-  EXPECT_EQ(ParseReplies(refused->ReadAnswers(1)).front().status, 503);
+  // The one read worker is taken.
+  const Overflow more = SendTwoMore(e.BoundPort(), hold);
+  ASSERT_NE(more.refused, nullptr);
+  LoopbackSocket& queued = *more.queued;
+  EXPECT_EQ(ParseReplies(more.refused->ReadAnswers(1)).front().status, 503);
 
   EXPECT_EQ(Exchange(e.BoundPort(), "GET", "/assets/a.css").body, "body{}");
   const auto part = Exchange(e.BoundPort(), "GET", "/assets/a.css", "Range: bytes=0-3\r\n");
