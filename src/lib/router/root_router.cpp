@@ -1,11 +1,10 @@
 #include "src/lib/router/root_router.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <string>
-#include <system_error>
 
+#include "base/bytes/whole_number.hpp"
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 #include "src/lib/config/config.hpp"
@@ -24,12 +23,11 @@ std::size_t countSetting(const operating_system::OperatingSystemInterface& os,
                          const ctx::Context& c, const std::string& key, std::size_t fallback) {
   const std::string text = os.Getenv(c, key);
   if (text.empty()) return fallback;
-  std::size_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) {
+  const auto value = bytes::WholeNumber<std::size_t>(text);
+  if (!value) {
     throw fault::Raised(fault::NewPlain(key + " must be a whole number, not \"" + text + "\""));
   }
-  return value;
+  return *value;
 }
 
 void setMode(const std::string& env) {

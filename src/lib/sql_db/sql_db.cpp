@@ -1,9 +1,9 @@
 #include "src/lib/sql_db/sql_db.hpp"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
+#include "base/bytes/whole_number.hpp"
 #include "src/lib/dbapi/no_rows.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/lib/lib.hpp"
@@ -29,9 +29,8 @@ std::optional<int> cacheKiB(const ctx::Context& c, config::Config* config, logge
   if (!config || !config->OperatingSystemInterface || !config->HasEnvValue(c, kCacheSetting))
     return std::nullopt;
   const std::string text = config->GetEnvValue(c, kCacheSetting);
-  int kib = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), kib);
-  if (ec == std::errc() && end == text.data() + text.size() && kib > 0) return kib;
+  const auto kib = bytes::WholeNumber<int>(text);
+  if (kib && *kib > 0) return kib;
   if (logger) logger->Warn(c, kCacheSetting + (": not a positive number of KiB: " + text));
   return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "src/lib/web_server/web_server.hpp"
 
-#include <charconv>
 #include <optional>
 
+#include "base/bytes/whole_number.hpp"
 #include "base/fault/plain_error.hpp"
 #include "src/lib/error/error.hpp"
 
@@ -12,11 +12,8 @@ namespace {
 constexpr const char* kHost = "0.0.0.0";
 
 std::optional<int> parsePort(const std::string& text) {
-  int port = -1;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (ec != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535) {
-    return std::nullopt;
-  }
+  const auto port = bytes::WholeNumber<int>(text);
+  if (!port || *port < 0 || *port > 65535) return std::nullopt;
   return port;
 }
 
