@@ -13,10 +13,8 @@ rows=${ROWS:-100000}
 port=${LIST_PAGE_PORT:-18771}
 server_cores=${SERVER_CORES:-2-4}
 load_cores=${LOAD_CORES:-5-7}
-[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
-require_tools wrk curl sqlite3 taskset
-require_free_ports "$port"
+require_bench "$build" "$port" wrk curl sqlite3 taskset
 
 root=$(mktemp -d)
 pid=

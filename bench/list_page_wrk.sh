@@ -12,10 +12,8 @@ build=${1:-build/release}
 seconds=${2:-10}
 port=${LIST_PAGE_PORT:-18741}
 rows=${ROWS:-10000}
-[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
-require_tools wrk curl sqlite3
-require_free_ports "$port"
+require_bench "$build" "$port" wrk curl sqlite3
 
 serve_seeded "$build" "$rows" "$port"
 admin_token "$port"

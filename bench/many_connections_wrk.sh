@@ -8,10 +8,8 @@ build=${1:-build/release}
 seconds=${2:-10}
 port=${MANY_PORT:-18771}
 rows=${ROWS:-1000}
-[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
-require_tools wrk curl sqlite3
-require_free_ports "$port"
+require_bench "$build" "$port" wrk curl sqlite3
 
 serve_seeded "$build" "$rows" "$port"
 admin_token "$port"

@@ -13,10 +13,8 @@ port=${MIXED_PORT:-18761}
 rows=${ROWS:-1000}
 connections=${CONNECTIONS:-64}
 seconds=10
-[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
-require_tools wrk curl sqlite3
-require_free_ports "$port"
+require_bench "$build" "$port" wrk curl sqlite3
 
 serve_seeded "$build" "$rows" "$port"
 admin_token "$port"

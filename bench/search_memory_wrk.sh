@@ -12,10 +12,8 @@ seconds=${2:-5}
 port=${SEARCH_MEMORY_PORT:-18781}
 rows=${ROWS:-100000}
 rounds=${ROUNDS:-14}
-[[ -x $build/tavoro ]] || { echo "missing $build/tavoro: build the tree first" >&2; exit 1; }
 source bench/wrk_common.sh
-require_tools wrk curl sqlite3
-require_free_ports "$port"
+require_bench "$build" "$port" wrk curl sqlite3
 
 serve_seeded "$build" "$rows" "$port"
 admin_token "$port"

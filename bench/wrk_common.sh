@@ -11,6 +11,15 @@ pinned() {
   if [[ -n $cpus ]]; then exec taskset -c "$cpus" "$@"; else exec "$@"; fi
 }
 
+# require_bench BUILD_DIR PORT TOOL...: stops the script unless BUILD_DIR holds a built app,
+# PORT is free and every TOOL is installed.
+require_bench() {
+  [[ -x $1/tavoro ]] || { echo "missing $1/tavoro: build the tree first" >&2; exit 1; }
+  require_free_ports "$2"
+  shift 2
+  require_tools "$@"
+}
+
 # require_tools TOOL...: stops the script when one is missing.
 require_tools() {
   local tool
