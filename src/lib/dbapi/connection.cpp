@@ -102,6 +102,10 @@ bool Connection::ReadersMayJoin() const {
   return mode != nullptr && std::string_view(mode) == "wal";
 }
 
+bool Connection::InTransaction() const {
+  return sqlite3_get_autocommit(db_) == 0;
+}
+
 bool Connection::IsReadOnly(sqlite3_stmt* stmt) {
   if (sqlite3_stmt_readonly(stmt) == 0) return false;
   // BEGIN, COMMIT and their kin count as read-only to SQLite, yet they belong to the writer:

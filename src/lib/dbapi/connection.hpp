@@ -55,6 +55,9 @@ class Connection {
   // writes: a database file (not one in memory) with a write-ahead log.
   bool ReadersMayJoin() const;
   static bool IsReadOnly(sqlite3_stmt* stmt);
+  // Whether a transaction is open; SQLite may roll one back on its own (a full disk, an I/O
+  // error), after which statements would commit one by one.
+  bool InTransaction() const;
 
  private:
   explicit Connection(sqlite3* db) : db_(db) {}

@@ -63,6 +63,30 @@ fault::ErrorPtr refusedWrite() {
   return fault::NewPlain("sql: this request only reads: a statement that writes was refused");
 }
 
+fault::ErrorPtr groupLost() {
+  return fault::NewPlain(
+      "sql: the group's transaction was rolled back by the database: nothing of it is stored");
+}
+
+fault::ErrorPtr txDone() {
+  return fault::NewPlain("sql: transaction has already been committed or rolled back");
+}
+
+// Inside a group every transaction is this savepoint: a thread holds one transaction at a time.
+constexpr const char* kSavepoint = "SAVEPOINT request";
+constexpr const char* kRelease = "RELEASE request";
+constexpr const char* kRollbackTo = "ROLLBACK TO request";
+
+// Takes back a request's savepoint; should that fail, the whole group goes rather than keep
+// changes its request was told were not made.
+fault::ErrorPtr undoSavepoint(Connection& conn) {
+  if (!conn.InTransaction()) return nullptr;
+  auto err = conn.Exec(kRollbackTo, {}).second;
+  if (!err) err = conn.Exec(kRelease, {}).second;
+  if (err && conn.InTransaction()) conn.Exec("ROLLBACK", {});
+  return err;
+}
+
 }  // namespace
 
 std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
@@ -71,6 +95,7 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
             fault::NewPlain("sql: the connection is held by a transaction of this thread: run "
                             "the statement in that transaction")};
   }
+  if (inGroup()) return groupConnection();
   std::unique_lock lock(mu_);
   if (!conn_) {
     auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
@@ -84,6 +109,12 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
   return {ConnectionLease(std::move(lock), *conn_), nullptr};
 }
 
+std::pair<ConnectionLease, fault::ErrorPtr> Db::groupConnection() {
+  // Once SQLite has dropped the group's transaction, a statement would commit on its own.
+  if (!conn_->InTransaction()) return {ConnectionLease(), groupLost()};
+  return {ConnectionLease::Borrowed(*conn_), nullptr};
+}
+
 std::pair<ReadPool*, fault::ErrorPtr> Db::readers() {
   if (!opened_.load(std::memory_order_acquire)) {
     if (auto [lease, err] = acquire(); err) return {nullptr, err};
@@ -94,6 +125,14 @@ std::pair<ReadPool*, fault::ErrorPtr> Db::readers() {
 std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
                                            const std::vector<Value>& args) {
   traced(text, args);
+  if (inGroup()) {
+    auto [lease, err] = acquire();
+    if (err) return {Rows(), err};
+    auto [stmt, prepErr] = lease.Conn()->Checkout(text);
+    if (prepErr) return {Rows(), prepErr};
+    if (!Connection::IsReadOnly(stmt.get())) groupChanged_ = true;
+    return runQuery(std::move(lease), std::move(stmt), text, args);
+  }
   auto [pool, openErr] = readers();
   if (openErr) return {Rows(), openErr};
   if (pool != nullptr) {
@@ -123,6 +162,7 @@ std::pair<Result, fault::ErrorPtr> Db::Exec(const std::string& text,
   if (ReadsOnly::Active()) return {{}, refusedWrite()};
   auto [lease, err] = acquire();
   if (err) return {{}, err};
+  if (inGroup()) groupChanged_ = true;
   return lease.Conn()->Exec(text, args);
 }
 
@@ -139,10 +179,45 @@ std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Db::Begin() {
   if (ReadsOnly::Active()) return {nullptr, refusedWrite()};
   auto [lease, err] = acquire();
   if (err) return {nullptr, err};
-  if (auto [res, beginErr] = lease.Conn()->Exec("BEGIN", {}); beginErr)
+  const bool savepoint = inGroup();
+  if (auto [res, beginErr] = lease.Conn()->Exec(savepoint ? kSavepoint : "BEGIN", {}); beginErr)
     return {nullptr, beginErr};
   txThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
-  return {std::unique_ptr<Tx>(new Tx(*this, std::move(lease))), nullptr};
+  return {std::unique_ptr<Tx>(new Tx(*this, std::move(lease), savepoint)), nullptr};
+}
+
+fault::ErrorPtr Db::OpenGroup() {
+  if (inGroup() || txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
+    return fault::NewPlain("sql: this thread already holds the connection");
+  auto [lease, err] = acquire();
+  if (err) return err;
+  // Taken at once, so that no job of the group meets a lock held by another process halfway.
+  traced("BEGIN IMMEDIATE", {});
+  if (auto [res, beginErr] = lease.Conn()->Exec("BEGIN IMMEDIATE", {}); beginErr) return beginErr;
+  groupLease_ = std::move(lease);
+  groupChanged_ = false;
+  groupThread_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  return nullptr;
+}
+
+bool Db::TakeGroupChanged() {
+  return std::exchange(groupChanged_, false);
+}
+
+fault::ErrorPtr Db::CloseGroup() {
+  if (!inGroup()) return fault::NewPlain("sql: this thread holds no group");
+  Connection& conn = *groupLease_.Conn();
+  fault::ErrorPtr err = groupLost();
+  if (conn.InTransaction()) {
+    traced("COMMIT", {});
+    err = conn.Exec("COMMIT", {}).second;
+    // A failed COMMIT may leave the transaction open; nothing of it may be kept later.
+    if (err && conn.InTransaction()) conn.Exec("ROLLBACK", {});
+  }
+  groupThread_.store(std::thread::id(), std::memory_order_relaxed);
+  groupChanged_ = false;
+  groupLease_.Release();
+  return err;
 }
 
 std::pair<Result, fault::ErrorPtr> Stmt::Exec(const std::vector<Value>& args) const {
@@ -155,18 +230,22 @@ Tx::~Tx() {
   if (!done_) Rollback();
 }
 
+fault::ErrorPtr Tx::usable() const {
+  if (done_) return txDone();
+  if (savepoint_ && !lease_.Conn()->InTransaction()) return groupLost();
+  return nullptr;
+}
+
 std::pair<Result, fault::ErrorPtr> Tx::Exec(const std::string& text,
                                             const std::vector<Value>& args) {
-  if (done_)
-    return {{}, fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  if (auto err = usable()) return {{}, err};
   db_.traced(text, args);
   return lease_.Conn()->Exec(text, args);
 }
 
 std::pair<Rows, fault::ErrorPtr> Tx::Query(const std::string& text,
                                            const std::vector<Value>& args) {
-  if (done_)
-    return {Rows(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  if (auto err = usable()) return {Rows(), err};
   db_.traced(text, args);
   // The transaction keeps the writer, so its reads see its own writes.
   return queryOn(ConnectionLease::Borrowed(*lease_.Conn()), text, args);
@@ -179,31 +258,54 @@ Row Tx::QueryRow(const std::string& text, const std::vector<Value>& args) {
 }
 
 std::pair<Stmt, fault::ErrorPtr> Tx::Prepare(const std::string& text) {
-  if (done_)
-    return {Stmt(), fault::NewPlain("sql: transaction has already been committed or rolled back")};
+  if (auto err = usable()) return {Stmt(), err};
   if (auto err = checkPrepares(*lease_.Conn(), text)) return {Stmt(), err};
   return {Stmt(&db_, this, text), nullptr};
 }
 
-fault::ErrorPtr Tx::finish(const char* text) {
-  if (done_) return fault::NewPlain("sql: transaction has already been committed or rolled back");
-  db_.traced(text, {});
-  auto [res, err] = lease_.Conn()->Exec(text, {});
-  // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go of
-  // the connection.
-  if (err && std::string_view(text) == "COMMIT") lease_.Conn()->Exec("ROLLBACK", {});
+fault::ErrorPtr Tx::finish(bool commit) {
+  if (done_) return txDone();
+  fault::ErrorPtr err;
+  if (savepoint_) {
+    err = finishSavepoint(commit);
+  } else {
+    const char* text = commit ? "COMMIT" : "ROLLBACK";
+    db_.traced(text, {});
+    err = lease_.Conn()->Exec(text, {}).second;
+    // A failed COMMIT leaves the transaction open in SQLite; roll it back before letting go of
+    // the connection.
+    if (err && commit) lease_.Conn()->Exec("ROLLBACK", {});
+  }
   done_ = true;
   db_.txThread_.store(std::thread::id(), std::memory_order_relaxed);
   lease_.Release();
   return err;
 }
 
+fault::ErrorPtr Tx::finishSavepoint(bool commit) {
+  Connection& conn = *lease_.Conn();
+  // With the group's transaction gone, so is the savepoint: nothing is left to release.
+  if (!conn.InTransaction()) return commit ? groupLost() : nullptr;
+  if (commit) {
+    db_.traced(kRelease, {});
+    auto err = conn.Exec(kRelease, {}).second;
+    if (!err) {
+      db_.groupChanged_ = true;
+      return nullptr;
+    }
+    undoSavepoint(conn);
+    return err;
+  }
+  db_.traced(kRollbackTo, {});
+  return undoSavepoint(conn);
+}
+
 fault::ErrorPtr Tx::Commit() {
-  return finish("COMMIT");
+  return finish(true);
 }
 
 fault::ErrorPtr Tx::Rollback() {
-  return finish("ROLLBACK");
+  return finish(false);
 }
 
 }  // namespace dbapi

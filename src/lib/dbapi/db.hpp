@@ -77,6 +77,19 @@ class Db {
   // for ever.
   std::pair<std::unique_ptr<Tx>, fault::ErrorPtr> Begin();
 
+  // A group: what one thread runs between OpenGroup and CloseGroup shares one transaction of the
+  // writing connection, which it holds meanwhile, so one commit (one sync of the log) keeps it
+  // all. Each transaction begun inside is a savepoint: rolled back, it takes only its own changes
+  // with it. Every statement of the thread, reads included, runs on the writing connection,
+  // the only one that sees the group's changes before they are committed.
+  fault::ErrorPtr OpenGroup();
+  // Whether the thread's group gained changes since the last call: a committed transaction or
+  // a statement outside one that may write.
+  bool TakeGroupChanged();
+  // Commits the group; when that fails, or SQLite rolled it back on its own, nothing of it is
+  // kept and the failure is returned.
+  fault::ErrorPtr CloseGroup();
+
   Db(std::string driver, std::string dsn) : driver_(std::move(driver)), dsn_(std::move(dsn)) {}
 
  private:
@@ -90,6 +103,11 @@ class Db {
   void traced(std::string_view text, const std::vector<Value>& args) const {
     if (trace_) trace_(text, args);
   }
+  bool inGroup() const {
+    return groupThread_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+  }
+  // The writing connection for a statement of the group's thread.
+  std::pair<ConnectionLease, fault::ErrorPtr> groupConnection();
 
   std::string driver_;
   std::string dsn_;
@@ -99,6 +117,10 @@ class Db {
   int cacheKiB_ = Connection::kCacheKiB;
   // The thread whose transaction holds the writing connection, if any.
   std::atomic<std::thread::id> txThread_{};
+  // The thread whose group holds the writing connection, if any; the two below are its own.
+  std::atomic<std::thread::id> groupThread_{};
+  ConnectionLease groupLease_;
+  bool groupChanged_ = false;
   std::mutex mu_;
   std::unique_ptr<Connection> conn_;
   std::unique_ptr<ReadPool> readers_;
@@ -107,7 +129,8 @@ class Db {
 };
 
 // A transaction on the connection of its database, which it keeps to itself until Commit or
-// Rollback; dropped unfinished, it rolls back.
+// Rollback; dropped unfinished, it rolls back. Inside a group (see Db::OpenGroup) it is a
+// savepoint, and its changes are kept once the group commits.
 class Tx {
  public:
   ~Tx();
@@ -124,11 +147,17 @@ class Tx {
  private:
   friend class Db;
   friend class Stmt;
-  Tx(Db& db, ConnectionLease lease) : db_(db), lease_(std::move(lease)) {}
-  fault::ErrorPtr finish(const char* text);
+  Tx(Db& db, ConnectionLease lease, bool savepoint)
+      : db_(db), lease_(std::move(lease)), savepoint_(savepoint) {}
+  fault::ErrorPtr finish(bool commit);
+  fault::ErrorPtr finishSavepoint(bool commit);
+  // Refuses a statement once done, or once SQLite has rolled back the group it belongs to.
+  fault::ErrorPtr usable() const;
 
   Db& db_;
   ConnectionLease lease_;
+  // Inside a group: a savepoint of the group's transaction.
+  bool savepoint_;
   bool done_ = false;
 };
 

@@ -126,6 +126,13 @@ Response BusyAnswer(int retryAfterSeconds) {
   return answer;
 }
 
+// For a request whose changes were lost with the group it ran in, whatever it answered itself.
+Response NotStoredAnswer() {
+  Response answer = PlainAnswer(503);
+  answer.body += ": the write was not stored";
+  return answer;
+}
+
 }  // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, ConnectionHost& host,
@@ -276,12 +283,16 @@ void HttpConnection::Answer() {
   const bool taken = workers.TrySubmit(
       [self = shared_from_this(), message = std::move(message), keepAlive, head]() mutable {
         auto response = self->Handle(std::move(message));
-        LoopMailbox& mailbox = self->mailbox_;
-        mailbox.Post(
-            [self = std::move(self), response = std::move(response), keepAlive, head]() mutable {
-              if (!response) return self->Fail(400);
-              self->Write(std::move(*response), keepAlive, head);
-            });
+        WorkerPool::Deliver([self = std::move(self), response = std::move(response), keepAlive,
+                             head](bool kept) mutable {
+          if (!kept) response = NotStoredAnswer();
+          LoopMailbox& mailbox = self->mailbox_;
+          mailbox.Post(
+              [self = std::move(self), response = std::move(response), keepAlive, head]() mutable {
+                if (!response) return self->Fail(400);
+                self->Write(std::move(*response), keepAlive, head);
+              });
+        });
       });
   if (!taken) Write(BusyAnswer(host_.options.retryAfterSeconds), keepAlive, head);
 }

@@ -84,7 +84,8 @@ struct HttpTransport::Impl {
           std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
     }
     host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
-    host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth);
+    host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth,
+                                                options.writeGroups);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a
     // lock; its handlers run on the workers and hand their answers back to the loop.
     const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "src/lib/engine/job_group_hooks.hpp"
+
 namespace engine {
 
 // Connection handling of the socket server. Connections wait for bytes without holding a
@@ -21,6 +23,10 @@ struct ServerOptions {
   std::size_t writeWorkers = 1;
   // Requests that may wait for a worker, per kind of worker.
   std::size_t queueDepth = 1024;
+  // Lets the write workers run requests that wait together as one group (one commit for all);
+  // a request's answer then goes out once the group has ended, and one whose write was lost with
+  // its group is answered 503. Unset: each request runs alone.
+  JobGroupHooks writeGroups;
   // The Retry-After of a 503 answer.
   int retryAfterSeconds = 1;
   // Paths whose GET and HEAD requests the loop answers itself, without the hand-off to a

@@ -11,6 +11,7 @@
 #include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/mode.hpp"
+#include "src/lib/searcher/write_generation.hpp"
 
 namespace router {
 
@@ -39,6 +40,19 @@ void setMode(const std::string& env) {
   }
 }
 
+// One commit for the writes of a group; searches rebuild their index once it has ended, since a
+// request's own bump comes before the commit that makes its rows visible.
+engine::JobGroupHooks writeGroups(std::shared_ptr<sql_db::SqlDb> sqlDb) {
+  engine::JobGroupHooks hooks;
+  hooks.open = [sqlDb] { return sqlDb->OpenWriteGroup(ctx::Background()) == nullptr; };
+  hooks.jobChanged = [sqlDb] { return sqlDb->TakeWriteGroupChanged(ctx::Background()); };
+  hooks.close = [sqlDb] {
+    const searcher::BumpWhenWritten written;
+    return sqlDb->CloseWriteGroup(ctx::Background()) == nullptr;
+  };
+  return hooks;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
@@ -59,6 +73,7 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   const std::size_t trimPeriod = countSetting(*OperatingSystemInterface, c, "SERVER_TRIM_PERIOD_MS",
                                               static_cast<std::size_t>(options.trimPeriodMs));
   options.trimPeriodMs = static_cast<int>(std::min(trimPeriod, kDayMs));
+  if (SqlDb) options.writeGroups = writeGroups(SqlDb);
   auto app = std::make_unique<engine::Engine>(options);
   // The access log outlives this call; it keeps its own references to the services it uses.
   auto self = std::make_shared<const RootRouter>(*this);

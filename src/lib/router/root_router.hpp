@@ -13,6 +13,7 @@
 #include "src/lib/middlewares/uid_middleware.hpp"
 #include "src/lib/operating_system/operating_system_interface.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/sql_db/sql_db.hpp"
 
 namespace router {
 
@@ -40,6 +41,9 @@ struct RootRouter {
   std::shared_ptr<middlewares::UidMiddleware> UidMiddleware;
   std::shared_ptr<logger::Logger> Logger;
   std::shared_ptr<operating_system::OperatingSystemInterface> OperatingSystemInterface;
+  // The write workers commit the requests that wait together through it, once per group; none:
+  // each request commits alone.
+  std::shared_ptr<sql_db::SqlDb> SqlDb;
 
   // A new engine with its mode, middlewares and routes. The services must outlive it.
   std::unique_ptr<engine::Engine> Setup(const ctx::Context& c) const;
@@ -49,7 +53,7 @@ struct RootRouter {
 
   TAVORO_FIELDS(AjxRouter, ApiRouter, AppRouter, AuthRouter, MiscRouter, ExchangeRouter,
                 DevtMiddleware, RecoveryMiddleware, SessionMiddleware, UidMiddleware, Logger,
-                OperatingSystemInterface)
+                OperatingSystemInterface, SqlDb)
 };
 
 }  // namespace router

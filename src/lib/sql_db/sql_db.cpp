@@ -108,6 +108,20 @@ std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> SqlDb::BeginTx(const ctx:
   return Sql->BeginTx(c, GetDb(c), sql::TxOptions{});
 }
 
+fault::ErrorPtr SqlDb::OpenWriteGroup(const ctx::Context& c) {
+  return GetDb(c).OpenGroup();
+}
+
+bool SqlDb::TakeWriteGroupChanged(const ctx::Context& c) {
+  return GetDb(c).TakeGroupChanged();
+}
+
+fault::ErrorPtr SqlDb::CloseWriteGroup(const ctx::Context& c) {
+  auto err = GetDb(c).CloseGroup();
+  if (err && Logger) Logger->Warn(c, "a group of writes was not stored: " + err->Error());
+  return err;
+}
+
 std::pair<dbapi::Stmt, fault::ErrorPtr> SqlDb::prepare(const ctx::Context& c, dbapi::Tx* tx,
                                                        const std::string& query) {
   dbapi::Db& db = GetDb(c);

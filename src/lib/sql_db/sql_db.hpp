@@ -44,6 +44,13 @@ struct SqlDb {
   // until it ends.
   std::pair<std::unique_ptr<dbapi::Tx>, fault::ErrorPtr> BeginTx(const ctx::Context& c);
 
+  // Joins what the calling thread runs until CloseWriteGroup into one transaction, committed
+  // once for all (see dbapi::Db::OpenGroup); TakeWriteGroupChanged tells whether it gained
+  // changes since the last call.
+  fault::ErrorPtr OpenWriteGroup(const ctx::Context& c);
+  bool TakeWriteGroupChanged(const ctx::Context& c);
+  fault::ErrorPtr CloseWriteGroup(const ctx::Context& c);
+
   // (new id in decimal, rows affected, failure).
   std::tuple<std::string, std::int64_t, fault::ErrorPtr> Create(
       const ctx::Context& c, dbapi::Tx* tx, const std::string& table,
