@@ -1,4 +1,4 @@
-// The write workers' groups on a real database: requests that wait together share one commit,
+// Groups of the write workers on a real database: requests that wait together share one commit,
 // each keeps its own transaction as a savepoint, and none is answered before the commit.
 
 #include <gtest/gtest.h>
