@@ -111,7 +111,8 @@ bool Connection::IsReadOnly(sqlite3_stmt* stmt) {
   // BEGIN, COMMIT and their kin count as read-only to SQLite, yet they belong to the writer:
   // only a query that starts as one goes elsewhere.
   std::string_view text = sqlite3_sql(stmt);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
   const auto startsWith = [&](std::string_view word) {
     if (text.size() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {

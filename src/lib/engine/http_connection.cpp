@@ -93,8 +93,8 @@ Request ToRequest(http::request<http::string_body>&& in, const std::string& remo
 Response PlainAnswer(int status) {
   Response answer;
   answer.status = status;
-  const std::string_view reason = http::obsolete_reason(http::int_to_status(
-      static_cast<unsigned>(status)));
+  const std::string_view reason =
+      http::obsolete_reason(http::int_to_status(static_cast<unsigned>(status)));
   answer.headers.Add("Content-Type", "text/plain; charset=utf-8");
   answer.body = std::to_string(status) + " " + std::string(reason);
   return answer;
@@ -184,15 +184,15 @@ void HttpConnection::ReadHead() {
   if (data.empty()) {
     // Nothing pending: drop the buffer so that an idle connection holds almost no memory.
     buffer_.shrink_to_fit();
-    SetDeadline(firstRequest_ ? headDeadline_
-                              : Clock::now() + std::chrono::seconds(
-                                                   host_.options.keepAliveTimeoutSeconds));
+    SetDeadline(firstRequest_
+                    ? headDeadline_
+                    : Clock::now() + std::chrono::seconds(host_.options.keepAliveTimeoutSeconds));
   } else {
     SetDeadline(headDeadline_);
   }
-  stream_.async_read_some(buffer_.prepare(std::min(kHeadReadBytes, maxHead - data.size())),
-                          beast::bind_front_handler(&HttpConnection::OnHeadBytes,
-                                                    shared_from_this()));
+  stream_.async_read_some(
+      buffer_.prepare(std::min(kHeadReadBytes, maxHead - data.size())),
+      beast::bind_front_handler(&HttpConnection::OnHeadBytes, shared_from_this()));
 }
 
 void HttpConnection::OnHeadBytes(beast::error_code ec, std::size_t bytes) {
@@ -237,22 +237,20 @@ void HttpConnection::ParseHead(std::size_t headSize) {
   if (Headers::SameName(req[http::field::expect], "100-continue")) {
     static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
     SetDeadline(Clock::now() + kWriteTime);
-    return asio::async_write(
-        stream_, asio::buffer(kContinue.data(), kContinue.size()),
-        [self = shared_from_this()](beast::error_code error, std::size_t) {
-          if (error) return self->Close();
-          self->ReadBody();
-        });
+    return asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
+                             [self = shared_from_this()](beast::error_code error, std::size_t) {
+                               if (error) return self->Close();
+                               self->ReadBody();
+                             });
   }
   ReadBody();
 }
 
 void HttpConnection::ReadBody() {
   SetDeadline(Clock::now() + std::chrono::seconds(host_.options.bodyReadSeconds));
-  http::async_read_some(stream_, buffer_, *parser_,
-                        [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                          self->OnBody(ec);
-                        });
+  http::async_read_some(
+      stream_, buffer_, *parser_,
+      [self = shared_from_this()](beast::error_code ec, std::size_t) { self->OnBody(ec); });
 }
 
 void HttpConnection::OnBody(beast::error_code ec) {

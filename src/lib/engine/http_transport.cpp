@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -84,8 +84,8 @@ struct HttpTransport::Impl {
           std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
     }
     host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
-    host.writers = std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth,
-                                                options.writeGroups);
+    host.writers =
+        std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth, options.writeGroups);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a
     // lock; its handlers run on the workers and hand their answers back to the loop.
     const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
@@ -151,7 +151,8 @@ fault::ErrorPtr HttpTransport::Bind(const std::string& host, int port) {
   tcp::acceptor& acceptor = *impl_->acceptor;
   if (acceptor.open(endpoint.protocol(), ec)) return fault::NewPlain(where + ec.message());
   ApplySocketOptions(acceptor.native_handle());
-  if (acceptor.bind(endpoint, ec) || acceptor.listen(asio::socket_base::max_listen_connections, ec)) {
+  if (acceptor.bind(endpoint, ec) ||
+      acceptor.listen(asio::socket_base::max_listen_connections, ec)) {
     acceptor.close();
     return fault::NewPlain(where + ec.message());
   }

@@ -22,8 +22,9 @@ namespace sql_db {
 std::string DebugQuery(const std::string& query, const sql::Args& args);
 
 // The one door to the database: opens the handle on the first statement and keeps it for the
-// life of the process (one connection for writes, a few for reads beside them); runs the reads the query builder prepares and builds
-// the inserts, updates and deletes of the write path. It knows no entity kinds.
+// life of the process (one connection for writes, a few for reads beside them); runs the reads the
+// query builder prepares and builds the inserts, updates and deletes of the write path. It knows no
+// entity kinds.
 struct SqlDb {
   std::shared_ptr<sql::Sql> Sql;
   std::shared_ptr<logger::Logger> Logger;
