@@ -2,6 +2,8 @@
 // a 4xx and a closed connection, leave the process small, and leave /ping answering.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -322,6 +324,63 @@ TEST(HttpWorkersTest, WaitingWritesHoldUpNoReadAndOverflowIsAnswered503) {
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies.front().body, "held");
   }
+  e.Stop();
+  serving.join();
+}
+
+// Requests that waited together run as one group; when the group's end says their changes were
+// lost, none of those that wrote is answered as done.
+TEST(HttpWorkersTest, WritesOfAGroupThatWasNotStoredAreAnswered503) {
+  Gate gate;
+  std::atomic<bool> wrote{false};
+  std::atomic<int> groups{0};
+  engine::ServerOptions options = OneWorkerEach();
+  options.queueDepth = 2;
+  options.writeGroups.open = [&] { return ++groups > 0; };
+  options.writeGroups.jobChanged = [&] { return wrote.exchange(false); };
+  options.writeGroups.close = [] { return false; };
+  options.writeGroups.window = std::chrono::hours(1);
+  Engine e(options);
+  e.POST("/hold", [&](Context& c) {
+    gate.Pass();
+    c.String(200, "held");
+  });
+  e.POST("/write", [&](Context& c) {
+    wrote = true;
+    c.String(201, "written");
+  });
+  ASSERT_EQ(e.Bind("127.0.0.1", 0), nullptr);
+  std::thread serving([&] { EXPECT_EQ(e.ServeBound(), nullptr); });
+
+  LoopbackSocket running(e.BoundPort());
+  ASSERT_TRUE(running.Send("POST /hold HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n"));
+  gate.WaitEntered(1);
+  // Once a third write is refused, the queue of two holds the other two.
+  std::vector<std::unique_ptr<LoopbackSocket>> writes;
+  for (int i = 0; i < 3; ++i) {
+    writes.push_back(std::make_unique<LoopbackSocket>(e.BoundPort()));
+    ASSERT_TRUE(
+        writes.back()->Send("POST /write HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n"));
+  }
+  LoopbackSocket* refused = nullptr;
+  for (int i = 0; i < 500 && refused == nullptr; ++i) {
+    for (auto& socket : writes) {
+      if (socket->Readable(milliseconds(10))) refused = socket.get();
+    }
+  }
+  ASSERT_NE(refused, nullptr);
+  EXPECT_EQ(ParseReplies(refused->ReadAnswers(1)).front().status, 503);
+  gate.Open();
+  // The first request ran alone, before anything waited behind it.
+  EXPECT_EQ(ParseReplies(running.ReadAnswers(1)).front().body, "held");
+  for (auto& socket : writes) {
+    if (socket.get() == refused) continue;
+    const auto replies = ParseReplies(socket->ReadAnswers(1));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().status, 503);
+    EXPECT_NE(replies.front().body.find("not stored"), std::string::npos) << replies.front().body;
+  }
+  EXPECT_EQ(groups, 1);
   e.Stop();
   serving.join();
 }
