@@ -68,7 +68,9 @@ bool anyPresent(const std::vector<std::shared_ptr<T>>& entries) {
 
 }  // namespace
 
-HTML Layout::H(const LayoutMod& mod) const { return document(mod, mod.Content); }
+HTML Layout::H(const LayoutMod& mod) const {
+  return document(mod, mod.Content);
+}
 
 HTML Layout::H(LayoutMod&& mod) const {
   HTML content = std::move(mod.Content);
@@ -81,16 +83,18 @@ HTML Layout::document(const LayoutMod& mod, HTML content) const {
   // bar; other runs draw those parts the same for every request.
   const bool dev = Config->IsDevEnv();
   const bool devOrTest = dev || Config->IsDevOrTestEnv();
-  goc::Item headPart = dev || !mod.ImportMap.empty() || !mod.JsScripts.empty()
-                           ? goc::Item(head(mod))
-                           : (devOrTest ? Data.TestHead : Data.Head).Get(c, [&] { return head(LayoutMod{}); });
+  goc::Item headPart =
+      dev || !mod.ImportMap.empty() || !mod.JsScripts.empty()
+          ? goc::Item(head(mod))
+          : (devOrTest ? Data.TestHead : Data.Head).Get(c, [&] { return head(LayoutMod{}); });
   goc::Item right = devOrTest || anyPresent(mod.Messages)
                         ? goc::Item(topBarRightContent(mod))
                         : Data.QuietRight.Get(c, [&] { return topBarRightContent(LayoutMod{}); });
   HTML topBarPart = topBarAround(
       topBarContentOf(topBarLeftContent(mod), topBarCenterContent(mod), std::move(right)));
-  goc::Item searchPart = anyPresent(mod.Scope) ? goc::Item(search(mod))
-                                               : Data.Search.Get(c, [&] { return search(LayoutMod{}); });
+  goc::Item searchPart = anyPresent(mod.Scope)
+                             ? goc::Item(search(mod))
+                             : Data.Search.Get(c, [&] { return search(LayoutMod{}); });
   return c.H("html", Attr{{"lang", "en"}}, std::move(headPart),
              bodyOf(std::move(topBarPart), mainOf(std::move(content)), std::move(searchPart)));
 }
@@ -157,14 +161,18 @@ HTML Layout::head(const LayoutMod& mod) const {
   return c.Cs("head", std::move(items));
 }
 
-HTML Layout::body(const LayoutMod& mod) const { return bodyOf(topBar(mod), main(mod), search(mod)); }
+HTML Layout::body(const LayoutMod& mod) const {
+  return bodyOf(topBar(mod), main(mod), search(mod));
+}
 
 HTML Layout::bodyOf(goc::Item topBar, HTML main, goc::Item search) const {
   return Kit->Component->H("body", Attr{{"class", "theme-light bg-gray-50"}}, std::move(topBar),
                            std::move(main), std::move(search));
 }
 
-HTML Layout::main(const LayoutMod& mod) const { return mainOf(mod.Content); }
+HTML Layout::main(const LayoutMod& mod) const {
+  return mainOf(mod.Content);
+}
 
 HTML Layout::mainOf(HTML content) const {
   return Kit->Component->H("main", Attr{{"class", "mx-auto container mb-8 mt-6"}},
@@ -173,7 +181,9 @@ HTML Layout::mainOf(HTML content) const {
 
 // --- top bar -------------------------------------------------------------------------------
 
-HTML Layout::topBar(const LayoutMod& mod) const { return topBarAround(topBarContent(mod)); }
+HTML Layout::topBar(const LayoutMod& mod) const {
+  return topBarAround(topBarContent(mod));
+}
 
 HTML Layout::topBarAround(HTML content) const {
   return Kit->Component->H("div", Attr{{"class", "bg-scale-0 text-scale-10 shadow-sm py-2"}},
@@ -181,8 +191,7 @@ HTML Layout::topBarAround(HTML content) const {
 }
 
 HTML Layout::topBarContent(const LayoutMod& mod) const {
-  return topBarContentOf(topBarLeftContent(mod), topBarCenterContent(mod),
-                         topBarRightContent(mod));
+  return topBarContentOf(topBarLeftContent(mod), topBarCenterContent(mod), topBarRightContent(mod));
 }
 
 HTML Layout::topBarContentOf(goc::Item left, goc::Item center, goc::Item right) const {
@@ -192,7 +201,8 @@ HTML Layout::topBarContentOf(goc::Item left, goc::Item center, goc::Item right) 
 }
 
 HTML Layout::topBarLeftContent(const LayoutMod& mod) const {
-  return Kit->Component->Dcs("flex items-center", {logoContainer(), navbar(mod)});
+  return Kit->Component->H("div", Attr{{"class", "flex items-center"}}, logoContainer(),
+                           navbar(mod));
 }
 
 HTML Layout::logoContainer() const {
@@ -203,7 +213,7 @@ HTML Layout::LogoImg() const {
   return Kit->Component->Cav("a", Attr{{"class", "text-xl"}, {"href", "/app/"}}, {kSparkler});
 }
 
-HTML Layout::navbar(const LayoutMod& mod) const {
+goc::Item Layout::navbar(const LayoutMod& mod) const {
   components::organisms::navbars::DualNavbarMod nav;
   nav.MenuItems = TopMenu->GetMenuItems();
   nav.BreadcrumbItems.reserve(mod.BreadcrumbItems.size() + 1);
@@ -213,7 +223,7 @@ HTML Layout::navbar(const LayoutMod& mod) const {
     if (item) nav.BreadcrumbItems.push_back(item);
   }
   nav.OpenWhenCreated = false;
-  return Kit->Organisms.Navbars.DualNavbar->H(nav);
+  return Kit->Organisms.Navbars.DualNavbar->Drawn(nav);
 }
 
 std::shared_ptr<message::Message> Layout::topMessage(const LayoutMod& mod) const {

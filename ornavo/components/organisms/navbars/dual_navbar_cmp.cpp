@@ -24,7 +24,33 @@ void checkPreconditions(const DualNavbarMod& mod) {
     if (!item) throw goc::KitPanic("Invalid Mod: navigation bar breadcrumb item is absent");
 }
 
+// Each text with its length before it, so that no two different bars share a key.
+void appendKeyPart(std::string& key, const std::string& text) {
+  key += std::to_string(text.size());
+  key += ':';
+  key += text;
+}
+
+std::string drawnKey(const DualNavbarMod& mod) {
+  std::string key = mod.OpenWhenCreated ? "open;" : "closed;";
+  for (const auto& item : mod.MenuItems) {
+    appendKeyPart(key, item->Name);
+    appendKeyPart(key, item->Url);
+  }
+  key += ';';
+  for (const auto& item : mod.BreadcrumbItems) {
+    appendKeyPart(key, item->Label);
+    appendKeyPart(key, item->Link);
+  }
+  return key;
+}
+
 }  // namespace
+
+goc::Item DualNavbarCmp::Drawn(const DualNavbarMod& mod) const {
+  checkPreconditions(mod);
+  return drawn_.Get(*Component, drawnKey(mod), [&] { return H(mod); });
+}
 
 HTML DualNavbarCmp::H(const DualNavbarMod& mod) const {
   checkPreconditions(mod);

@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "ornavo/components/component.hpp"
-#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/atoms/icons/icon_cmp.hpp"
+#include "ornavo/components/component.hpp"
+#include "ornavo/components/markup_cache.hpp"
+#include "ornavo/components/markup_once.hpp"
 #include "ornavo/components/organisms/navbars/dual_navbar_mod.hpp"
 
 namespace components::organisms::navbars {
@@ -18,6 +19,9 @@ struct DualNavbarCmp {
   goc::HTML DualNavbar(const DualNavbarMod& mod) const { return H(mod); }
   // The menu button and its two-column panel; raises when mod or one of its entries is absent.
   goc::HTML H(const DualNavbarMod& mod) const;
+  // The same bar as an item, drawn once per menu, breadcrumb trail and state and then lent:
+  // a layout shows one of a few such bars on every page.
+  goc::Item Drawn(const DualNavbarMod& mod) const;
 
   goc::HTML menuButton() const;
   goc::HTML dropdownContent(const DualNavbarMod& mod) const;
@@ -41,6 +45,8 @@ struct DualNavbarCmp {
  private:
   // The menu button, the same on every page.
   MarkupOnce menuButton_;
+  // Whole bars, keyed by everything they are drawn from.
+  MarkupCache drawn_;
 };
 
 }  // namespace components::organisms::navbars

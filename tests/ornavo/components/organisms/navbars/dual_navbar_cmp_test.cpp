@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ornavo/kit.hpp"
 #include "ornavo/goc/kit_panic.hpp"
 #include "ornavo/goc/render.hpp"
+#include "ornavo/kit.hpp"
 #include "tests/ornavo/components/takes_absent_mod.hpp"
 
 namespace {
@@ -77,6 +77,33 @@ TEST(DualNavbar, EmptyListsOpenFlagAndLastDot) {
       std::string::npos);
 }
 
+DualNavbarMod navbarOf(std::vector<MenuItem> menu, std::vector<BreadcrumbItem> trail, bool open) {
+  DualNavbarMod mod;
+  for (auto& item : menu) mod.MenuItems.push_back(std::make_shared<MenuItem>(std::move(item)));
+  for (auto& item : trail)
+    mod.BreadcrumbItems.push_back(std::make_shared<BreadcrumbItem>(std::move(item)));
+  mod.OpenWhenCreated = open;
+  return mod;
+}
+
+// A bar lent from the drawn ones is the bar a fresh draw gives, for bars that differ in any one
+// input, also where their texts run together the same way.
+TEST(DualNavbar, DrawnBarsEqualFreshOnes) {
+  ornavo::Kit k = ornavo::New();
+  const auto& navbar = *k.Organisms.Navbars.DualNavbar;
+  const std::vector<DualNavbarMod> mods = {
+      navbarOf({{"g", "Gardens", "/app/g"}, {"p", "Plants", "/app/p"}}, {{"Home", "/"}}, false),
+      navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&B", "/a?b='c'"}}, false),
+      navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&B", "/a?b='c'"}}, true),
+      navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&", "B/a?b='c'"}}, false),
+      navbarOf({}, {{"Home", "/"}, {"Gardens", "/app/g"}}, false),
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto& mod : mods)
+      EXPECT_EQ(Render(goc::H("div", navbar.Drawn(mod))),
+                "<div>" + Render(navbar.H(mod)) + "</div>");
+}
+
 TEST(DualNavbar, AbsentModOrEntriesRaise) {
   ornavo::Kit k = ornavo::New();
   const auto& navbar = *k.Organisms.Navbars.DualNavbar;
@@ -88,6 +115,7 @@ TEST(DualNavbar, AbsentModOrEntriesRaise) {
   mod.MenuItems.clear();
   mod.BreadcrumbItems.push_back(nullptr);
   EXPECT_THROW(navbar.DualNavbar(mod), goc::KitPanic);
+  EXPECT_THROW(navbar.Drawn(mod), goc::KitPanic);
 }
 
 }  // namespace
