@@ -201,8 +201,7 @@ HTML Layout::topBarContentOf(goc::Item left, goc::Item center, goc::Item right) 
 }
 
 HTML Layout::topBarLeftContent(const LayoutMod& mod) const {
-  return Kit->Component->H("div", Attr{{"class", "flex items-center"}}, logoContainer(),
-                           navbar(mod));
+  return Kit->Component->Dcs("flex items-center", {logoContainer(), navbar(mod)});
 }
 
 HTML Layout::logoContainer() const {
@@ -213,7 +212,7 @@ HTML Layout::LogoImg() const {
   return Kit->Component->Cav("a", Attr{{"class", "text-xl"}, {"href", "/app/"}}, {kSparkler});
 }
 
-goc::Item Layout::navbar(const LayoutMod& mod) const {
+HTML Layout::navbar(const LayoutMod& mod) const {
   components::organisms::navbars::DualNavbarMod nav;
   nav.MenuItems = TopMenu->GetMenuItems();
   nav.BreadcrumbItems.reserve(mod.BreadcrumbItems.size() + 1);
@@ -223,7 +222,7 @@ goc::Item Layout::navbar(const LayoutMod& mod) const {
     if (item) nav.BreadcrumbItems.push_back(item);
   }
   nav.OpenWhenCreated = false;
-  return Kit->Organisms.Navbars.DualNavbar->Drawn(nav);
+  return Kit->Organisms.Navbars.DualNavbar->H(nav);
 }
 
 std::shared_ptr<message::Message> Layout::topMessage(const LayoutMod& mod) const {

@@ -45,7 +45,7 @@ struct Layout : page_frame::PageLayout {
   goc::HTML topBarLeftContent(const LayoutMod& mod) const;
   goc::HTML logoContainer() const;
   goc::HTML LogoImg() const;
-  goc::Item navbar(const LayoutMod& mod) const;
+  goc::HTML navbar(const LayoutMod& mod) const;
   // The empty node when there is no message.
   goc::HTML topBarCenterContent(const LayoutMod& mod) const;
   // The first failure, else the first message; none when there is no message.

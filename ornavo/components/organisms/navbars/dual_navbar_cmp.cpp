@@ -24,33 +24,23 @@ void checkPreconditions(const DualNavbarMod& mod) {
     if (!item) throw goc::KitPanic("Invalid Mod: navigation bar breadcrumb item is absent");
 }
 
-// Each text with its length before it, so that no two different bars share a key.
+// Each text with its length before it, so that no two different menus share a key.
 void appendKeyPart(std::string& key, const std::string& text) {
   key += std::to_string(text.size());
   key += ':';
   key += text;
 }
 
-std::string drawnKey(const DualNavbarMod& mod) {
-  std::string key = mod.OpenWhenCreated ? "open;" : "closed;";
+std::string menuKey(const DualNavbarMod& mod) {
+  std::string key;
   for (const auto& item : mod.MenuItems) {
     appendKeyPart(key, item->Name);
     appendKeyPart(key, item->Url);
-  }
-  key += ';';
-  for (const auto& item : mod.BreadcrumbItems) {
-    appendKeyPart(key, item->Label);
-    appendKeyPart(key, item->Link);
   }
   return key;
 }
 
 }  // namespace
-
-goc::Item DualNavbarCmp::Drawn(const DualNavbarMod& mod) const {
-  checkPreconditions(mod);
-  return drawn_.Get(*Component, drawnKey(mod), [&] { return H(mod); });
-}
 
 HTML DualNavbarCmp::H(const DualNavbarMod& mod) const {
   checkPreconditions(mod);
@@ -80,8 +70,11 @@ HTML DualNavbarCmp::dropdownContent(const DualNavbarMod& mod) const {
 }
 
 HTML DualNavbarCmp::dropdownGrid(const DualNavbarMod& mod) const {
-  return Component->Dcs("flex flex-row p-6 divide-x divide-gray-200",
-                        {menuColumn(mod), breadcrumbColumn(mod)});
+  // The menu comes from the configuration, the same on nearly every page; the trail names the
+  // page's own rows, so only the menu is kept drawn.
+  return Component->H("div", Attr{{"class", "flex flex-row p-6 divide-x divide-gray-200"}},
+                      menus_.Get(*Component, menuKey(mod), [&] { return menuColumn(mod); }),
+                      breadcrumbColumn(mod));
 }
 
 HTML DualNavbarCmp::menuColumn(const DualNavbarMod& mod) const {

@@ -19,9 +19,6 @@ struct DualNavbarCmp {
   goc::HTML DualNavbar(const DualNavbarMod& mod) const { return H(mod); }
   // The menu button and its two-column panel; raises when mod or one of its entries is absent.
   goc::HTML H(const DualNavbarMod& mod) const;
-  // The same bar as an item, drawn once per menu, breadcrumb trail and state and then lent:
-  // a layout shows one of a few such bars on every page.
-  goc::Item Drawn(const DualNavbarMod& mod) const;
 
   goc::HTML menuButton() const;
   goc::HTML dropdownContent(const DualNavbarMod& mod) const;
@@ -45,8 +42,8 @@ struct DualNavbarCmp {
  private:
   // The menu button, the same on every page.
   MarkupOnce menuButton_;
-  // Whole bars, keyed by everything they are drawn from.
-  MarkupCache drawn_;
+  // Menu columns, keyed by their entries.
+  MarkupCache menus_;
 };
 
 }  // namespace components::organisms::navbars

@@ -215,7 +215,7 @@ TEST(LayoutTest, UnknownMessageKindStopsThePage) {
 TEST(LayoutTest, BreadcrumbStartsAtHomeAndEscapesLabels) {
   LayoutBench bench("prod");
   LayoutMod mod;
-  const std::string bare = goc::Render(bench.Layout->topBarLeftContent(mod));
+  const std::string bare = goc::Render(bench.Layout->navbar(mod));
   const auto onlyHome = bare.find("href='/'>Home</a>");
   ASSERT_NE(onlyHome, std::string::npos);
   EXPECT_EQ(bare.find("</a>", onlyHome + 1), bare.rfind("</a>"));
@@ -229,7 +229,7 @@ TEST(LayoutTest, BreadcrumbStartsAtHomeAndEscapesLabels) {
 
   mod.BreadcrumbItems = {std::make_shared<Crumb>(Crumb{"Gardens", "/app/list-gardens"}),
                          std::make_shared<Crumb>(Crumb{"<Rose & 'Co'>", "/app/show-garden?id=7"})};
-  const std::string trail = goc::Render(bench.Layout->topBarLeftContent(mod));
+  const std::string trail = goc::Render(bench.Layout->navbar(mod));
   const auto home = trail.find("href='/'>Home</a>");
   const auto gardens = trail.find("href='/app/list-gardens'>Gardens</a>", home);
   const auto rose = trail.find("href='/app/show-garden?id=7'>&lt;Rose &amp; &#39;Co&#39;&gt;</a>");

@@ -86,9 +86,10 @@ DualNavbarMod navbarOf(std::vector<MenuItem> menu, std::vector<BreadcrumbItem> t
   return mod;
 }
 
-// A bar lent from the drawn ones is the bar a fresh draw gives, for bars that differ in any one
-// input, also where their texts run together the same way.
-TEST(DualNavbar, DrawnBarsEqualFreshOnes) {
+// A bar whose menu was drawn before, for another bar or for the same, is the bar a kit that
+// has drawn nothing yet gives, for bars that differ in any one input, also where their menu
+// texts run together the same way.
+TEST(DualNavbar, BarsWithAKeptMenuEqualFreshOnes) {
   ornavo::Kit k = ornavo::New();
   const auto& navbar = *k.Organisms.Navbars.DualNavbar;
   const std::vector<DualNavbarMod> mods = {
@@ -96,12 +97,14 @@ TEST(DualNavbar, DrawnBarsEqualFreshOnes) {
       navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&B", "/a?b='c'"}}, false),
       navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&B", "/a?b='c'"}}, true),
       navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&", "B/a?b='c'"}}, false),
+      navbarOf({{"g", "Gardens/", "app/g"}}, {{"Home", "/"}}, false),
       navbarOf({}, {{"Home", "/"}, {"Gardens", "/app/g"}}, false),
   };
   for (int round = 0; round < 2; ++round)
-    for (const auto& mod : mods)
-      EXPECT_EQ(Render(goc::H("div", navbar.Drawn(mod))),
-                "<div>" + Render(navbar.H(mod)) + "</div>");
+    for (const auto& mod : mods) {
+      ornavo::Kit fresh = ornavo::New();
+      EXPECT_EQ(Render(navbar.H(mod)), Render(fresh.Organisms.Navbars.DualNavbar->H(mod)));
+    }
 }
 
 TEST(DualNavbar, AbsentModOrEntriesRaise) {
@@ -115,7 +118,6 @@ TEST(DualNavbar, AbsentModOrEntriesRaise) {
   mod.MenuItems.clear();
   mod.BreadcrumbItems.push_back(nullptr);
   EXPECT_THROW(navbar.DualNavbar(mod), goc::KitPanic);
-  EXPECT_THROW(navbar.Drawn(mod), goc::KitPanic);
 }
 
 }  // namespace
