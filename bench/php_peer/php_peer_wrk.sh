@@ -44,10 +44,10 @@ cleanup() {
 trap cleanup EXIT
 
 seed_root "$root" "$rows"
-start_app "$build" "$root" "$app_port"
+# Started on its cores, as the peer is: the app sizes its loops and heaps to the cores it may use.
+SERVER_CPUS=$server_cores start_app "$build" "$root" "$app_port"
 pids+=("$app_pid")
 (wait_up "$app_port") || { cat "$root/server.log" >&2; exit 1; }
-taskset -apc "$server_cores" "$app_pid" >/dev/null
 
 jar="$root/cookies"
 curl -sf -c "$jar" -o /dev/null -d username=qorlu -d password=bench-password \

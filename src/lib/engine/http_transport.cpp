@@ -75,20 +75,23 @@ struct HttpTransport::Impl {
 
   explicit Impl(const ServerOptions& options) {
     host.options = options;
+    const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
+    const std::size_t readers =
+        options.readWorkers > 0 ? options.readWorkers : std::max<std::size_t>(2, UsableCores());
     // Before the workers and loops start, so that they share the arenas from their first
     // allocation on.
-    ::mallopt(M_ARENA_MAX,
-              static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas : UsableCores()));
+    ::mallopt(M_ARENA_MAX, static_cast<int>(options.mallocArenas > 0
+                                                ? options.mallocArenas
+                                                : loops + readers + options.writeWorkers));
     if (options.trimPeriodMs > 0) {
       host.trimmer = std::make_unique<MemoryTrimmer>(
           std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);
     }
-    host.readers = std::make_unique<WorkerPool>(options.readWorkers, options.queueDepth);
+    host.readers = std::make_unique<WorkerPool>(readers, options.queueDepth);
     host.writers =
         std::make_unique<WorkerPool>(options.writeWorkers, options.queueDepth, options.writeGroups);
     // One event loop per thread: a connection lives on one loop, so its socket never needs a
     // lock; its handlers run on the workers and hand their answers back to the loop.
-    const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
     for (std::size_t i = 0; i < loops; ++i) {
       ios.push_back(std::make_unique<asio::io_context>(1));
       mailboxes.push_back(std::make_unique<LoopMailbox>(*ios.back()));

@@ -19,7 +19,10 @@ namespace engine {
 struct ServerOptions {
   // Event loops; 0: one per core the process may run on.
   std::size_t loops = 0;
-  std::size_t readWorkers = 8;
+  // 0: one per core the process may run on, at least two. A read is CPU work on the database's
+  // cached pages: more workers than cores only take turns on them, which stretches every read
+  // and with it the slowest answers.
+  std::size_t readWorkers = 0;
   std::size_t writeWorkers = 1;
   // Requests that may wait for a worker, per kind of worker.
   std::size_t queueDepth = 1024;
@@ -44,8 +47,9 @@ struct ServerOptions {
   std::size_t staticCacheFileBytes = std::size_t{256} << 10;
   int staticCacheTrustMs = 1000;
   // glibc's malloc arenas for the whole process (M_ARENA_MAX), set when the server is made,
-  // before its threads start; 0: one per core the process may run on. Otherwise every thread
-  // may get an arena of its own (up to 8 per core), each keeping what its thread freed.
+  // before its threads start; 0: one per loop and worker. Fewer, and threads that serve at the
+  // same time wait for one another's arena lock (a worker's page is freed by its loop); left to
+  // glibc, every thread may get one (up to 8 per core), each keeping what its thread freed.
   std::size_t mallocArenas = 0;
   // How often the heap is looked at to be given back to the system after a burst of requests
   // (0: never); under steady traffic it is given back every trimBusyPeriods looks.
