@@ -15,8 +15,8 @@ load_cores=${LOAD_CORES:-5-7}
 source bench/wrk_common.sh
 require_bench "$build" "$port" wrk curl sqlite3 taskset
 
-serve_seeded "$build" "$rows" "$port"
-taskset -apc "$server_cores" "$pid" >/dev/null
+# Started on its cores: the app sizes its loops, workers and heaps to the cores it may use.
+SERVER_CPUS=$server_cores serve_seeded "$build" "$rows" "$port"
 admin_token "$port"
 curl -sf -H "Cookie: jwt=$token" -o "$root/assets/list_page_copy.html" \
   "http://127.0.0.1:$port/app/list-gardens"

@@ -35,10 +35,9 @@ for setting in "" 2048; do
     echo "SQLITE_CACHE_KIB=$setting" >"$root/config/envs/env.dot"
     echo "SQLITE_CACHE_KIB=$setting (SQLite's own size):"
   fi
-  start_app "$build" "$root" "$port"
+  SERVER_CPUS=$server_cores start_app "$build" "$root" "$port"
   pid=$app_pid
   (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
-  taskset -apc "$server_cores" "$pid" >/dev/null
   rm -f "$root/cookies"
   admin_token "$port"
   echo "  load: $(uptime | sed 's/.*load average: //')"

@@ -48,10 +48,9 @@ seed_root "$root" "$rows"
   echo "COMMIT;"
 } | sqlite3 "$root/data/db.db"
 
-start_app "$build" "$root" "$port"
+SERVER_CPUS=$server_cores start_app "$build" "$root" "$port"
 pid=$app_pid
 (wait_up "$port") || { cat "$root/server.log" >&2; exit 1; }
-taskset -apc "$server_cores" "$pid" >/dev/null
 admin_token "$port"
 export SEARCH_COOKIE="jwt=$token"
 

@@ -159,6 +159,12 @@ void RenderInto(std::string& out, const HTML& node) {
   buffer.finish();
 }
 
+void RenderOver(std::string& out, std::size_t start, const HTML& node) {
+  RenderBuffer buffer(out, start, knownSize(node));
+  putNode(buffer, node);
+  buffer.finish();
+}
+
 std::string Render(const HTML& node) {
   std::string out;
   RenderInto(out, node);

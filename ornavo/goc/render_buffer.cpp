@@ -4,8 +4,10 @@
 
 namespace goc {
 
-RenderBuffer::RenderBuffer(std::string& out, std::size_t expected) : out_(out), start_(out.size()) {
-  out_.resize(start_ + expected);
+RenderBuffer::RenderBuffer(std::string& out, std::size_t start, std::size_t expected)
+    : out_(out), start_(std::min(start, out.size())) {
+  // Growing a std::string clears the new room: only room the text lacks is grown.
+  if (out_.size() < start_ + expected) out_.resize(start_ + expected);
   begin_ = out_.data();
   cur_ = begin_ + start_;
   end_ = begin_ + out_.size();

@@ -34,14 +34,17 @@ inline void copyPiece(char* to, const char* from, std::size_t n) noexcept {
   }
 }
 
-// The byte buffer a render writes into: the end of the caller's text itself, so the page is
+// The byte buffer a render writes into: the caller's text itself from start on, so the page is
 // written where it is handed on and never copied afterwards. The text is sized from the
 // tree's known size before the render starts, so a page without text functions is written
 // without ever growing; writers check room once per piece (ensure) and then copy unchecked.
-// Until finished, the text gets back its former size if the render fails.
+// Bytes the text already holds after start are written over, not cleared first (a reused
+// buffer); finish cuts the text where the render ended. Until finished, the text is cut back
+// to start if the render fails.
 class RenderBuffer {
  public:
-  RenderBuffer(std::string& out, std::size_t expected);
+  RenderBuffer(std::string& out, std::size_t expected) : RenderBuffer(out, out.size(), expected) {}
+  RenderBuffer(std::string& out, std::size_t start, std::size_t expected);
   ~RenderBuffer();
   RenderBuffer(const RenderBuffer&) = delete;
   RenderBuffer& operator=(const RenderBuffer&) = delete;

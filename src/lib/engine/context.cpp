@@ -192,6 +192,10 @@ void Context::Data(int status, std::string_view contentType, std::string_view by
   WriteBody(status, contentType, bytes);
 }
 
+std::string Context::SpareBody() const {
+  return request_.bodies != nullptr ? request_.bodies->Take() : std::string();
+}
+
 void Context::Redirect(int status, std::string_view location) {
   if (sealed_) return;
   Status(status);

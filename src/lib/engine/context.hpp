@@ -122,6 +122,10 @@ class Context : public ctx::Context {
   void Data(int status, std::string_view contentType, S&& bytes) {
     WriteBody(status, contentType, std::move(bytes));
   }
+  // A buffer for a body handed over whole: one of the transport's kept buffers, still holding
+  // an earlier answer's bytes to be written over and cut to length (goc::RenderOver), or an
+  // empty text.
+  std::string SpareBody() const;
   void Redirect(int status, std::string_view location);
   void SetCookie(const CookieSpec& cookie);
   // The usual form: the value is query-escaped, an empty path becomes "/".

@@ -298,6 +298,7 @@ void HttpConnection::Answer() {
 std::optional<Response> HttpConnection::Handle(http::request<http::string_body> message) const {
   const bool multipart = MediaType(message[http::field::content_type]) == kMultipart;
   Request request = ToRequest(std::move(message), remoteAddr_, remotePort_);
+  request.bodies = &host_.bodies;
   if (multipart) {
     const auto boundary = MultipartBoundary(request.headers.Get("Content-Type"));
     auto parts = boundary ? ReadMultipart(request.body, *boundary) : std::nullopt;
@@ -330,6 +331,7 @@ void HttpConnection::Write(Response response, bool keepAlive, bool head) {
   SetDeadline(Clock::now() + kWriteTime);
   http::async_write(stream_, *out,
                     [self = shared_from_this(), out, keepAlive](beast::error_code ec, std::size_t) {
+                      self->host_.bodies.GiveBack(std::move(out->body()));
                       if (ec) return self->Close();
                       if (!keepAlive) return self->Drain();
                       self->NextRequest();

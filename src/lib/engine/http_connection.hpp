@@ -16,6 +16,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "src/lib/engine/body_pool.hpp"
 #include "src/lib/engine/loop_mailbox.hpp"
 #include "src/lib/engine/memory_trimmer.hpp"
 #include "src/lib/engine/request.hpp"
@@ -38,6 +39,9 @@ struct ConnectionHost {
   std::unique_ptr<WorkerPool> writers;
   // Counts the requests; none when the heap is never trimmed.
   std::unique_ptr<MemoryTrimmer> trimmer;
+  // Bodies of sent answers, kept for the pages of the next ones: about as many as are written
+  // at once.
+  BodyPool bodies{64, std::size_t{4} << 20};
 };
 
 // One accepted socket: reads requests one after another (pipelined ones in order), hands each

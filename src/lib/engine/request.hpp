@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/lib/engine/body_pool.hpp"
 #include "src/lib/engine/form_part.hpp"
 #include "src/lib/engine/headers.hpp"
 
@@ -21,6 +22,9 @@ struct Request {
   std::string remoteAddr;
   int remotePort = 0;
   std::vector<FormPart> parts;  // multipart body, already split by the transport
+  // Buffers for the answer's body kept by the transport that received the request; none for a
+  // request built by hand.
+  BodyPool* bodies = nullptr;
 };
 
 // A request for target ("/path?query") with its path decoded the way the transport decodes it.

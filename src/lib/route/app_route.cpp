@@ -24,8 +24,9 @@ constexpr std::string_view kHtmlType = "text/html; charset=utf-8";
 void AppRoute::RenderView(engine::Context& c, const View& view, out_extra::OutExtra& extra) const {
   extra.Messages = CombineMessages(c, extra.Messages);
   const goc::HTML tree = view();
-  std::string body(kDoctype);
-  goc::RenderInto(body, tree);
+  std::string body = c.SpareBody();
+  body.replace(0, kDoctype.size(), kDoctype);
+  goc::RenderOver(body, kDoctype.size(), tree);
   c.Data(200, kHtmlType, std::move(body));
   if (Config->IsDevEnv()) keepDebugTree(tree);
 }

@@ -116,6 +116,40 @@ TEST(Render, ThreadBufferSurvivesNestingGrowthAndFailure) {
   EXPECT_EQ(Render(H("p", "after")), "<p>after</p>");
 }
 
+// A buffer kept from an earlier answer is written over from start on: its old bytes beyond the
+// page never show, whether it was longer or shorter than the page, grows past its room through a
+// text function, or the render fails (the buffer is then cut back to start).
+TEST(Render, OverAKeptBufferLeavesNoOldBytes) {
+  const HTML page = H("p", "new");
+  struct Case {
+    std::string kept;
+    std::string want;
+  };
+  const std::vector<Case> cases = {
+      {"", "<!>"},
+      {"ab", "<!>"},
+      {std::string(5000, 'z'), "<!>"},
+  };
+  for (const auto& c : cases) {
+    std::string out = c.kept;
+    out.replace(0, 3, "<!>");
+    goc::RenderOver(out, 3, page);
+    EXPECT_EQ(out, "<!><p>new</p>") << c.kept.size();
+  }
+
+  std::string grown(40, 'z');
+  const std::string longText(10000, 'y');
+  goc::RenderOver(grown, 0, H("b", [&] { return longText; }));
+  EXPECT_EQ(grown, "<b>" + longText + "</b>");
+
+  std::string failed(100, 'z');
+  EXPECT_THROW(goc::RenderOver(failed, 7, H("p", [] () -> std::string {
+                                 throw std::runtime_error("text failed");
+                               })),
+               std::runtime_error);
+  EXPECT_EQ(failed, std::string(7, 'z'));
+}
+
 // Values set after a map is made, and items added after a node is made, render as if given at
 // the start: an attribute map added last still goes into the start tag.
 TEST(Render, LaterChangesToMapsAndItemsRenderAsGiven) {

@@ -458,6 +458,13 @@ class EngineServer : public ::testing::Test {
       c.String(200, names + c.ClientIP());
     });
     e_.GET("/boom", [](Context&) { throw std::runtime_error("secret detail"); });
+    // n bytes of 'p', then the size and first byte of the kept buffer the page was written over.
+    e_.GET("/spare", [](Context& c) {
+      std::string body = c.SpareBody();
+      const std::string kept = std::to_string(body.size()) + body.substr(0, 1);
+      body.assign(std::stoul(c.Query("n")), 'p');
+      c.Data(200, "text/plain", std::move(body += "|" + kept));
+    });
     e_.POST("/form", [](Context& c) {
       const engine::FormPart* file = c.FormFile("file[picture]");
       c.String(200, c.PostForm("form[name]") + "|" + c.Query("q") + "|" + c.PostForm("q") + "|" +
@@ -489,6 +496,20 @@ TEST_F(EngineServer, ASecondBindOfAPortInUseFails) {
   ASSERT_NE(failure, nullptr);
   EXPECT_NE(failure->Error().find("127.0.0.1:" + std::to_string(Port())), std::string::npos);
   EXPECT_EQ(Exchange(Port(), "GET", "/ping").body, R"({"message":"pong"})");
+}
+
+// A page's buffer goes back to the server once its answer is sent, and the next page on that
+// connection is written over it, whatever its length.
+TEST_F(EngineServer, SentPagesLendTheirBuffersToTheNextPages) {
+  LoopbackSocket socket(Port());
+  const auto ask = [&](const std::string& n) {
+    EXPECT_TRUE(socket.Send("GET /spare?n=" + n + " HTTP/1.1\r\nHost: a\r\n\r\n"));
+    const auto replies = ParseReplies(socket.ReadAnswers(1));
+    return replies.size() == 1 ? replies.front().body : std::string("no answer");
+  };
+  EXPECT_EQ(ask("20000"), std::string(20000, 'p') + "|0");
+  EXPECT_EQ(ask("10"), std::string(10, 'p') + "|20002p");
+  EXPECT_EQ(ask("3"), "ppp|17p");
 }
 
 TEST_F(EngineServer, TransportBookkeepingNeverShowsAsHeadersOrMessages) {

@@ -103,7 +103,8 @@ struct Reply {
   std::string body;
 };
 
-// The answers in raw, one after another, each body read by its Content-Length.
+// The answers in raw, one after another, each body read by its Content-Length; the last one's
+// body may be cut short.
 inline std::vector<Reply> ParseReplies(std::string_view raw) {
   std::vector<Reply> out;
   while (raw.starts_with("HTTP/1.")) {
@@ -136,7 +137,12 @@ inline std::vector<Reply> ParseReplies(std::string_view raw) {
 inline std::string LoopbackSocket::ReadAnswers(std::size_t n, std::chrono::milliseconds wait) {
   std::string out;
   char buf[16384];
-  while (ParseReplies(out).size() < n && Readable(wait)) {
+  const auto whole = [&] {
+    const auto replies = ParseReplies(out);
+    return replies.size() > n || (replies.size() == n && (n == 0 || replies.back().body.size() ==
+        std::strtoull(replies.back().headers.Get("Content-Length").c_str(), nullptr, 10)));
+  };
+  while (!whole() && Readable(wait)) {
     const ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
     if (got <= 0) break;
     out.append(buf, static_cast<std::size_t>(got));
