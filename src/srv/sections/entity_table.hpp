@@ -72,16 +72,18 @@ struct EntityTable {
     return Kit.Organisms.Tables.Table->EmptyCellRow();
   }
 
-  // The same in every row of every kind but for the three links: the table fills them into a
-  // stencil.
+  // The same in every row of a kind but for the row's id, which its three links end with: the
+  // table fills the id into a stencil drawn once per kind, so a row builds no address.
   goc::HTML rowCellActions(const E& entity) const {
+    static const std::string key = "entity actions " + std::string(E::kTable);
     return Kit.Organisms.Tables.Table->StencilCell(
-        "entity actions",
-        [this](std::string show, std::string edit, std::string remove) {
-          return actionsCell(std::move(show), std::move(edit), std::move(remove));
+        key,
+        [this](const std::string& id) {
+          return actionsCell((Urler.*KindPages<E>::kShow)(id, {}),
+                             (Urler.*KindPages<E>::kEdit)(id, {}),
+                             (Urler.*KindPages<E>::kDelete)(id, {}));
         },
-        (Urler.*KindPages<E>::kShow)(entity.Id, {}), (Urler.*KindPages<E>::kEdit)(entity.Id, {}),
-        (Urler.*KindPages<E>::kDelete)(entity.Id, {}));
+        entity.Id);
   }
 
   goc::HTML actionsCell(std::string show, std::string edit, std::string remove) const {

@@ -1,6 +1,7 @@
 #include "ornavo/components/atoms/paginations/pagination_cmp.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string_view>
 #include <unordered_set>
@@ -71,34 +72,52 @@ const dat::Pagination& paging(const PaginationMod& mod) {
   return *mod.Pagination;
 }
 
-// BaseUrl taken apart once for all the links of a row: each link changes only its "page".
+// BaseUrl taken apart once for all the links of a row: each link changes only its "page",
+// whose digits need no escaping, so the address around them is written once. The query keeps
+// its keys in byte order: the other pairs go before and after "page" as they are encoded.
 class PageLinks {
  public:
   explicit PageLinks(const PaginationMod& mod) {
     auto url = UrlReference::Parse(mod.BaseUrl);
     if (!url) throw goc::KitPanic("Cannot parse base url");
-    url_ = std::move(*url);
-    query_ = UrlReference::ParseQuery(url_.RawQuery);
-    auto found = query_.find("page");
-    current_ = found == query_.end() || found->second.front().empty()
+    UrlReference::Query query = UrlReference::ParseQuery(url->RawQuery);
+    const auto page = query.find("page");
+    current_ = page == query.end() || page->second.front().empty()
                    ? 1
-                   : readPage(found->second.front());
+                   : readPage(page->second.front());
+    const UrlReference::Query before(query.begin(), query.lower_bound("page"));
+    const UrlReference::Query after(query.upper_bound("page"), query.end());
+    head_ = url->Head();
+    head_ += '?';
+    head_ += UrlReference::EncodeQuery(before);
+    if (!before.empty()) head_ += '&';
+    head_ += "page=";
+    if (!after.empty()) {
+      tail_ = '&';
+      tail_ += UrlReference::EncodeQuery(after);
+    }
+    tail_ += url->Tail();
   }
 
-  std::string To(PaginationCmp::PageOp op, std::int64_t n) {
+  std::string To(PaginationCmp::PageOp op, std::int64_t n) const {
     std::int64_t page = n;
     if (op == PaginationCmp::PageOp::Increment) page = addSaturated(current_, 1);
     if (op == PaginationCmp::PageOp::Decrement) page = addSaturated(current_, -1);
     if (page < 1) page = 1;
     if (op == PaginationCmp::PageOp::Increment && page > n) page = n;
-    query_["page"] = {std::to_string(page)};
-    url_.RawQuery = UrlReference::EncodeQuery(query_);
-    return url_.String();
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, page).ptr;
+    std::string link;
+    link.reserve(head_.size() + static_cast<std::size_t>(end - digits) + tail_.size());
+    link += head_;
+    link.append(digits, static_cast<std::size_t>(end - digits));
+    link += tail_;
+    return link;
   }
 
  private:
-  UrlReference url_;
-  UrlReference::Query query_;
+  std::string head_;
+  std::string tail_;
   std::int64_t current_ = 1;
 };
 

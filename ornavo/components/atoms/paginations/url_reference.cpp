@@ -219,31 +219,38 @@ std::optional<UrlReference> UrlReference::Parse(std::string_view text) {
 }
 
 std::string UrlReference::String() const {
+  std::string out = Head();
+  if (!RawQuery.empty()) out += "?" + RawQuery;
+  out += Tail();
+  return out;
+}
+
+std::string UrlReference::Head() const {
   std::string out;
   if (!Scheme.empty()) out += Scheme + ":";
-  if (!Opaque.empty()) {
-    out += Opaque;
-  } else {
-    if (!Scheme.empty() || !Host.empty() || HasUser) {
-      if (!(OmitHost && Host.empty() && !HasUser)) {
-        if (!Host.empty() || !RawPath.empty() || HasUser) out += "//";
-        if (HasUser) {
-          out += escape(Username, Part::UserPassword);
-          if (HasPassword) out += ":" + escape(Password, Part::UserPassword);
-          out += "@";
-        }
-        out += escape(Host, Part::Host);
+  if (!Opaque.empty()) return out + Opaque;
+  if (!Scheme.empty() || !Host.empty() || HasUser) {
+    if (!(OmitHost && Host.empty() && !HasUser)) {
+      if (!Host.empty() || !RawPath.empty() || HasUser) out += "//";
+      if (HasUser) {
+        out += escape(Username, Part::UserPassword);
+        if (HasPassword) out += ":" + escape(Password, Part::UserPassword);
+        out += "@";
       }
+      out += escape(Host, Part::Host);
     }
-    std::string path = RawPath == "*" ? RawPath : reescape(RawPath, Part::Path);
-    if (!path.empty() && path[0] != '/' && !Host.empty()) out += "/";
-    // A first segment holding a colon would read as a scheme.
-    if (out.empty() && path.substr(0, path.find('/')).find(':') != std::string::npos) out += "./";
-    out += path;
   }
-  if (!RawQuery.empty()) out += "?" + RawQuery;
-  if (HasFragment && !RawFragment.empty()) out += "#" + reescape(RawFragment, Part::Fragment);
+  std::string path = RawPath == "*" ? RawPath : reescape(RawPath, Part::Path);
+  if (!path.empty() && path[0] != '/' && !Host.empty()) out += "/";
+  // A first segment holding a colon would read as a scheme.
+  if (out.empty() && path.substr(0, path.find('/')).find(':') != std::string::npos) out += "./";
+  out += path;
   return out;
+}
+
+std::string UrlReference::Tail() const {
+  if (HasFragment && !RawFragment.empty()) return "#" + reescape(RawFragment, Part::Fragment);
+  return {};
 }
 
 UrlReference::Query UrlReference::ParseQuery(std::string_view rawQuery) {

@@ -33,6 +33,9 @@ struct UrlReference {
   static std::optional<UrlReference> Parse(std::string_view text);
 
   std::string String() const;
+  // What String() writes before the query's "?", and after the query (the fragment).
+  std::string Head() const;
+  std::string Tail() const;
 
   // Pairs that cannot be decoded (a bad percent escape, a semicolon) are dropped.
   static Query ParseQuery(std::string_view rawQuery);

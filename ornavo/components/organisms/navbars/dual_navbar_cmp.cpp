@@ -131,7 +131,16 @@ Component::Nodes DualNavbarCmp::buildBreadcrumbLinks(const DualNavbarMod& mod) c
 }
 
 HTML DualNavbarCmp::breadcrumbItem(const BreadcrumbItem& item, bool last) const {
-  return Component->Dcs("flex", {breadcrumbDotContainer(last), breadcrumbItemContent(item)});
+  // Every entry of a trail is drawn the same but for its label and link.
+  return (last ? lastCrumb_ : crumb_)
+      .Get(
+          *Component,
+          [&](std::string label, std::string link) {
+            return Component->Dcs(
+                "flex", {breadcrumbDotContainer(last),
+                         breadcrumbItemContent(BreadcrumbItem{std::move(label), std::move(link)})});
+          },
+          item.Label, item.Link);
 }
 
 HTML DualNavbarCmp::breadcrumbDotContainer(bool last) const {

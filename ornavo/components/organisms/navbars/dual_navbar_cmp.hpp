@@ -7,6 +7,7 @@
 #include "ornavo/components/component.hpp"
 #include "ornavo/components/markup_cache.hpp"
 #include "ornavo/components/markup_once.hpp"
+#include "ornavo/components/stencil_once.hpp"
 #include "ornavo/components/organisms/navbars/dual_navbar_mod.hpp"
 
 namespace components::organisms::navbars {
@@ -44,6 +45,9 @@ struct DualNavbarCmp {
   MarkupOnce menuButton_;
   // Menu columns, keyed by their entries.
   MarkupCache menus_;
+  // An entry of the trail, and its last entry (no line down to a next dot).
+  StencilOnce crumb_;
+  StencilOnce lastCrumb_;
 };
 
 }  // namespace components::organisms::navbars

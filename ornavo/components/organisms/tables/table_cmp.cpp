@@ -82,6 +82,28 @@ std::string filtersKey(const std::vector<std::shared_ptr<dat::Filter>>& filters)
   return key;
 }
 
+// Everything a column header or a column's choice is drawn from, for each column in order.
+std::string columnsKey(const TableCmp::ColumnRefs& columns) {
+  std::string key;
+  auto add = [&key](const std::string& text) {
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+  };
+  for (const auto& c : columns) {
+    if (!c) {
+      key += '-';
+      continue;
+    }
+    add(c->Key);
+    add(c->Label);
+    add(c->Kind);
+    add(c->Width);
+    key += c->Hidden ? 'h' : 's';
+  }
+  return key;
+}
+
 }  // namespace
 
 // --- public operations -------------------------------------------------------------------------
@@ -168,27 +190,33 @@ HTML TableCmp::table(const TableMod& mod) const {
 }
 
 HTML TableCmp::tableHeader(const TableMod& mod) const {
-  return Component->H("thead", Attr{{"class", "bg-gray-50"}, {"role", "rowgroup"}},
-                      headerTitlesRow(mod));
+  // The same for every table of the same columns but for the table's id.
+  return headers_.Get(
+      *Component, columnsKey(mod.Columns),
+      [&](const std::string& tableId) {
+        return Component->H("thead", Attr{{"class", "bg-gray-50"}, {"role", "rowgroup"}},
+                            headerTitlesRow(mod.Columns, tableId));
+      },
+      mod.TableId);
 }
 
-HTML TableCmp::headerTitlesRow(const TableMod& mod) const {
+HTML TableCmp::headerTitlesRow(const ColumnRefs& columns, const std::string& tableId) const {
   Nodes cells;
-  cells.reserve(mod.Columns.size());
-  for (const auto& ref : mod.Columns) {
+  cells.reserve(columns.size());
+  for (const auto& ref : columns) {
     const Column& column = present(ref, "Table column");
-    cells.push_back(column.Hidden ? HTML{} : headerElement(mod, column));
+    cells.push_back(column.Hidden ? HTML{} : headerElement(column, tableId));
   }
   return Component->H("tr", Attr{{"role", "row"}}, std::move(cells));
 }
 
-HTML TableCmp::headerElement(const TableMod& mod, const Column& column) const {
+HTML TableCmp::headerElement(const Column& column, const std::string& tableId) const {
   std::string css{kHeaderCellCss};
   css += column.Width;
   Attr attrs{{"class", std::move(css)}, {"role", "columnheader"}};
   if (column.Key != "_id") return Component->H("th", std::move(attrs), column.Label);
   HTML selectAll = checkbox("all", false,
-                            Attr{{"data-table-id", mod.TableId},
+                            Attr{{"data-table-id", tableId},
                                  {"data-table-type", "checkbox_ids_controller"},
                                  {"x-on:click", "checkAllIds()"}});
   return Component->H("th", std::move(attrs), std::move(selectAll));
@@ -421,7 +449,9 @@ HTML TableCmp::activeFilter(const dat::ActiveFilter& active) const {
 
 HTML TableCmp::selectColumnsContainer(const TableMod& mod) const {
   goc::Item button = selectColumnsButton_.Get(*Component, [this] { return selectColumnsButton(); });
-  HTML form = Component->Ti("showSelectColumns", selectColumnsForm(mod));
+  goc::Item form = columnChoices_.Get(*Component, columnsKey(mod.Columns), [&] {
+    return Component->Ti("showSelectColumns", selectColumnsForm(mod));
+  });
   return Component->H("div", Attr{{"class", kControlsRowCss}}, std::move(button), std::move(form));
 }
 

@@ -71,8 +71,8 @@ struct TableCmp {
   goc::HTML rightButtons(const TableMod& mod) const;
   goc::HTML table(const TableMod& mod) const;
   goc::HTML tableHeader(const TableMod& mod) const;
-  goc::HTML headerTitlesRow(const TableMod& mod) const;
-  goc::HTML headerElement(const TableMod& mod, const Column& column) const;
+  goc::HTML headerTitlesRow(const ColumnRefs& columns, const std::string& tableId) const;
+  goc::HTML headerElement(const Column& column, const std::string& tableId) const;
   goc::HTML body(const TableMod& mod) const;
   goc::HTML bodyViaProvidedFunction(const TableMod& mod) const;
   goc::HTML row(const TableMod& mod, const dat::Entity& item) const;
@@ -126,6 +126,10 @@ struct TableCmp {
   MarkupOnce selectColumnsButton_;
   // The filter choice of each set of filters a table offers.
   MarkupCache newFilter_;
+  // The column choice of each set of columns.
+  MarkupCache columnChoices_;
+  // The table header of each set of columns, the same but for the table's id.
+  StencilCache headers_;
   // The checkbox cell of every row, the same but for its name, the row's id and the table's.
   StencilOnce checkboxCell_;
   // The cells of StencilCell.
