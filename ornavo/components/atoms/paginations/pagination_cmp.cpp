@@ -176,11 +176,14 @@ HTML PaginationCmp::H(const PaginationMod& mod) const {
   Pages pages = addSurroundingPages({}, p.CurrentPage, last);
   pages = addFirstPages(std::move(pages), last);
   pages = addLastPages(std::move(pages), last);
-  pages = unique(pages);
+  // Sorted first, the repeated pages sit together: no set is needed to drop them.
   std::sort(pages.begin(), pages.end());
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
 
   PageLinks links(mod);
   Component::Nodes children;
+  // The arrows, the pages and an ellipsis between each two of them at most.
+  children.reserve(2 * pages.size() + 1);
   children.push_back(prevArrowButton(*Component, mod, links.To(PageOp::Decrement, 0)));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     // pages[i] > pages[i-1] >= min, so pages[i] - 1 cannot overflow.
