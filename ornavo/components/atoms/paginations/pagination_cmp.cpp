@@ -82,9 +82,8 @@ class PageLinks {
     if (!url) throw goc::KitPanic("Cannot parse base url");
     UrlReference::Query query = UrlReference::ParseQuery(url->RawQuery);
     const auto page = query.find("page");
-    current_ = page == query.end() || page->second.front().empty()
-                   ? 1
-                   : readPage(page->second.front());
+    current_ =
+        page == query.end() || page->second.front().empty() ? 1 : readPage(page->second.front());
     const UrlReference::Query before(query.begin(), query.lower_bound("page"));
     const UrlReference::Query after(query.upper_bound("page"), query.end());
     head_ = url->Head();
