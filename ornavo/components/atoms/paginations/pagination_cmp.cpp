@@ -82,9 +82,8 @@ class PageLinks {
     if (!url) throw goc::KitPanic("Cannot parse base url");
     UrlReference::Query query = UrlReference::ParseQuery(url->RawQuery);
     const auto page = query.find("page");
-    current_ = page == query.end() || page->second.front().empty()
-                   ? 1
-                   : readPage(page->second.front());
+    current_ =
+        page == query.end() || page->second.front().empty() ? 1 : readPage(page->second.front());
     const UrlReference::Query before(query.begin(), query.lower_bound("page"));
     const UrlReference::Query after(query.upper_bound("page"), query.end());
     head_ = url->Head();
@@ -176,11 +175,14 @@ HTML PaginationCmp::H(const PaginationMod& mod) const {
   Pages pages = addSurroundingPages({}, p.CurrentPage, last);
   pages = addFirstPages(std::move(pages), last);
   pages = addLastPages(std::move(pages), last);
-  pages = unique(pages);
+  // Sorted first, the repeated pages sit together: no set is needed to drop them.
   std::sort(pages.begin(), pages.end());
+  pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
 
   PageLinks links(mod);
   Component::Nodes children;
+  // The arrows, the pages and an ellipsis between each two of them at most.
+  children.reserve(2 * pages.size() + 1);
   children.push_back(prevArrowButton(*Component, mod, links.To(PageOp::Decrement, 0)));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     // pages[i] > pages[i-1] >= min, so pages[i] - 1 cannot overflow.

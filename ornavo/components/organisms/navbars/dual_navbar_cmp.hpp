@@ -7,8 +7,8 @@
 #include "ornavo/components/component.hpp"
 #include "ornavo/components/markup_cache.hpp"
 #include "ornavo/components/markup_once.hpp"
-#include "ornavo/components/stencil_once.hpp"
 #include "ornavo/components/organisms/navbars/dual_navbar_mod.hpp"
+#include "ornavo/components/stencil_once.hpp"
 
 namespace components::organisms::navbars {
 

@@ -144,6 +144,11 @@ TEST(Pagination, ArrowsKeepTheQueryAndCountFromTheUrl) {
   EXPECT_EQ(hrefOf(html, "Go to previous page"), "/app/list?page=9");
   EXPECT_EQ(hrefOf(html, "Go to page 2"), "/app/list?page=2");
 
+  // Pairs after "page" stay after it, and the fragment stays last.
+  html = Render(pagination().H(mod(100, 10, 3, "/app/list?b=x%20y&page=3&z=1&z=2#top")));
+  EXPECT_EQ(hrefOf(html, "Go to page 10"), "/app/list?b=x+y&amp;page=10&amp;z=1&amp;z=2#top");
+  EXPECT_EQ(hrefOf(html, "Go to next page"), "/app/list?b=x+y&amp;page=4&amp;z=1&amp;z=2#top");
+
   html = Render(pagination().H(mod(100, 10, 3, "/app/list?page=abc")));
   EXPECT_EQ(hrefOf(html, "Go to previous page"), "/app/list?page=1");
   EXPECT_EQ(hrefOf(html, "Go to next page"), "/app/list?page=1");

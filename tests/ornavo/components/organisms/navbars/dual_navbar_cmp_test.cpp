@@ -99,6 +99,7 @@ TEST(DualNavbar, BarsWithAKeptMenuEqualFreshOnes) {
       navbarOf({{"g", "Gardens", "/app/g"}}, {{"Home", "/"}, {"A&", "B/a?b='c'"}}, false),
       navbarOf({{"g", "Gardens/", "app/g"}}, {{"Home", "/"}}, false),
       navbarOf({}, {{"Home", "/"}, {"Gardens", "/app/g"}}, false),
+      navbarOf({}, {{"", "/"}, {"Home", ""}}, false),
   };
   for (int round = 0; round < 2; ++round)
     for (const auto& mod : mods) {

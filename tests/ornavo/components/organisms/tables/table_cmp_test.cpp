@@ -406,6 +406,39 @@ TEST_F(TableTest, ColumnChoiceOffersDataColumnsOnlyCheckedWhenShown) {
             std::string::npos);
 }
 
+// The header and the column choice are kept per set of columns: a table drawn after others
+// is the table a kit that has drawn nothing yet gives, whatever its id and columns.
+TEST_F(TableTest, TablesAfterOthersEqualFreshOnes) {
+  std::vector<TableMod> mods;
+  for (const char* id : {"plants", "trees", "a'b"}) {
+    for (bool hidden : {false, true}) {
+      TableMod mod = filteringMod();
+      mod.HideTableHeader = false;
+      mod.TableId = id;
+      mod.Columns = table.Columns({data("name", "Name"), data("kind", "Kind", hidden)});
+      mods.push_back(mod);
+    }
+  }
+  TableMod noIdColumn = bareMod();
+  mods.push_back(noIdColumn);
+  for (int round = 0; round < 2; ++round) {
+    for (TableMod mod : mods) {
+      ornavo::Kit fresh = ornavo::New();
+      TableMod freshMod = mod;
+      const std::string html = Render(table.H(mod));
+      EXPECT_EQ(html, Render(fresh.Organisms.Tables.Table->H(freshMod)));
+      if (mod.HideFiltering || mod.HideActionsHeader) continue;
+      EXPECT_NE(html.find("data-table-id='" + goc::escape(mod.TableId) +
+                          "' data-table-type='checkbox_ids_controller'"),
+                std::string::npos)
+          << mod.TableId;
+      EXPECT_EQ(html.find("<th class") != std::string::npos &&
+                    html.find("columnheader'>Kind</th>") == std::string::npos,
+                mod.Columns[2]->Hidden);
+    }
+  }
+}
+
 TEST_F(TableTest, HiddenActionsHeaderOrFilteringDrawNeitherFiltersNorColumnChoice) {
   for (bool hideAll : {true, false}) {
     TableMod mod = filteringMod();
