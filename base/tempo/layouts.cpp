@@ -33,30 +33,37 @@ class Reader {
 
   Parsed Run() {
     Parsed p;
+    if (!Read(p.Value)) p.Error = why();
+    return p;
+  }
+
+  // Whether the text reads as the form, into out. A failure only notes where it stopped: the
+  // message is written by why(), so trying form after form costs no text.
+  bool Read(Instant& out) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, offset = 0;
     std::int64_t nanos = 0;
     if (!num(4, 4, year, "2006") || !lit('-', "-") || !num(2, 2, month, "01") || !lit('-', "-") ||
         !num(2, 2, day, "02")) {
-      return fail();
+      return false;
     }
     if (form_.timeParts > 0) {
       if (!lit(form_.sep, form_.sep == 'T' ? "T" : " ") ||
           !num(form_.twoDigitHour ? 2 : 1, 2, hour, "15") || !lit(':', ":") ||
           !num(2, 2, minute, "04")) {
-        return fail();
+        return false;
       }
-      if (form_.timeParts == 3 && (!lit(':', ":") || !num(2, 2, second, "05"))) return fail();
-      if (form_.timeParts == 3 && !fraction(nanos)) return fail();
+      if (form_.timeParts == 3 && (!lit(':', ":") || !num(2, 2, second, "05"))) return false;
+      if (form_.timeParts == 3 && !fraction(nanos)) return false;
     }
-    if (!zone(offset)) return fail();
-    if (i_ != s_.size()) return failText("extra text: \"" + std::string(s_.substr(i_)) + "\"");
-    if (month < 1 || month > 12) return failText("month out of range");
-    if (day < 1 || day > daysIn(month, year)) return failText("day out of range");
-    if (hour > 23) return failText("hour out of range");
-    if (minute > 59) return failText("minute out of range");
-    if (second > 59) return failText("second out of range");
-    p.Value = Instant::FromCivil(year, month, day, hour, minute, second, nanos, offset);
-    return p;
+    if (!zone(offset)) return false;
+    if (i_ != s_.size()) return outOf("");
+    if (month < 1 || month > 12) return outOf("month out of range");
+    if (day < 1 || day > daysIn(month, year)) return outOf("day out of range");
+    if (hour > 23) return outOf("hour out of range");
+    if (minute > 59) return outOf("minute out of range");
+    if (second > 59) return outOf("second out of range");
+    out = Instant::FromCivil(year, month, day, hour, minute, second, nanos, offset);
+    return true;
   }
 
  private:
@@ -115,20 +122,26 @@ class Reader {
     offset = sign * (hh * 3600 + mm * 60);
     return true;
   }
-  Parsed fail() const {
-    return Parsed{{},
-                  "parsing time \"" + std::string(s_) + "\" as \"" + form_.layout +
-                      "\": cannot parse \"" + std::string(s_.substr(i_)) + "\" as \"" + elem_ +
-                      "\""};
+  // A text read whole whose values do not hold ("" when text is left over).
+  bool outOf(const char* range) {
+    range_ = range;
+    return false;
   }
-  Parsed failText(const std::string& why) const {
-    return Parsed{{}, "parsing time \"" + std::string(s_) + "\": " + why};
+  std::string why() const {
+    const std::string head = "parsing time \"" + std::string(s_) + "\"";
+    if (range_ == nullptr) {
+      return head + " as \"" + form_.layout + "\": cannot parse \"" + std::string(s_.substr(i_)) +
+             "\" as \"" + elem_ + "\"";
+    }
+    if (*range_ == '\0') return head + ": extra text: \"" + std::string(s_.substr(i_)) + "\"";
+    return head + ": " + range_;
   }
 
   std::string_view s_;
   const Form& form_;
   std::size_t i_ = 0;
   const char* elem_ = "";
+  const char* range_ = nullptr;
 };
 
 constexpr Form kRFC3339{"2006-01-02T15:04:05Z07:00", 'T', 3, true, Zone::ZOrOffset};
@@ -181,9 +194,9 @@ Parsed ParseFormDateTime(std::string_view text) {
 
 Parsed ParseSql(std::string_view text) {
   if (!text.empty() && text.back() == 'Z') text.remove_suffix(1);
+  Parsed p;
   for (const Form& f : kSqlForms) {
-    Parsed p = Reader(text, f).Run();
-    if (p.Ok()) return p;
+    if (Reader(text, f).Read(p.Value)) return p;
   }
   return Parsed{{}, "parsing time \"" + std::string(text) + "\": no stored time form matches"};
 }
