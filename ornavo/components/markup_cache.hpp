@@ -6,6 +6,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ornavo/components/component.hpp"
@@ -13,6 +14,14 @@
 #include "ornavo/goc/render.hpp"
 
 namespace components {
+
+// Adds a text to a cache key, its length before it, so that no two lists of texts make the same
+// key.
+inline void AppendKeyText(std::string& key, std::string_view text) {
+  key += std::to_string(text.size());
+  key += ':';
+  key += text;
+}
 
 // Parts that a component draws the same for the same inputs (a table's filter choice for one
 // set of filters), each rendered once per key and then lent to every tree that shows it. Keeps

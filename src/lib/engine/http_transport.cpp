@@ -75,14 +75,15 @@ struct HttpTransport::Impl {
 
   explicit Impl(const ServerOptions& options) {
     host.options = options;
-    const std::size_t loops = options.loops > 0 ? options.loops : UsableCores();
+    const std::size_t cores = UsableCores();
+    const std::size_t loops = options.loops > 0 ? options.loops : cores;
     const std::size_t readers =
-        options.readWorkers > 0 ? options.readWorkers : std::max<std::size_t>(2, UsableCores());
+        options.readWorkers > 0 ? options.readWorkers : std::max<std::size_t>(2, cores);
     // Before the workers and loops start, so that they share the arenas from their first
     // allocation on.
-    ::mallopt(M_ARENA_MAX, static_cast<int>(options.mallocArenas > 0
-                                                ? options.mallocArenas
-                                                : loops + readers + options.writeWorkers));
+    ::mallopt(M_ARENA_MAX,
+              static_cast<int>(options.mallocArenas > 0 ? options.mallocArenas
+                                                        : loops + readers + options.writeWorkers));
     if (options.trimPeriodMs > 0) {
       host.trimmer = std::make_unique<MemoryTrimmer>(
           std::chrono::milliseconds(options.trimPeriodMs), options.trimBusyPeriods);

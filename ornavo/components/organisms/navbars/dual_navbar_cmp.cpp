@@ -24,18 +24,11 @@ void checkPreconditions(const DualNavbarMod& mod) {
     if (!item) throw goc::KitPanic("Invalid Mod: navigation bar breadcrumb item is absent");
 }
 
-// Each text with its length before it, so that no two different menus share a key.
-void appendKeyPart(std::string& key, const std::string& text) {
-  key += std::to_string(text.size());
-  key += ':';
-  key += text;
-}
-
 std::string menuKey(const DualNavbarMod& mod) {
   std::string key;
   for (const auto& item : mod.MenuItems) {
-    appendKeyPart(key, item->Name);
-    appendKeyPart(key, item->Url);
+    AppendKeyText(key, item->Name);
+    AppendKeyText(key, item->Url);
   }
   return key;
 }

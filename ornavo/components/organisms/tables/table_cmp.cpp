@@ -52,17 +52,10 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
-// A text of a cache key, with its length before it so that no two lists of texts run together.
-void addKeyText(std::string& key, const std::string& text) {
-  key += std::to_string(text.size());
-  key += ':';
-  key += text;
-}
-
 // Everything the filter choice is drawn from, each text with its length before it.
 std::string filtersKey(const std::vector<std::shared_ptr<dat::Filter>>& filters) {
   std::string key;
-  const auto add = [&key](const std::string& text) { addKeyText(key, text); };
+  const auto add = [&key](const std::string& text) { AppendKeyText(key, text); };
   for (const auto& f : filters) {
     if (!f) {
       key += '-';
@@ -88,7 +81,7 @@ std::string filtersKey(const std::vector<std::shared_ptr<dat::Filter>>& filters)
 // Everything a column header or a column's choice is drawn from, for each column in order.
 std::string columnsKey(const TableCmp::ColumnRefs& columns) {
   std::string key;
-  const auto add = [&key](const std::string& text) { addKeyText(key, text); };
+  const auto add = [&key](const std::string& text) { AppendKeyText(key, text); };
   for (const auto& c : columns) {
     if (!c) {
       key += '-';
