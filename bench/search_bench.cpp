@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "bench/schema_file.hpp"
@@ -86,16 +87,22 @@ World& gardensWorld() {
   return w;
 }
 
-// A write through the handlers, as far as the index can tell.
-void written() {
+// A write through the handlers, as far as the index can tell: one garden renamed, committed,
+// then the generation moved.
+void written(World& w) {
+  auto [result, err] =
+      w.db->GetDb(ctx::Background()).Exec("UPDATE gardens SET name = name WHERE id = 1", {});
+  if (err) throw std::runtime_error(err->Error());
   searcher::WriteGeneration::Bump();
 }
 
+// Every kind read again, as after writes to every table.
 void BM_RebuildIndex(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) {
-    written();
-    w.sources.Rebuild();
+    searcher::WriteGeneration::Bump();
+    w.sources.index->Indexing(ctx::Background(),
+                              [&w](const ctx::Context& c) { return w.sources.all.Indexing(c); });
   }
   state.counters["rows"] = static_cast<double>(kEntities);
 }
@@ -114,12 +121,11 @@ BENCHMARK_CAPTURE(BM_SearchBuiltIndex, common_word_ten_hits, "tom")->Unit(benchm
 BENCHMARK_CAPTURE(BM_SearchBuiltIndex, model_limit, ":user tom")->Unit(benchmark::kMicrosecond);
 
 // One search request as the route makes it: keep or rebuild the index, search, draw and render
-// every hit. After a write each request rebuilds, as every request did before the index knew
-// the write generation.
+// every hit. After a write to the gardens each request reads the gardens again, and only them.
 void searchRequests(benchmark::State& state, World& w, bool writeBetween) {
   w.sources.Rebuild();
   for (auto _ : state) {
-    if (writeBetween) written();
+    if (writeBetween) written(w);
     w.sources.Rebuild();
     const auto hits = w.sources.index->SearchValues(ctx::Background(), "", "tom", {});
     std::size_t bytes = 0;

@@ -3,8 +3,8 @@
 #  - one client searching with no writes in between: mean and p99 per request;
 #  - 64 clients at once: how many answers say "indexing";
 #  - after a write (a garden made through the API), the first search, which rebuilds the index;
-#  - eight searches sent together right after a write: one rebuilds, the others answer
-#    "indexing" at once (time and answer of each);
+#  - eight searches sent together right after a write: one rebuilds, those that meet the build
+#    answer "indexing" at once (time and answer of each);
 #  - ROUNDS rounds of 8 palette users typing a word letter by letter after a write each, with
 #    the server's resident memory after each round.
 # Server and wrk on separate cores (SERVER_CORES, LOAD_CORES); the machine's load is printed.

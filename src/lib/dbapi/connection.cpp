@@ -102,6 +102,25 @@ bool Connection::ReadersMayJoin() const {
   return mode != nullptr && std::string_view(mode) == "wal";
 }
 
+void Connection::CountChangesIn(TableChanges& changes) {
+  changes_ = &changes;
+  sqlite3_update_hook(db_, &Connection::rowChanged, this);
+}
+
+void Connection::rowChanged(void* self, int, const char*, const char* table, long long) {
+  auto& changed = static_cast<Connection*>(self)->changed_;
+  for (const auto& known : changed) {
+    if (known == table) return;
+  }
+  changed.emplace_back(table);
+}
+
+void Connection::SettleChanges() {
+  if (changes_ == nullptr || changed_.empty() || InTransaction()) return;
+  changes_->Count(changed_);
+  changed_.clear();
+}
+
 bool Connection::InTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
 }

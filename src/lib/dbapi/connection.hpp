@@ -8,6 +8,7 @@
 
 #include "base/fault/error_value.hpp"
 #include "src/lib/dbapi/result.hpp"
+#include "src/lib/dbapi/table_changes.hpp"
 #include "src/lib/dbapi/value.hpp"
 
 struct sqlite3;
@@ -58,10 +59,21 @@ class Connection {
   // Whether a transaction is open; SQLite may roll one back on its own (a full disk, an I/O
   // error), after which statements would commit one by one.
   bool InTransaction() const;
+  // From now on the tables this connection changes are counted in changes (which outlives it)
+  // once no transaction is open any more; see SettleChanges.
+  void CountChangesIn(TableChanges& changes);
+  // Counts the tables changed since the last call, unless a transaction is still open: called
+  // by the holder of the connection as it lets go, when all it changed has been committed.
+  void SettleChanges();
 
  private:
   explicit Connection(sqlite3* db) : db_(db) {}
+  static void rowChanged(void* self, int op, const char* database, const char* table,
+                         long long rowid);
   sqlite3* db_;
+  TableChanges* changes_ = nullptr;
+  // The tables changed since the last settling, each once.
+  std::vector<std::string> changed_;
   std::unordered_map<std::string, Statement> cache_;
 };
 

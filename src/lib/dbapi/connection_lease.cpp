@@ -16,7 +16,12 @@ ConnectionLease& ConnectionLease::operator=(ConnectionLease&& other) noexcept {
 
 void ConnectionLease::Release() {
   if (pool_ != nullptr && owned_) pool_->Put(std::move(owned_));
-  if (lock_.owns_lock()) lock_.unlock();
+  if (lock_.owns_lock()) {
+    // Only the writing connection is held under a lock; what it changed is counted before
+    // another writer may begin, so that no count takes in a change not yet committed.
+    if (conn_ != nullptr) conn_->SettleChanges();
+    lock_.unlock();
+  }
   pool_ = nullptr;
   conn_ = nullptr;
 }

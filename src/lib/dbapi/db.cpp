@@ -101,6 +101,7 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
     auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
     if (err) return {ConnectionLease(), err};
     conn_ = std::move(conn);
+    conn_->CountChangesIn(changes_);
     // The writer has set the journal first, so a reader never meets the file half set up.
     if (conn_->ReadersMayJoin())
       readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections, cacheKiB_);

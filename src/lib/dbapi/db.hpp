@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include "src/lib/dbapi/read_pool.hpp"
 #include "src/lib/dbapi/result.hpp"
 #include "src/lib/dbapi/rows.hpp"
+#include "src/lib/dbapi/table_changes.hpp"
 #include "src/lib/dbapi/value.hpp"
 
 namespace dbapi {
@@ -90,6 +92,11 @@ class Db {
   // kept and the failure is returned.
   fault::ErrorPtr CloseGroup();
 
+  // How often committed writes of this handle changed the table: a count taken before reading
+  // the table is behind once a write has changed it since. Writes of other processes are not
+  // seen.
+  std::uint64_t ChangesOf(std::string_view table) const { return changes_.Of(table); }
+
   Db(std::string driver, std::string dsn) : driver_(std::move(driver)), dsn_(std::move(dsn)) {}
 
  private:
@@ -121,6 +128,7 @@ class Db {
   std::atomic<std::thread::id> groupThread_{};
   ConnectionLease groupLease_;
   bool groupChanged_ = false;
+  TableChanges changes_;
   std::mutex mu_;
   std::unique_ptr<Connection> conn_;
   std::unique_ptr<ReadPool> readers_;

@@ -37,10 +37,11 @@ bool Searcher::IsIndexing() const {
   return Data.indexing;
 }
 
-bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
+bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts) {
   // Read before the build reads the tables, so that a write committed during the build leaves
   // the stored rows stamped as older than it.
   const std::uint64_t generation = WriteGeneration::Current();
+  std::shared_ptr<const std::vector<BuiltPart>> previous;
   {
     std::lock_guard lock(Data.mu);
     // A newer stamp than ours (another search built while this one was on its way) is current
@@ -48,13 +49,29 @@ bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
     if (Data.generation && *Data.generation >= generation) return true;
     if (Data.indexing) return false;
     Data.indexing = true;
+    previous = Data.values;
   }
   IndexingFlag flag(Data);
-  auto rows = std::make_shared<const SearchIndex>(build(c));
+  const bool samePartsAsBefore = previous->size() == parts.size();
+  auto built = std::make_shared<std::vector<BuiltPart>>();
+  built->reserve(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    BuiltPart part;
+    if (parts[i].changes) part.changes = parts[i].changes(c);
+    const bool unchanged =
+        samePartsAsBefore && part.changes && (*previous)[i].changes == part.changes;
+    part.rows =
+        unchanged ? (*previous)[i].rows : std::make_shared<const SearchIndex>(parts[i].build(c));
+    built->push_back(std::move(part));
+  }
   std::lock_guard lock(Data.mu);
-  Data.values = std::move(rows);
+  Data.values = std::move(built);
   Data.generation = generation;
   return true;
+}
+
+bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
+  return Indexing(c, std::vector<IndexPart>{IndexPart{nullptr, build}});
 }
 
 Mod Searcher::searchMod(std::string_view search) const {
@@ -87,6 +104,23 @@ bool Searcher::valueIncludedInScope(const std::vector<std::shared_ptr<ScopeItem>
   return false;
 }
 
+bool Searcher::searchPart(const SearchIndex& index, const Mod& mod, bool scoped,
+                          std::vector<SearchValue>& hits) const {
+  // The kinds a row may be of, looked up once rather than compared by name on every row.
+  std::vector<bool> kinds(index.Kinds(), true);
+  if (mod.HasModelLimit) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = index.Model(k) == mod.ModelLimit;
+  }
+  for (std::size_t row = 0; row < index.Size(); ++row) {
+    if (!kinds[index.KindOf(row)]) continue;
+    if (index.Text(row).find(mod.Text) == std::string_view::npos) continue;
+    if (scoped && !(mod.Scope && valueIncludedInScope(index.Scope(row), *mod.Scope))) continue;
+    hits.push_back(index.Value(row));
+    if (hits.size() == kMaxHits) return true;
+  }
+  return false;
+}
+
 std::vector<SearchValue> Searcher::SearchValues(
     const ctx::Context&, std::string_view kind, std::string_view search,
     const std::vector<std::shared_ptr<ScopeItem>>& scope) const {
@@ -97,23 +131,14 @@ std::vector<SearchValue> Searcher::SearchValues(
     mod.Scope = scope.front();
   }
   const bool scoped = mod.Kind == "scoped" && mod.HasScope;
-  std::shared_ptr<const SearchIndex> index;
+  std::shared_ptr<const std::vector<BuiltPart>> parts;
   {
     std::lock_guard lock(Data.mu);
-    index = Data.values;
-  }
-  // The kinds a row may be of, looked up once rather than compared by name on every row.
-  std::vector<bool> kinds(index->Kinds(), true);
-  if (mod.HasModelLimit) {
-    for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = index->Model(k) == mod.ModelLimit;
+    parts = Data.values;
   }
   std::vector<SearchValue> hits;
-  for (std::size_t row = 0; row < index->Size(); ++row) {
-    if (!kinds[index->KindOf(row)]) continue;
-    if (index->Text(row).find(mod.Text) == std::string_view::npos) continue;
-    if (scoped && !(mod.Scope && valueIncludedInScope(index->Scope(row), *mod.Scope))) continue;
-    hits.push_back(index->Value(row));
-    if (hits.size() == kMaxHits) break;
+  for (const BuiltPart& part : *parts) {
+    if (searchPart(*part.rows, mod, scoped, hits)) break;
   }
   return hits;
 }

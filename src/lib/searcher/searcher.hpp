@@ -8,6 +8,7 @@
 
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/index_part.hpp"
 #include "src/lib/searcher/indexing_function.hpp"
 #include "src/lib/searcher/mod.hpp"
 #include "src/lib/searcher/scope_item.hpp"
@@ -28,12 +29,16 @@ struct Searcher {
   bool IsReady() const;
   bool IsIndexing() const;
   // Makes the rows current and answers true: when they were built at the present write
-  // generation they are kept as they are; otherwise they are replaced with what build gives,
-  // stamped with the generation read before build ran (a write meanwhile makes the next call
-  // build again). Answers false at once, rows unchanged, when they are out of date and a build
-  // is already under way; the test and the claim of the build are one locked step. A failure of
-  // build is raised to the caller; the index then keeps its previous rows and is free for the
-  // next build.
+  // generation they are kept as they are; otherwise they are rebuilt, stamped with the
+  // generation read before the build began (a write meanwhile makes the next call build again).
+  // A rebuild reads again only the parts whose count of changes has moved since they were read
+  // (or that have none), each count read before its part; the other parts stay, so the rows
+  // are those a build of every part would give. Answers false at once, rows unchanged, when they
+  // are out of date and a build is already under way; the test and the claim of the build are
+  // one locked step. A failure of a build is raised to the caller; the index then keeps its
+  // previous rows and is free for the next build.
+  bool Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts);
+  // The whole index as one part with no count: every rebuild reads it all.
   bool Indexing(const ctx::Context& c, const IndexingFunction& build);
   // At most kMaxHits copies of index rows, in index order.
   std::vector<SearchValue> SearchValues(const ctx::Context& c, std::string_view kind,
@@ -42,6 +47,9 @@ struct Searcher {
 
   // The parsed query, kind left empty.
   Mod searchMod(std::string_view search) const;
+  // Adds the part's hits to hits, in its order; true once hits holds kMaxHits.
+  bool searchPart(const SearchIndex& index, const Mod& mod, bool scoped,
+                  std::vector<SearchValue>& hits) const;
   // Whether one of the entries has the item's Name and Value.
   bool valueIncludedInScope(const std::vector<std::shared_ptr<ScopeItem>>& scope,
                             const ScopeItem& item) const;

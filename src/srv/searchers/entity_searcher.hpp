@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -8,10 +9,12 @@
 
 #include "ornavo/goc/html.hpp"
 #include "src/lib/ctx/context.hpp"
+#include "src/lib/dbapi/db.hpp"
 #include "src/lib/dbapi/target.hpp"
 #include "src/lib/fetcher/entity_fetcher.hpp"
 #include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/index_part.hpp"
 #include "src/lib/searcher/search_index.hpp"
 #include "src/lib/searcher/search_value.hpp"
 #include "src/lib/searcher/searcher.hpp"
@@ -55,6 +58,20 @@ struct EntitySearcher {
     }
     lib::Poe(read.Err());
     lib::Poe(read.Close());
+  }
+
+  // The kind's share of the index: its rows, read again only once a committed write of this
+  // process has changed the kind's table.
+  searcher::IndexPart Part() const {
+    return {[this](const ctx::Context& c) {
+              return std::optional(
+                  Fetcher->Fetcher->SqlDb->GetDb(c).ChangesOf(table::Table<E>::Name()));
+            },
+            [this](const ctx::Context& c) {
+              searcher::SearchIndex index;
+              AddRows(c, index);
+              return index;
+            }};
   }
 
   // Reads the entity again; raises "Must have" when it is gone since the index was built.

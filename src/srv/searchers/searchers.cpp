@@ -10,6 +10,13 @@ searcher::SearchIndex Searchers::Indexing(const ctx::Context& c) const {
   return index;
 }
 
+std::vector<searcher::IndexPart> Searchers::Parts() const {
+  std::vector<searcher::IndexPart> parts;
+  parts.reserve(7);
+  forEachSource([&](const auto& source) { parts.push_back(source.Part()); });
+  return parts;
+}
+
 goc::HTML Searchers::GetSearchItem(const ctx::Context& c,
                                    const searcher::SearchValue& value) const {
   goc::HTML item;

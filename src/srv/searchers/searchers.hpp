@@ -6,6 +6,7 @@
 #include "ornavo/goc/html.hpp"
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/reflect/fields.hpp"
+#include "src/lib/searcher/index_part.hpp"
 #include "src/lib/searcher/search_index.hpp"
 #include "src/lib/searcher/search_value.hpp"
 #include "src/lib/searcher/searcher.hpp"
@@ -33,6 +34,9 @@ struct Searchers {
   // Every row: gardens, garden tasks, plants, plant tasks, plantations, seed programs, users.
   // Bound to this record it is the index's build.
   searcher::SearchIndex Indexing(const ctx::Context& c) const;
+  // The same rows as one part per kind, in the same order, so that a rebuild after a write
+  // reads again only the kinds the write changed.
+  std::vector<searcher::IndexPart> Parts() const;
   // The hit drawn by its kind's source; an empty node for a kind no source has.
   goc::HTML GetSearchItem(const ctx::Context& c, const searcher::SearchValue& value) const;
   std::vector<goc::HTML> GetSearchItems(const ctx::Context& c,

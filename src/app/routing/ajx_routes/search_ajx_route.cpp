@@ -14,8 +14,7 @@
 namespace ajx_routes {
 
 void SearchAjxRoute::Act(engine::Context& c) const {
-  const bool built = Searcher->Indexing(
-      c, [this](const ctx::Context& inner) { return Searchers->Indexing(inner); });
+  const bool built = Searcher->Indexing(c, Searchers->Parts());
   if (!built) return c.JSON(200, R"({"items":[],"msg":"indexing"})");
   SearchRequest request;
   if (!route::BindJsonBody(c.Body(), request)) return c.AbortWithStatus(400);

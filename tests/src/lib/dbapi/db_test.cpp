@@ -239,4 +239,49 @@ TEST(DbTest, EveryConnectionKeepsThePageCacheItWasGiven) {
   EXPECT_EQ(writer, -4321);
 }
 
+TEST(DbTest, TablesCountChangesOnlyOnceTheWriteHasCommitted) {
+  DbFileFixture f;
+  const auto counts = [&] {
+    return std::vector<std::uint64_t>{f.db->ChangesOf("users"), f.db->ChangesOf("gardens"),
+                                      f.db->ChangesOf("plants")};
+  };
+  using Counts = std::vector<std::uint64_t>;
+  f.exec("INSERT INTO users(name) VALUES ('Ann')");
+  EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+
+  auto [tx, beginErr] = f.db->Begin();
+  ASSERT_EQ(beginErr, nullptr);
+  ASSERT_EQ(tx->Exec("INSERT INTO gardens(name, picture) VALUES ('A', ''), ('B', '')", {}).second,
+            nullptr);
+  ASSERT_EQ(tx->Exec("UPDATE users SET name = 'Bo'", {}).second, nullptr);
+  EXPECT_EQ(counts(), (Counts{1, 0, 0})) << "nothing is committed yet";
+  ASSERT_EQ(tx->Commit(), nullptr);
+  EXPECT_EQ(counts(), (Counts{2, 1, 0})) << "one transaction counts once per table";
+
+  // A write that answers rows is committed when its rows are closed.
+  {
+    auto [rows, err] = f.db->Query("UPDATE gardens SET name = 'C' WHERE id = 1 RETURNING id", {});
+    ASSERT_EQ(err, nullptr);
+    EXPECT_TRUE(rows.Next());
+  }
+  EXPECT_EQ(counts(), (Counts{2, 2, 0}));
+
+  // In a group only the group's own commit counts.
+  ASSERT_EQ(f.db->OpenGroup(), nullptr);
+  auto [inGroup, groupErr] = f.db->Begin();
+  ASSERT_EQ(groupErr, nullptr);
+  ASSERT_EQ(inGroup
+                ->Exec("INSERT INTO plants(description, exposition, harvested, name, "
+                       "perennial, planting_schema, reference, size) "
+                       "VALUES ('', '', 0, 'Pea', 0, '{}', '', 0)",
+                       {})
+                .second,
+            nullptr);
+  ASSERT_EQ(inGroup->Commit(), nullptr);
+  f.exec("UPDATE users SET name = 'Cy'");
+  EXPECT_EQ(counts(), (Counts{2, 2, 0}));
+  ASSERT_EQ(f.db->CloseGroup(), nullptr);
+  EXPECT_EQ(counts(), (Counts{3, 2, 1}));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "src/lib/searcher/write_generation.hpp"
 
 #include <atomic>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -239,6 +241,64 @@ TEST_F(SearcherTest, KeepsItsRowsUntilTheGenerationMoves) {
   EXPECT_EQ(s.SearchValues(ctx::Background(), "", "", {}).front().Text, "after");
   EXPECT_TRUE(s.Indexing(ctx::Background(), build("again")));
   EXPECT_EQ(builds, 3);
+}
+
+TEST_F(SearcherTest, ARebuildReadsAgainOnlyThePartsWhoseCountMoved) {
+  // Part 0 is counted, part 1 has no count; each holds six "rose" rows.
+  std::uint64_t changes = 0;
+  std::vector<int> builds{0, 0};
+  std::vector<std::string> texts{"rose a", "rose b"};
+  auto part = [&](std::size_t k, bool counted) {
+    searcher::IndexPart p;
+    if (counted) p.changes = [&](const ctx::Context&) { return std::optional(changes); };
+    p.build = [&, k](const ctx::Context&) {
+      ++builds[k];
+      std::vector<searcher::SearchValue> rows;
+      for (int i = 0; i < 6; ++i) {
+        rows.push_back(searcherTestRow(k == 0 ? "garden" : "plant", std::to_string(i), texts[k]));
+      }
+      return searcherTestIndex(rows);
+    };
+    return p;
+  };
+  const std::vector<searcher::IndexPart> parts{part(0, true), part(1, false)};
+  auto rebuild = [&] {
+    searcher::WriteGeneration::Bump();
+    EXPECT_TRUE(s.Indexing(ctx::Background(), parts));
+    return builds;
+  };
+  EXPECT_EQ(rebuild(), (std::vector<int>{1, 1}));
+  // Hits run through the parts in turn.
+  const auto hits = s.SearchValues(ctx::Background(), "", "rose", {});
+  ASSERT_EQ(hits.size(), searcher::Searcher::kMaxHits);
+  EXPECT_EQ(hits[5].Id, "garden_5");
+  EXPECT_EQ(hits[6].Id, "plant_0");
+
+  texts = {"rose c", "rose d"};
+  EXPECT_EQ(rebuild(), (std::vector<int>{1, 2})) << "the counted part had no change";
+  EXPECT_EQ(find("rose c").size(), 0u);
+  EXPECT_EQ(find("rose d").size(), 6u);
+  ++changes;
+  EXPECT_EQ(rebuild(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(find("rose c").size(), 6u);
+
+  // A change during the part's build leaves it stamped with the count read before.
+  ++changes;
+  searcher::WriteGeneration::Bump();
+  EXPECT_TRUE(s.Indexing(ctx::Background(), {searcher::IndexPart{parts[0].changes,
+                                                                 [&](const ctx::Context& c) {
+                                                                   ++changes;
+                                                                   return parts[0].build(c);
+                                                                 }},
+                                             parts[1]}));
+  EXPECT_EQ(builds, (std::vector<int>{3, 4}));
+  EXPECT_EQ(rebuild(), (std::vector<int>{4, 5}));
+
+  // Other parts than last time: all are read.
+  searcher::WriteGeneration::Bump();
+  EXPECT_TRUE(s.Indexing(ctx::Background(), {parts[0]}));
+  EXPECT_EQ(builds, (std::vector<int>{5, 5}));
+  EXPECT_EQ(find("rose").size(), 6u);
 }
 
 TEST_F(SearcherTest, ConcurrentSearchesOfACurrentIndexNeverMeetABuild) {

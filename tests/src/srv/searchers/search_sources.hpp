@@ -45,9 +45,8 @@ struct SearchSources {
     return s;
   }
 
-  void Rebuild() {
-    index->Indexing(ctx::Background(), [this](const ctx::Context& c) { return all.Indexing(c); });
-  }
+  // As the search route rebuilds: one part per kind.
+  void Rebuild() { index->Indexing(ctx::Background(), all.Parts()); }
 
   // What the search route does: rebuild the index, then search it.
   std::vector<searcher::SearchValue> Search(const std::string& text, const std::string& kind = "") {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/fault/raised.hpp"
-#include "src/lib/searcher/lower_case.hpp"
 #include "src/app/container/container.hpp"
+#include "src/lib/searcher/lower_case.hpp"
 #include "src/srv/handlers/garden_handler.hpp"
 #include "tests/src/lib/handler/fixed_clock.hpp"
 #include "tests/src/srv/searchers/search_world.hpp"
@@ -121,12 +121,18 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
   h->Spy = std::make_shared<spy::Spy>();
   h->Time = std::make_shared<handler_test::StepClock>();
   const handlers::GardenHandler gardens{h, std::make_shared<table::Table<mdl::Garden>>()};
-  int builds = 0;
+  // The route's parts, one per kind, each counting its builds.
+  std::vector<int> builds(7, 0);
+  std::vector<searcher::IndexPart> parts = w.all.Parts();
+  ASSERT_EQ(parts.size(), builds.size());
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    parts[k].build = [&builds, k, kind = parts[k].build](const ctx::Context& c) {
+      ++builds[k];
+      return kind(c);
+    };
+  }
   auto search = [&](const std::string& text) {
-    w.sources.index->Indexing(ctx::Background(), [&](const ctx::Context& c) {
-      ++builds;
-      return w.all.Indexing(c);
-    });
+    w.sources.index->Indexing(ctx::Background(), parts);
     return searchersTestIds(w.sources.index->SearchValues(ctx::Background(), "", text, {}));
   };
   // What a fresh index over the same tables finds.
@@ -142,7 +148,7 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
 
   EXPECT_EQ(search("old"), (std::vector<std::string>{"garden_1", "plant_1"}));
   sameAsFresh();
-  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(builds, (std::vector<int>{1, 1, 1, 1, 1, 1, 1}));
 
   auto renamed = std::make_shared<mdl::Garden>();
   renamed->Id = "1";
@@ -154,7 +160,8 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
             nullptr);
   EXPECT_EQ(search("old"), std::vector<std::string>{"plant_1"});
   EXPECT_EQ(search("new"), std::vector<std::string>{"garden_1"});
-  EXPECT_EQ(builds, 2);
+  // Only the kind the write changed is read again.
+  EXPECT_EQ(builds, (std::vector<int>{2, 1, 1, 1, 1, 1, 1}));
 
   auto added = std::make_shared<mdl::Garden>();
   added->Name = "Fresh garden";
@@ -168,7 +175,7 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
             nullptr);
   EXPECT_EQ(search("new"), std::vector<std::string>{});
   sameAsFresh();
-  EXPECT_EQ(builds, 4);
+  EXPECT_EQ(builds, (std::vector<int>{4, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {
