@@ -1,5 +1,7 @@
 #include "src/lib/dbapi/connection_lease.hpp"
 
+#include <utility>
+
 #include "src/lib/dbapi/read_pool.hpp"
 
 namespace dbapi {
@@ -11,6 +13,7 @@ ConnectionLease& ConnectionLease::operator=(ConnectionLease&& other) noexcept {
   pool_ = std::exchange(other.pool_, nullptr);
   owned_ = std::move(other.owned_);
   conn_ = std::exchange(other.conn_, nullptr);
+  owner_ = std::move(other.owner_);
   return *this;
 }
 
@@ -24,6 +27,7 @@ void ConnectionLease::Release() {
   }
   pool_ = nullptr;
   conn_ = nullptr;
+  owner_.reset();
 }
 
 }  // namespace dbapi

@@ -24,6 +24,12 @@ class ConnectionLease {
     lease.conn_ = &conn;
     return lease;
   }
+  // Borrowed from owner, which the lease keeps alive until released.
+  static ConnectionLease Kept(Connection& conn, std::shared_ptr<void> owner) {
+    ConnectionLease lease = Borrowed(conn);
+    lease.owner_ = std::move(owner);
+    return lease;
+  }
   ConnectionLease(ConnectionLease&& other) noexcept { *this = std::move(other); }
   ConnectionLease& operator=(ConnectionLease&& other) noexcept;
   ConnectionLease(const ConnectionLease&) = delete;
@@ -38,6 +44,7 @@ class ConnectionLease {
   ReadPool* pool_ = nullptr;
   std::unique_ptr<Connection> owned_;
   Connection* conn_ = nullptr;
+  std::shared_ptr<void> owner_;
 };
 
 }  // namespace dbapi

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "base/fault/plain_error.hpp"
+#include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/dbapi/sqlite_cursor.hpp"
 
@@ -96,6 +97,8 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
                             "the statement in that transaction")};
   }
   if (inGroup()) return groupConnection();
+  // The thread's reads after this write must see it: not the view its snapshot took before.
+  if (ReadSnapshot* snapshot = ReadSnapshot::Current()) snapshot->Forget(this);
   std::unique_lock lock(mu_);
   if (!conn_) {
     auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
@@ -137,7 +140,8 @@ std::pair<Rows, fault::ErrorPtr> Db::Query(const std::string& text,
   auto [pool, openErr] = readers();
   if (openErr) return {Rows(), openErr};
   if (pool != nullptr) {
-    auto [lease, takeErr] = pool->Take();
+    ReadSnapshot* snapshot = ReadSnapshot::Current();
+    auto [lease, takeErr] = snapshot ? snapshot->Lease(this, *pool) : pool->Take();
     if (takeErr) return {Rows(), takeErr};
     auto [stmt, err] = lease.Conn()->Checkout(text);
     if (err) return {Rows(), err};

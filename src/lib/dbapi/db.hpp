@@ -51,7 +51,8 @@ using Trace = std::function<void(std::string_view text, const std::vector<Value>
 // one at a time on it: each waits until it is free. On a database file with a write-ahead log,
 // a query outside a transaction that only reads takes one of a few reading connections instead,
 // so reads run side by side and beside a write; each read sees every write committed before it
-// began. A read keeps its connection until its rows are closed.
+// began, or before the first read of the thread's ReadSnapshot, and every write of the thread.
+// A read keeps its connection until its rows are closed.
 class Db {
  public:
   // As many reads at once as the server has workers for requests that read.

@@ -8,6 +8,7 @@
 #include "base/fault/plain_error.hpp"
 #include "base/fault/raised.hpp"
 #include "src/lib/config/config.hpp"
+#include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/dbapi/reads_only.hpp"
 #include "src/lib/engine/access_logger.hpp"
 #include "src/lib/engine/mode.hpp"
@@ -77,8 +78,10 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   auto app = std::make_unique<engine::Engine>(options);
   // The access log outlives this call; it keeps its own references to the services it uses.
   auto self = std::make_shared<const RootRouter>(*this);
-  // Run beside the writes, those paths are held to their promise: a write there fails at once.
+  // A request's reads share one view of the file and take its read locks once. Run beside the
+  // writes, the read-only paths are held to their promise: a write there fails at once.
   app->Use([paths = options.readOnlyPaths](engine::Context& c) {
+    const dbapi::ReadSnapshot snapshot;
     if (std::find(paths.begin(), paths.end(), c.Req().rawPath) == paths.end()) return c.Next();
     const dbapi::ReadsOnly readsOnly;
     c.Next();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/searcher/lower_case.hpp"
 #include "src/lib/searcher/write_generation.hpp"
 
@@ -52,6 +53,9 @@ bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& par
     previous = Data.values;
   }
   IndexingFlag flag(Data);
+  // The rows must hold every write committed before the generation and the counts were read,
+  // not the view a snapshot of the request took earlier.
+  const dbapi::OwnReads fresh;
   const bool samePartsAsBefore = previous->size() == parts.size();
   auto built = std::make_shared<std::vector<BuiltPart>>();
   built->reserve(parts.size());

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/dbapi/reads_only.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 
@@ -282,6 +283,46 @@ TEST(DbTest, TablesCountChangesOnlyOnceTheWriteHasCommitted) {
   EXPECT_EQ(counts(), (Counts{2, 2, 0}));
   ASSERT_EQ(f.db->CloseGroup(), nullptr);
   EXPECT_EQ(counts(), (Counts{3, 2, 1}));
+}
+
+TEST(DbTest, ASnapshotsReadsShareOneViewUntilTheThreadWrites) {
+  DbFileFixture f;
+  f.exec("INSERT INTO users(name) VALUES ('Ann')");
+  const auto users = [&] { return f.count(*f.db, "users"); };
+  const auto elsewhere = [&](const std::string& name) {
+    std::thread([&] { f.exec("INSERT INTO users(name) VALUES ('" + name + "')"); }).join();
+  };
+  dbapi::Rows open;
+  {
+    const dbapi::ReadSnapshot snapshot;
+    EXPECT_EQ(users(), 1);
+    { const dbapi::ReadSnapshot inner; }
+    elsewhere("Bob");
+    EXPECT_EQ(users(), 1) << "a write of another thread comes after the view";
+    f.exec("INSERT INTO users(name) VALUES ('Cid')");
+    EXPECT_EQ(users(), 3) << "the thread's own write ends the view";
+    {
+      const dbapi::OwnReads own;
+      elsewhere("Dee");
+      EXPECT_EQ(users(), 4);
+    }
+    EXPECT_EQ(users(), 3);
+    auto [rows, err] = f.db->Query("SELECT name FROM users ORDER BY id", {});
+    ASSERT_EQ(err, nullptr);
+    open = std::move(rows);
+  }
+  EXPECT_EQ(users(), 4);
+  // Rows open at the snapshot's end keep its view until they are closed.
+  elsewhere("Eve");
+  std::vector<std::string> names;
+  while (open.Next()) {
+    std::string name;
+    ASSERT_EQ(open.Scan({&name}), nullptr);
+    names.push_back(name);
+  }
+  ASSERT_EQ(open.Close(), nullptr);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+  EXPECT_EQ(users(), 5);
 }
 
 }  // namespace

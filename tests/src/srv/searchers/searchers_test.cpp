@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/fault/raised.hpp"
 #include "src/app/container/container.hpp"
+#include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/searcher/lower_case.hpp"
 #include "src/srv/handlers/garden_handler.hpp"
 #include "tests/src/lib/handler/fixed_clock.hpp"
@@ -176,6 +179,20 @@ TEST(SearchersTest, EverySearchSeesTheDatabaseAsTheHandlersLeftIt) {
   EXPECT_EQ(search("new"), std::vector<std::string>{});
   sameAsFresh();
   EXPECT_EQ(builds, (std::vector<int>{4, 1, 1, 1, 1, 1, 1}));
+}
+
+TEST(SearchersTest, ARebuildInARequestsSnapshotSeesWritesCommittedSinceTheSnapshotBegan) {
+  searchers_test::SearchWorld w;
+  w.Add("gardens", "Old name");
+  const dbapi::ReadSnapshot request;
+  EXPECT_EQ(searchersTestIds(w.Search("name")), std::vector<std::string>{"garden_1"});
+  // A read of the request takes its view of the file before the write.
+  std::int64_t gardens = 0;
+  ASSERT_EQ(
+      w.db.db->QueryRow(ctx::Background(), "SELECT COUNT(*) FROM gardens", {}).Scan({&gardens}),
+      nullptr);
+  std::thread([&] { w.Add("gardens", "New name"); }).join();
+  EXPECT_EQ(searchersTestIds(w.Search("name")), (std::vector<std::string>{"garden_2", "garden_1"}));
 }
 
 TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {
