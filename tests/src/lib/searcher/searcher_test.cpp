@@ -244,7 +244,7 @@ TEST_F(SearcherTest, KeepsItsRowsUntilTheGenerationMoves) {
 }
 
 TEST_F(SearcherTest, ARebuildReadsAgainOnlyThePartsWhoseCountMoved) {
-  // Part 0 is counted, part 1 has no count; each holds six "rose" rows.
+  // The first share is counted, the second has no count; each holds six "rose" rows.
   std::uint64_t changes = 0;
   std::vector<int> builds{0, 0};
   std::vector<std::string> texts{"rose a", "rose b"};
