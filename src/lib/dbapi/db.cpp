@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "base/fault/plain_error.hpp"
 #include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/dbapi/reads_only.hpp"
@@ -42,6 +45,10 @@ std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Db::Open(const std::string& driv
     return {nullptr, fault::NewPlain("sql: unknown driver \"" + driver + "\" (forgotten import?)")};
   }
   return {std::make_shared<Db>(driver, dsn), nullptr};
+}
+
+int Db::ReadConnections() {
+  return std::max(8, static_cast<int>(std::thread::hardware_concurrency()) + 2);
 }
 
 void Db::SetBusyTimeout(int ms) {
@@ -107,7 +114,7 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
     conn_->CountChangesIn(changes_);
     // The writer has set the journal first, so a reader never meets the file half set up.
     if (conn_->ReadersMayJoin())
-      readers_ = std::make_unique<ReadPool>(dsn_, kReadConnections, cacheKiB_);
+      readers_ = std::make_unique<ReadPool>(dsn_, ReadConnections(), cacheKiB_);
     opened_.store(true, std::memory_order_release);
   }
   return {ConnectionLease(std::move(lock), *conn_), nullptr};

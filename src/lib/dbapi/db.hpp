@@ -55,8 +55,11 @@ using Trace = std::function<void(std::string_view text, const std::vector<Value>
 // A read keeps its connection until its rows are closed.
 class Db {
  public:
-  // As many reads at once as the server has workers for requests that read.
-  static constexpr int kReadConnections = 8;
+  // How many reads may run at once: one per core of the machine and two more, at least 8. A
+  // request holds its reader for its whole run (see ReadSnapshot), so every worker that reads,
+  // besides the writers' reads and a search index build, gets one without waiting for another
+  // request to end. Readers are opened as first needed: a bound never reached costs nothing.
+  static int ReadConnections();
 
   // Only "sqlite3" is known; any other driver fails here.
   static std::pair<std::shared_ptr<Db>, fault::ErrorPtr> Open(const std::string& driver,

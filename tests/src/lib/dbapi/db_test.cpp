@@ -96,7 +96,7 @@ TEST(DbTest, AWriteIsSeenByTheNextReadOnEveryReader) {
   DbFileFixture f;
   // Hold every reader at once so that each has run a read before the write.
   std::vector<dbapi::Rows> held;
-  for (int i = 0; i < dbapi::Db::kReadConnections; ++i) {
+  for (int i = 0; i < dbapi::Db::ReadConnections(); ++i) {
     auto [rows, err] = f.db->Query("SELECT COUNT(*) FROM gardens", {});
     ASSERT_EQ(err, nullptr);
     ASSERT_TRUE(rows.Next());
@@ -104,7 +104,7 @@ TEST(DbTest, AWriteIsSeenByTheNextReadOnEveryReader) {
   }
   held.clear();
   f.exec("INSERT INTO gardens(name, picture) VALUES ('Rose', '')");
-  for (int i = 0; i < dbapi::Db::kReadConnections; ++i) {
+  for (int i = 0; i < dbapi::Db::ReadConnections(); ++i) {
     auto [rows, err] = f.db->Query("SELECT name FROM gardens", {});
     ASSERT_EQ(err, nullptr);
     std::string name;
@@ -121,7 +121,7 @@ TEST(DbTest, ConcurrentReadsAndWritesAllComplete) {
   std::atomic<int> failures{0};
   std::atomic<bool> writing{true};
   std::vector<std::thread> readers;
-  for (int i = 0; i < 2 * dbapi::Db::kReadConnections; ++i) {
+  for (int i = 0; i < 2 * dbapi::Db::ReadConnections(); ++i) {
     readers.emplace_back([&] {
       std::int64_t last = 0;
       while (writing) {
