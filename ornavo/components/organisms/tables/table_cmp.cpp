@@ -52,47 +52,45 @@ std::string quoted(std::string_view text) {
   return out;
 }
 
+// Calls add with each entry of a list that is there, and writes '-' into key for each absent one.
+template <typename List, typename Add>
+void appendEach(std::string& key, const List& list, Add add) {
+  for (const auto& entry : list) {
+    if (entry) {
+      add(*entry);
+    } else {
+      key += '-';
+    }
+  }
+}
+
 // Everything the filter choice is drawn from, each text with its length before it.
 std::string filtersKey(const std::vector<std::shared_ptr<dat::Filter>>& filters) {
   std::string key;
-  const auto add = [&key](const std::string& text) { AppendKeyText(key, text); };
-  for (const auto& f : filters) {
-    if (!f) {
-      key += '-';
-      continue;
-    }
-    add(f->Name);
-    add(f->Text);
-    key += std::to_string(f->Operations.size());
+  appendEach(key, filters, [&key](const dat::Filter& f) {
+    AppendKeyText(key, f.Name);
+    AppendKeyText(key, f.Text);
+    key += std::to_string(f.Operations.size());
     key += '/';
-    for (const auto& operation : f->Operations) {
-      if (!operation) {
-        key += '-';
-        continue;
-      }
-      add(operation->Name);
-      add(operation->Text);
-      add(operation->Widget);
-    }
-  }
+    appendEach(key, f.Operations, [&key](const auto& operation) {
+      AppendKeyText(key, operation.Name);
+      AppendKeyText(key, operation.Text);
+      AppendKeyText(key, operation.Widget);
+    });
+  });
   return key;
 }
 
 // Everything a column header or a column's choice is drawn from, for each column in order.
 std::string columnsKey(const TableCmp::ColumnRefs& columns) {
   std::string key;
-  const auto add = [&key](const std::string& text) { AppendKeyText(key, text); };
-  for (const auto& c : columns) {
-    if (!c) {
-      key += '-';
-      continue;
-    }
-    add(c->Key);
-    add(c->Label);
-    add(c->Kind);
-    add(c->Width);
-    key += c->Hidden ? 'h' : 's';
-  }
+  appendEach(key, columns, [&key](const auto& c) {
+    AppendKeyText(key, c.Key);
+    AppendKeyText(key, c.Label);
+    AppendKeyText(key, c.Kind);
+    AppendKeyText(key, c.Width);
+    key += c.Hidden ? 'h' : 's';
+  });
   return key;
 }
 
