@@ -28,8 +28,12 @@ in_process() {
 
 cpu=$(bash bench/cpu_per_request_wrk.sh "$build" "$seconds")
 echo "$cpu"
-static=$(awk '/list_page_copy/ {for (i = 1; i < NF; i++) if ($(i + 1) == "us") print $i}' <<<"$cpu")
-list=$(awk '/list-gardens/ {for (i = 1; i < NF; i++) if ($(i + 1) == "us") print $i}' <<<"$cpu")
+# per_request PATH: the CPU per request, in microseconds, of the wrk line for PATH.
+per_request() {
+  awk -v path="$1" 'index($0, path) {for (i = 1; i < NF; i++) if ($(i + 1) == "us") print $i}' <<<"$cpu"
+}
+static=$(per_request list_page_copy)
+list=$(per_request list-gardens)
 view=$(median BM_ListPageBuildAndRender "$(in_process list_page_bench BuildAndRender)")
 action=$(median BM_ListGardens/1 "$(in_process actions_bench 'ListGardens/1$')")
 awk -v s="$static" -v l="$list" -v v="$view" -v a="$action" 'BEGIN {
