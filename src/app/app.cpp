@@ -30,21 +30,18 @@ namespace {
 // The tables the program reads and writes; the file is prepared from data/schema.sql.
 const std::vector<std::string_view>& entityTables() {
   static const std::vector<std::string_view> tables{
-      mdl::Garden::kTable,    mdl::GardenTask::kTable, mdl::Plant::kTable,
-      mdl::PlantTask::kTable, mdl::Plantation::kTable, mdl::SeedProgram::kTable,
-      mdl::User::kTable,      mdl::Event::kTable};
+      mdl::Garden::kTable,     mdl::GardenTask::kTable,  mdl::Plant::kTable, mdl::PlantTask::kTable,
+      mdl::Plantation::kTable, mdl::SeedProgram::kTable, mdl::User::kTable,  mdl::Event::kTable};
   return tables;
 }
 
 }  // namespace
 
 void App::checkDatabase(const ctx::Context& c) const {
-  sql::Sql& sql = *Container->Sql;
-  if (sql.Driver() != "sqlite3" || sql.IsInMemory(c)) return;
   const std::string path = Container->SqlDb->DataSourceName(c);
   const dbapi::FileCheck check = dbapi::FileCheck::Of(path, entityTables());
-  const std::string prepare = "; prepare it with scripts/serve.sh, or with: sqlite3 " + path +
-                              " < data/schema.sql";
+  const std::string prepare =
+      "; prepare it with scripts/serve.sh, or with: sqlite3 " + path + " < data/schema.sql";
   std::string line;
   switch (check.state) {
     case dbapi::FileCheck::State::Ready:
@@ -62,6 +59,13 @@ void App::checkDatabase(const ctx::Context& c) const {
   std::cout << std::flush;
   std::cerr << line << "\n" << std::flush;
   std::exit(1);
+}
+
+void App::openDatabase(const ctx::Context& c) const {
+  sql::Sql& sql = *Container->Sql;
+  if (sql.Driver() != "sqlite3" || sql.IsInMemory(c)) return;
+  checkDatabase(c);
+  Container->SqlDb->Connect(c);
 }
 
 void App::checkEnv(const std::string& env) {
@@ -85,7 +89,7 @@ void App::Run(const ctx::Context& c, const std::vector<std::string>& args) {
   if (args.size() < 2) refuse("No command given");
   const std::string& command = args[1];
   if (command == "web") {
-    checkDatabase(c);
+    openDatabase(c);
     if (auto err = Container->WebCommand->Act(c)) {
       erro::P(erro::W("Cannot run 'web' command", err));
     }

@@ -29,6 +29,9 @@ struct App {
   // ends the process with exit code 1 and one line on standard error that says how to prepare
   // it. The file is never created here.
   void checkDatabase(const ctx::Context& c) const;
+  // Checks the database file, then opens it before the server listens, so that its journal
+  // (a write-ahead log) is set up here and never left to whichever request comes first.
+  void openDatabase(const ctx::Context& c) const;
 };
 
 }  // namespace app

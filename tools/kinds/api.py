@@ -74,17 +74,25 @@ def write_router(root, write, routes):
             '  static constexpr const char* kPath = "/api/v1";\n\n'
             "  std::shared_ptr<middlewares::JwtMiddleware> JwtMiddleware;\n" + fields + "\n"
             "  void Act(const ctx::Context& c, engine::Engine& engine) const override;\n"
+            "  // The list operations: asked for with a POST, they only read.\n"
+            "  std::vector<std::string> ReadOnlyPaths() const override;\n"
             "  // The group with the token check in front, before any route is added to it.\n"
             "  engine::RouterGroup group(engine::Engine& engine) const;\n"
             "  void configureRoutes(engine::RouterGroup& group) const;\n\n"
             f"  TAVORO_FIELDS({', '.join(['JwtMiddleware'] + names)})\n}};\n")
-    write(root / "src" / "app" / "routers" / "api_router.hpp", header(incs, "routers", body, ["memory"]))
+    write(root / "src" / "app" / "routers" / "api_router.hpp",
+          header(incs, "routers", body, ["memory", "string", "vector"]))
     mounts = "".join(f'  group.POST("{path_of(n)}", RouteHandler({n}));\n' for n in names)
+    reads = ", ".join(f'"{path_of(n)}"' for n in names if n.startswith("List"))
     write(root / "src" / "app" / "routers" / "api_router.cpp",
           HEADER + '#include "src/app/routers/api_router.hpp"\n\n#include "src/app/routers/route_handler.hpp"\n\n'
           "namespace routers {\n\n"
           "void ApiRouter::Act(const ctx::Context&, engine::Engine& engine) const {\n"
           "  engine::RouterGroup protectedGroup = group(engine);\n  configureRoutes(protectedGroup);\n}\n\n"
+          "std::vector<std::string> ApiRouter::ReadOnlyPaths() const {\n"
+          "  std::vector<std::string> paths;\n"
+          f"  for (const char* name : {{{reads}}}) paths.push_back(std::string(kPath) + \"/\" + name);\n"
+          "  return paths;\n}\n\n"
           "engine::RouterGroup ApiRouter::group(engine::Engine& engine) const {\n"
           "  return ProtectedGroup(engine, kPath, *JwtMiddleware);\n}\n\n"
           f"void ApiRouter::configureRoutes(engine::RouterGroup& group) const {{\n{mounts}}}\n\n"

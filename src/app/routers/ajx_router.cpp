@@ -9,6 +9,10 @@ void AjxRouter::Act(const ctx::Context&, engine::Engine& engine) const {
   configureRoutes(protectedGroup);
 }
 
+std::vector<std::string> AjxRouter::ReadOnlyPaths() const {
+  return {std::string(kPath) + "/autocomplete", std::string(kPath) + "/search"};
+}
+
 engine::RouterGroup AjxRouter::group(engine::Engine& engine) const {
   return ProtectedGroup(engine, kPath, *JwtMiddleware);
 }

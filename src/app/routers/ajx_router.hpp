@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "src/app/routing/ajx_routes/autocomplete_ajx_route.hpp"
 #include "src/app/routing/ajx_routes/search_ajx_route.hpp"
@@ -20,6 +22,8 @@ struct AjxRouter : router::Mountable {
   std::shared_ptr<ajx_routes::SearchAjxRoute> SearchAjxRoute;
 
   void Act(const ctx::Context& c, engine::Engine& engine) const override;
+  // The search palette and the autocompletion lists.
+  std::vector<std::string> ReadOnlyPaths() const override;
   // The group with the token check in front, before any route is added to it.
   engine::RouterGroup group(engine::Engine& engine) const;
   void configureRoutes(engine::RouterGroup& group) const;

@@ -10,6 +10,14 @@ void ApiRouter::Act(const ctx::Context&, engine::Engine& engine) const {
   configureRoutes(protectedGroup);
 }
 
+std::vector<std::string> ApiRouter::ReadOnlyPaths() const {
+  std::vector<std::string> paths;
+  for (const char* name : {"list-garden-tasks", "list-gardens", "list-plant-tasks",
+                           "list-plantations", "list-plants", "list-seed-programs", "list-users"})
+    paths.push_back(std::string(kPath) + "/" + name);
+  return paths;
+}
+
 engine::RouterGroup ApiRouter::group(engine::Engine& engine) const {
   return ProtectedGroup(engine, kPath, *JwtMiddleware);
 }

@@ -3,6 +3,8 @@
 // Written by tools/kinds/generate.py; edit the script, not this file.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "src/app/routing/api_routes/create_garden_api_route.hpp"
 #include "src/app/routing/api_routes/create_garden_task_api_route.hpp"
@@ -60,6 +62,8 @@ struct ApiRouter : router::Mountable {
   std::shared_ptr<api_routes::UpdateUserApiRoute> UpdateUserApiRoute;
 
   void Act(const ctx::Context& c, engine::Engine& engine) const override;
+  // The list operations: asked for with a POST, they only read.
+  std::vector<std::string> ReadOnlyPaths() const override;
   // The group with the token check in front, before any route is added to it.
   engine::RouterGroup group(engine::Engine& engine) const;
   void configureRoutes(engine::RouterGroup& group) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "src/app/routing/misc_routes/app_login_misc_route.hpp"
 #include "src/lib/middlewares/jwt_middleware.hpp"
@@ -16,6 +18,8 @@ struct AuthRouter : router::Mountable {
 
   // Raises "JwtMiddleware has not been initialized" before the token handlers are taken.
   void Act(const ctx::Context& c, engine::Engine& engine) const override;
+  // The login: checked against the configured password, nothing stored.
+  std::vector<std::string> ReadOnlyPaths() const override { return {"/auth/login"}; }
 
   TAVORO_FIELDS(JwtMiddleware, AppLoginMiscRoute)
 };

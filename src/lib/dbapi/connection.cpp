@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <chrono>
 #include <string_view>
 #include <variant>
 
@@ -14,6 +15,24 @@ namespace {
 
 // Statements of many shapes (IN lists of every length) would grow the cache without end.
 constexpr std::size_t kCacheLimit = 128;
+
+// The write-ahead log is copied into the file (checkpointed) without waiting for anyone once it
+// holds this many frames after a commit, as SQLite does on its own unless told otherwise.
+constexpr int kCheckpointFrames = 1000;
+// Readers that keep reading while others begin can keep the log from ever starting over, so it
+// grows for as long as the load lasts. Once it holds this much, the writer waits a moment for the
+// readers still using the log to finish, copies it all into the file and empties it; failing
+// that, it tries again after kLogRetry. The limit also bounds what is left of a log that started
+// over on its own.
+constexpr std::int64_t kLogRestartBytes = std::int64_t{4} << 20;
+// Writes wait meanwhile: the readers' transactions are a request long, so this is ample, and
+// retried no more often than this, it holds up writes for a tenth of the time at most.
+constexpr int kLogRestartWaitMs = 100;
+constexpr std::chrono::milliseconds kLogRetry{1000};
+// Every frame of the log carries a header beside its page.
+constexpr int kFrameHeaderBytes = 24;
+
+constexpr const char* kDataVersion = "PRAGMA data_version";
 
 struct Binder {
   sqlite3_stmt* s;
@@ -55,20 +74,86 @@ std::pair<std::unique_ptr<Connection>, fault::ErrorPtr> Connection::Open(const s
     sqlite3_close(db);
     return {nullptr, fault::NewPlain(why)};
   }
-  // Another process may hold the file for a moment; wait instead of failing at once.
-  sqlite3_busy_timeout(db, busyTimeoutMs);
   auto conn = std::unique_ptr<Connection>(new Connection(db));
+  // Another process may hold the file for a moment; wait instead of failing at once.
+  conn->SetBusyTimeout(busyTimeoutMs);
   conn->SetCacheKiB(cacheKiB);
   if (role == Role::Reader) {
     // A reader that is handed a write by mistake refuses it instead of writing past the writer.
     sqlite3_exec(db, "PRAGMA query_only=1;", nullptr, nullptr, nullptr);
   } else {
-    // A write-ahead log makes a commit one append and one sync, and lets reads go on beside a
-    // write; a write answered as saved stays saved through a power cut.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                 nullptr);
+    // A write answered as saved stays saved through a power cut.
+    const std::string pragmas =
+        "PRAGMA synchronous=FULL; PRAGMA journal_size_limit=" + std::to_string(kLogRestartBytes) +
+        ";";
+    sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_wal_hook(db, &Connection::logCommitted, conn.get());
   }
   return {std::move(conn), nullptr};
+}
+
+int Connection::UseWriteAheadLog(std::string& why) {
+  // A write-ahead log makes a commit one append and one sync, and lets reads go on beside a
+  // write.
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &raw, nullptr);
+  Statement stmt(raw);
+  if (rc == SQLITE_OK) rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) {
+    why = sqlite3_errmsg(db_);
+    return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+  }
+  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  if (mode != nullptr && std::string_view(mode) == "wal") return SQLITE_OK;
+  why = "the journal stays in mode \"" + std::string(mode ? mode : "") + "\"";
+  return SQLITE_ERROR;
+}
+
+bool Connection::IsLocked(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::optional<std::int64_t> Connection::DataVersion() {
+  auto [stmt, err] = Checkout(kDataVersion);
+  if (err) return std::nullopt;
+  std::optional<std::int64_t> version;
+  if (sqlite3_step(stmt.get()) == SQLITE_ROW) version = sqlite3_column_int64(stmt.get(), 0);
+  Return(kDataVersion, std::move(stmt));
+  return version;
+}
+
+int Connection::logCommitted(void* self, sqlite3* db, const char* database, int frames) {
+  auto& conn = *static_cast<Connection*>(self);
+  const std::int64_t frameBytes = std::int64_t{conn.pageBytes()} + kFrameHeaderBytes;
+  const std::int64_t logBytes = frames * frameBytes;
+  const auto now = std::chrono::steady_clock::now();
+  if (logBytes < kLogRestartBytes || now < conn.nextRestart_) {
+    if (frames >= kCheckpointFrames) {
+      sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+  }
+  // Run in the commit's wake, with the write lock already let go; a checkpoint that cannot wait
+  // long enough still copies what it can, as a passive one would.
+  sqlite3_busy_timeout(db, kLogRestartWaitMs);
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db, database, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  sqlite3_busy_timeout(db, conn.busyTimeoutMs_);
+  if (rc != SQLITE_OK) conn.nextRestart_ = now + kLogRetry;
+  return SQLITE_OK;
+}
+
+int Connection::pageBytes() {
+  if (pageBytes_ == 0) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &raw, nullptr) == SQLITE_OK) {
+      Statement stmt(raw);
+      if (sqlite3_step(raw) == SQLITE_ROW) pageBytes_ = sqlite3_column_int(raw, 0);
+    }
+    if (pageBytes_ <= 0) pageBytes_ = 4096;
+  }
+  return pageBytes_;
 }
 
 Connection::~Connection() {
@@ -82,6 +167,7 @@ fault::ErrorPtr Connection::Failure(int code) const {
 }
 
 void Connection::SetBusyTimeout(int ms) {
+  busyTimeoutMs_ = ms;
   sqlite3_busy_timeout(db_, ms);
 }
 

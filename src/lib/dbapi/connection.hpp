@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,6 +58,15 @@ class Connection {
   // Whether other connections may read the same data beside this one without waiting for its
   // writes: a database file (not one in memory) with a write-ahead log.
   bool ReadersMayJoin() const;
+  // Puts the file's journal in write-ahead-log mode. Answers SQLITE_OK once it is in it;
+  // SQLITE_BUSY or SQLITE_LOCKED while another connection or process holds a lock the change
+  // needs (worth trying again, see IsLocked); any other code when the file cannot have one. why
+  // tells the reason in words.
+  int UseWriteAheadLog(std::string& why);
+  static bool IsLocked(int code);
+  // Moves whenever another connection or process has committed to the file since this one last
+  // looked; never for this connection's own commits. Empty when it cannot be read.
+  std::optional<std::int64_t> DataVersion();
   static bool IsReadOnly(sqlite3_stmt* stmt);
   // Whether a transaction is open; SQLite may roll one back on its own (a full disk, an I/O
   // error), after which statements would commit one by one.
@@ -70,7 +82,14 @@ class Connection {
   explicit Connection(sqlite3* db) : db_(db) {}
   static void rowChanged(void* self, int op, const char* database, const char* table,
                          long long rowid);
+  // After each commit of a writer to a file with a write-ahead log: keeps the log short.
+  static int logCommitted(void* self, sqlite3* db, const char* database, int frames);
+  int pageBytes();
   sqlite3* db_;
+  int pageBytes_ = 0;
+  int busyTimeoutMs_ = kBusyTimeoutMs;
+  // When a restart of the log that failed may be tried again.
+  std::chrono::steady_clock::time_point nextRestart_{};
   TableChanges* changes_ = nullptr;
   // The tables changed since the last settling, each once.
   std::vector<std::string> changed_;

@@ -108,16 +108,64 @@ std::pair<ConnectionLease, fault::ErrorPtr> Db::acquire() {
   if (ReadSnapshot* snapshot = ReadSnapshot::Current()) snapshot->Forget(this);
   std::unique_lock lock(mu_);
   if (!conn_) {
-    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
-    if (err) return {ConnectionLease(), err};
-    conn_ = std::move(conn);
-    conn_->CountChangesIn(changes_);
-    // The writer has set the journal first, so a reader never meets the file half set up.
-    if (conn_->ReadersMayJoin())
-      readers_ = std::make_unique<ReadPool>(dsn_, ReadConnections(), cacheKiB_);
-    opened_.store(true, std::memory_order_release);
+    // A file without a log still serves, its reads on this connection.
+    if (auto err = connect(nullptr); err && !conn_) return {ConnectionLease(), err};
   }
   return {ConnectionLease(std::move(lock), *conn_), nullptr};
+}
+
+fault::ErrorPtr Db::Connect(const std::function<void(const std::string& why)>& waiting) {
+  std::lock_guard lock(mu_);
+  if (!conn_) return connect(waiting);
+  return readers_ ? nullptr : fault::NewPlain(noLogWhy_);
+}
+
+fault::ErrorPtr Db::connect(const std::function<void(const std::string& why)>& waiting) {
+  auto [conn, err] = Connection::Open(dsn_, Connection::Role::Writer, busyTimeoutMs_, cacheKiB_);
+  if (err) return err;
+  std::string why;
+  int rc = conn->UseWriteAheadLog(why);
+  while (waiting && Connection::IsLocked(rc)) {
+    waiting(why);
+    rc = conn->UseWriteAheadLog(why);
+  }
+  conn_ = std::move(conn);
+  conn_->CountChangesIn(changes_);
+  // The writer has set the journal first, so a reader never meets the file half set up.
+  if (rc == SQLITE_OK && conn_->ReadersMayJoin())
+    readers_ = std::make_unique<ReadPool>(dsn_, ReadConnections(), cacheKiB_);
+  else
+    noLogWhy_ = why.empty() ? "the file has no write-ahead log" : why;
+  opened_.store(true, std::memory_order_release);
+  return readers_ ? nullptr : fault::NewPlain(noLogWhy_);
+}
+
+std::optional<std::uint64_t> Db::OutsideChanges() {
+  std::lock_guard watch(watchMu_);
+  if (!watcher_) {
+    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Reader, busyTimeoutMs_, cacheKiB_);
+    if (err) return std::nullopt;
+    watcher_ = std::move(conn);
+  }
+  const std::optional<std::int64_t> seen = watcher_->DataVersion();
+  if (!seen) return std::nullopt;
+  if (watched_ == seen) return outside_;
+  // Something was committed since the last look, by this handle or another: the writing
+  // connection's own version moves only for another's. A thread that holds the writing
+  // connection itself must not try to take it again.
+  const bool first = !watched_;
+  if (inGroup() || txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
+    return std::nullopt;
+  std::unique_lock writer(mu_, std::try_to_lock);
+  if (!writer.owns_lock()) return std::nullopt;
+  // Made at the first look at the latest, so that every later look has a version to compare.
+  if (!conn_ && connect(nullptr) && !conn_) return std::nullopt;
+  const std::optional<std::int64_t> version = conn_->DataVersion();
+  if (!version) return std::nullopt;
+  if (!first && version != writerVersion_) ++outside_;
+  writerVersion_ = version;
+  watched_ = seen;
+  return outside_;
 }
 
 std::pair<ConnectionLease, fault::ErrorPtr> Db::groupConnection() {

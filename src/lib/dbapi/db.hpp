@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -74,6 +75,15 @@ class Db {
   // before the call keep theirs, so it is set before the first statement.
   void SetCacheKiB(int kib);
 
+  // Makes the writing connection now, with the file's write-ahead log, rather than on the first
+  // statement: while another process holds a lock that setting up the log needs, waits (the busy
+  // timeout), calls waiting with the reason and tries again, for as long as it takes. A file that
+  // cannot have a log (a file system without shared memory) is served without one, its reads
+  // sharing the writing connection: the reason is answered. Without the log set up here, a first
+  // statement that met such a lock would leave the file without one for the life of the handle.
+  // Does nothing once the writing connection is made.
+  fault::ErrorPtr Connect(const std::function<void(const std::string& why)>& waiting);
+
   std::pair<Rows, fault::ErrorPtr> Query(const std::string& text, const std::vector<Value>& args);
   Row QueryRow(const std::string& text, const std::vector<Value>& args);
   std::pair<Result, fault::ErrorPtr> Exec(const std::string& text, const std::vector<Value>& args);
@@ -100,6 +110,12 @@ class Db {
   // the table is behind once a write has changed it since. Writes of other processes are not
   // seen.
   std::uint64_t ChangesOf(std::string_view table) const { return changes_.Of(table); }
+  // How often commits of other processes (or other handles on the file) have been seen: it moves
+  // once such a commit is seen and stays while only this handle writes, so together with
+  // ChangesOf it tells whether anything read from the file may be out of date. Empty when that
+  // cannot be told now without waiting: the writing connection is busy, and something committed
+  // since the last look. Never waits for the writing connection.
+  std::optional<std::uint64_t> OutsideChanges();
 
   Db(std::string driver, std::string dsn) : driver_(std::move(driver)), dsn_(std::move(dsn)) {}
 
@@ -108,6 +124,9 @@ class Db {
   friend class Tx;
   // The writing connection, made first when this is the first statement.
   std::pair<ConnectionLease, fault::ErrorPtr> acquire();
+  // Makes the writing connection under mu_ and the readers beside it; waiting as for Connect
+  // (none: the log is tried once).
+  fault::ErrorPtr connect(const std::function<void(const std::string& why)>& waiting);
   // The pool of readers, or null when reads must share the writing connection; known once the
   // writing connection is made.
   std::pair<ReadPool*, fault::ErrorPtr> readers();
@@ -138,6 +157,16 @@ class Db {
   std::unique_ptr<ReadPool> readers_;
   // Set under mu_ once readers_ holds its final value; read without the lock.
   std::atomic<bool> opened_{false};
+  // Whether the file has a write-ahead log, set with opened_; why not, when it has none.
+  std::string noLogWhy_;
+  // What tells commits of others apart from this handle's own (see OutsideChanges): a reading
+  // connection that only looks at the file's data version, which any commit but its own moves,
+  // and the data versions last seen on it and on the writing connection.
+  std::mutex watchMu_;
+  std::unique_ptr<Connection> watcher_;
+  std::optional<std::int64_t> watched_;
+  std::optional<std::int64_t> writerVersion_;
+  std::uint64_t outside_ = 0;
 };
 
 // A transaction on the connection of its database, which it keeps to itself until Commit or

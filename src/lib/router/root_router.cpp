@@ -63,10 +63,13 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   // The health check touches neither the database nor a file: the loops answer it themselves,
   // so it answers even while every worker waits on the database.
   options.loopPaths = {"/ping"};
-  // POSTs that only read: the search palette, the autocompletion lists and the login (checked
-  // against the configured password, nothing stored). The read workers run them, so they
+  // POSTs that only read, as each router names them. The read workers run them, so they
   // neither queue behind writes nor behind one another on the one write worker.
-  options.readOnlyPaths = {"/ajx/search", "/ajx/autocomplete", "/auth/login"};
+  const auto routers = {MiscRouter, AuthRouter, AppRouter, AjxRouter, ApiRouter};
+  for (const auto& mounted : routers) {
+    for (std::string& path : mounted->ReadOnlyPaths())
+      options.readOnlyPaths.push_back(std::move(path));
+  }
   // Memory kept by the process: malloc arenas (0: one per core) and how often, in
   // milliseconds, the heap is given back after a burst (0: never).
   options.mallocArenas =
@@ -92,9 +95,7 @@ std::unique_ptr<engine::Engine> RootRouter::Setup(const ctx::Context& c) const {
   app->Use(RecoveryMiddleware->Act());
   app->Use(SessionMiddleware->Act());
   if (env == "dev") app->Use(DevtMiddleware->Act());
-  for (const auto& mounted : {MiscRouter, AuthRouter, AppRouter, AjxRouter, ApiRouter}) {
-    mounted->Act(c, *app);
-  }
+  for (const auto& mounted : routers) mounted->Act(c, *app);
   return app;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/engine/engine.hpp"
@@ -23,6 +25,10 @@ class Mountable {
  public:
   virtual ~Mountable() = default;
   virtual void Act(const ctx::Context& c, engine::Engine& engine) const = 0;
+  // The whole paths of its routes that take a POST yet only read (a search, a list asked for
+  // with a JSON body, a login): the read workers serve them beside the writes, and a write
+  // there is refused.
+  virtual std::vector<std::string> ReadOnlyPaths() const { return {}; }
 };
 
 // Builds the HTTP engine: mode from ENV, the global middleware chain and the routers' groups.

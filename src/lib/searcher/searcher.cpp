@@ -38,16 +38,19 @@ bool Searcher::IsIndexing() const {
   return Data.indexing;
 }
 
-bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts) {
+bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts,
+                        std::optional<std::uint64_t> outside) {
   // Read before the build reads the tables, so that a write committed during the build leaves
   // the stored rows stamped as older than it.
   const std::uint64_t generation = WriteGeneration::Current();
   std::shared_ptr<const std::vector<BuiltPart>> previous;
+  bool sameOutside = false;
   {
     std::lock_guard lock(Data.mu);
+    sameOutside = outside && Data.outside == outside;
     // A newer stamp than ours (another search built while this one was on its way) is current
     // enough too: it holds every write committed before our reading.
-    if (Data.generation && *Data.generation >= generation) return true;
+    if (sameOutside && Data.generation && *Data.generation >= generation) return true;
     if (Data.indexing) return false;
     Data.indexing = true;
     previous = Data.values;
@@ -56,7 +59,8 @@ bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& par
   // The rows must hold every write committed before the generation and the counts were read,
   // not the view a snapshot of the request took earlier.
   const dbapi::OwnReads fresh;
-  const bool samePartsAsBefore = previous->size() == parts.size();
+  // The parts' counts see only this process's writes: after another's, every part is read.
+  const bool samePartsAsBefore = sameOutside && previous->size() == parts.size();
   auto built = std::make_shared<std::vector<BuiltPart>>();
   built->reserve(parts.size());
   for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -71,11 +75,12 @@ bool Searcher::Indexing(const ctx::Context& c, const std::vector<IndexPart>& par
   std::lock_guard lock(Data.mu);
   Data.values = std::move(built);
   Data.generation = generation;
+  Data.outside = outside;
   return true;
 }
 
 bool Searcher::Indexing(const ctx::Context& c, const IndexingFunction& build) {
-  return Indexing(c, std::vector<IndexPart>{IndexPart{nullptr, build}});
+  return Indexing(c, std::vector<IndexPart>{IndexPart{nullptr, build}}, 0);
 }
 
 Mod Searcher::searchMod(std::string_view search) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,15 +31,23 @@ struct Searcher {
   bool IsReady() const;
   bool IsIndexing() const;
   // Makes the rows current and answers true: when they were built at the present write
-  // generation they are kept as they are; otherwise they are rebuilt, stamped with the
-  // generation read before the build began (a write meanwhile makes the next call build again).
-  // A rebuild reads again only the parts whose count of changes has moved since they were read
-  // (or that have none), each count read before its part; the other parts stay, so the rows
-  // are those a build of every part would give. Answers false at once, rows unchanged, when they
-  // are out of date and a build is already under way; the test and the claim of the build are
-  // one locked step. A failure of a build is raised to the caller; the index then keeps its
-  // previous rows and is free for the next build.
-  bool Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts);
+  // generation and the same count of outside changes they are kept as they are; otherwise they
+  // are rebuilt, stamped with the generation and the count read before the build began (a write
+  // meanwhile makes the next call build again). outside counts the commits to the database that
+  // the generation and the parts' counts do not see (another process's); empty: it cannot be
+  // told, so nothing is kept. A rebuild reads again every part when that count has moved, else
+  // only the parts whose count of changes has moved since they were read (or that have none),
+  // each count read before its part; the other parts stay, so the rows are those a build of
+  // every part would give. Answers false at once, rows unchanged, when they are out of date and
+  // a build is already under way; the test and the claim of the build are one locked step. A
+  // failure of a build is raised to the caller; the index then keeps its previous rows and is
+  // free for the next build.
+  bool Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts,
+                std::optional<std::uint64_t> outside);
+  // With nothing but this process writing to the database.
+  bool Indexing(const ctx::Context& c, const std::vector<IndexPart>& parts) {
+    return Indexing(c, parts, 0);
+  }
   // The whole index as one part with no count: every rebuild reads it all.
   bool Indexing(const ctx::Context& c, const IndexingFunction& build);
   // At most kMaxHits copies of index rows, in index order.

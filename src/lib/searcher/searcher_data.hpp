@@ -26,6 +26,8 @@ struct SearcherData {
       std::make_shared<const std::vector<BuiltPart>>();
   // The write generation the stored rows were built at; none before the first build.
   std::optional<std::uint64_t> generation;
+  // The count of outside changes they were built at; none when it was not known.
+  std::optional<std::uint64_t> outside;
   bool ready = false;
   bool indexing = false;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/bytes/whole_number.hpp"
 #include "src/lib/dbapi/no_rows.hpp"
@@ -59,20 +60,45 @@ std::string SqlDb::DataSourceName(const ctx::Context& c) {
 }
 
 dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
+  if (dbapi::Db* ready = Data.Ready.load(std::memory_order_acquire)) return *ready;
+  return open(c, false);
+}
+
+void SqlDb::Connect(const ctx::Context& c) {
+  open(c, true);
+}
+
+dbapi::Db& SqlDb::open(const ctx::Context& c, bool connect) {
   std::lock_guard lock(Data.Mu);
   if (!Data.Current) {
     auto [db, err] = Sql->Open(DataSourceName(c));
     lib::Poe(err);
     Sql->SetMaxOpenConns(*db, 1);
     if (auto kib = cacheKiB(c, Config.get(), Logger.get())) db->SetCacheKiB(*kib);
-    for (const std::string& statement : Data.OpeningStatements) {
-      // A file the program may read but not change still serves, only slower.
-      auto [result, execErr] = Sql->Exec(*db, statement, {});
-      if (execErr && Logger) Logger->Warn(c, statement + ": " + execErr->Error());
-    }
     Data.Current = std::move(db);
   }
-  return *Data.Current;
+  dbapi::Db& db = *Data.Current;
+  if (connect) {
+    bool told = false;
+    const auto waiting = [&](const std::string& why) {
+      if (Logger && !std::exchange(told, true))
+        Logger->Warn(c, "The database file is held by another process (" + why +
+                            "): waiting for it to set up the write-ahead log");
+    };
+    if (auto err = db.Connect(waiting); err && Logger) {
+      Logger->Warn(c, "The database file has no write-ahead log (" + err->Error() +
+                          "): every read waits for the writes");
+    }
+  }
+  if (Data.Ready.load(std::memory_order_relaxed) == nullptr) {
+    for (const std::string& statement : Data.OpeningStatements) {
+      // A file the program may read but not change still serves, only slower.
+      auto [result, execErr] = Sql->Exec(db, statement, {});
+      if (execErr && Logger) Logger->Warn(c, statement + ": " + execErr->Error());
+    }
+    Data.Ready.store(&db, std::memory_order_release);
+  }
+  return db;
 }
 
 bool SqlDb::debugOn() const {
@@ -124,9 +150,8 @@ fault::ErrorPtr SqlDb::CloseWriteGroup(const ctx::Context& c) {
 
 std::pair<dbapi::Stmt, fault::ErrorPtr> SqlDb::prepare(const ctx::Context& c, dbapi::Tx* tx,
                                                        const std::string& query) {
-  dbapi::Db& db = GetDb(c);
   if (tx != nullptr) return tx->Prepare(query);
-  return Sql->Prepare(db, query);
+  return Sql->Prepare(GetDb(c), query);
 }
 
 std::tuple<std::string, std::int64_t, fault::ErrorPtr> SqlDb::Create(

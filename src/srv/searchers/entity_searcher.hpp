@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,11 +62,10 @@ struct EntitySearcher {
   }
 
   // The kind's share of the index: its rows, read again only once a committed write of this
-  // process has changed the kind's table.
+  // process has changed the kind's table (see OutsideChanges for the writes of others).
   searcher::IndexPart Part() const {
     return {[this](const ctx::Context& c) {
-              return std::optional(
-                  Fetcher->Fetcher->SqlDb->GetDb(c).ChangesOf(table::Table<E>::Name()));
+              return std::optional(db(c).ChangesOf(table::Table<E>::Name()));
             },
             [this](const ctx::Context& c) {
               searcher::SearchIndex index;
@@ -74,9 +74,18 @@ struct EntitySearcher {
             }};
   }
 
-  // Reads the entity again; raises "Must have" when it is gone since the index was built.
+  // Commits to the database that Part's counts do not see: those of other processes.
+  std::optional<std::uint64_t> OutsideChanges(const ctx::Context& c) const {
+    return db(c).OutsideChanges();
+  }
+
+  // Reads the entity again; an empty node when it is gone since the index was built (another
+  // process may delete it without the index knowing yet).
   goc::HTML GetSearchItem(const ctx::Context& c, const searcher::SearchValue& value) const {
-    return Presenter->Search(c, value, Fetcher->ShallFindOneById(c, value.ModelId));
+    auto [entity, found, err] = Fetcher->FindOneById(c, value.ModelId);
+    lib::Poe(err);
+    if (!found) return {};
+    return Presenter->Search(c, value, entity);
   }
 
   template <typename Self>
@@ -87,6 +96,9 @@ struct EntitySearcher {
                       reflect::Field{table::RoleName<E, "Stringer">::Value, &Self::Stringer},
                       reflect::Field{"Searcher", &Self::Searcher}};
   }
+
+ private:
+  dbapi::Db& db(const ctx::Context& c) const { return Fetcher->Fetcher->SqlDb->GetDb(c); }
 };
 
 }  // namespace searchers

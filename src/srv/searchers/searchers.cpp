@@ -17,6 +17,11 @@ std::vector<searcher::IndexPart> Searchers::Parts() const {
   return parts;
 }
 
+std::optional<std::uint64_t> Searchers::OutsideChanges(const ctx::Context& c) const {
+  // Every source reads the one database.
+  return GardenSearcher->OutsideChanges(c);
+}
+
 goc::HTML Searchers::GetSearchItem(const ctx::Context& c,
                                    const searcher::SearchValue& value) const {
   goc::HTML item;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ornavo/goc/html.hpp"
@@ -37,7 +39,10 @@ struct Searchers {
   // The same rows as one part per kind, in the same order, so that a rebuild after a write
   // reads again only the kinds the write changed.
   std::vector<searcher::IndexPart> Parts() const;
-  // The hit drawn by its kind's source; an empty node for a kind no source has.
+  // The commits to the database that the parts' counts do not see (see Searcher::Indexing).
+  std::optional<std::uint64_t> OutsideChanges(const ctx::Context& c) const;
+  // The hit drawn by its kind's source; an empty node for a kind no source has, or for a row
+  // that is gone.
   goc::HTML GetSearchItem(const ctx::Context& c, const searcher::SearchValue& value) const;
   std::vector<goc::HTML> GetSearchItems(const ctx::Context& c,
                                         const std::vector<searcher::SearchValue>& values) const;

@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@
 
 #include "tests/src/lib/engine/loopback_client.hpp"
 #include "tests/src/lib/logger/stdout_tap.hpp"
+#include "tests/src/lib/sql_db/other_process.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
@@ -284,6 +285,38 @@ TEST_F(StartupTest, WebServesAndSecondInstanceFails) {
                      ": Address already in use\n"),
             std::string::npos)
       << err;
+}
+
+// The file comes from the sqlite3 shell, with a rollback journal. The server sets up its
+// write-ahead log as it starts, before any request: another process that then holds the file's
+// write lock holds up no page, where left to the first request the log could be refused by
+// that very lock for the life of the process.
+TEST_F(StartupTest, WebSetsUpTheLogBeforeTheFirstRequest) {
+  WriteDot("PORT=0\nADMIN_PASSWORD=startup-password\n");
+  sql_test::OtherProcess shell((root / "data/db.db").string());
+  ASSERT_EQ(shell.JournalMode(), "delete");
+  shell.Exec("INSERT INTO users(name) VALUES ('Rosalind')");
+  Process server;
+  Start(server, {"web"}, {"ENV=prod"});
+  const std::string port = server.WaitForValue(kStartLine);
+  ASSERT_FALSE(port.empty()) << server.Out() << server.Err();
+  EXPECT_EQ(sql_test::OtherProcess((root / "data/db.db").string()).JournalMode(), "wal");
+
+  shell.Exec("BEGIN EXCLUSIVE");
+  using engine::testing::Exchange;
+  const int number = std::stoi(port);
+  const auto login =
+      Exchange(number, "POST", "/auth/login", "Content-Type: application/x-www-form-urlencoded\r\n",
+               "username=qorlu&password=startup-password");
+  std::string cookie;
+  for (const auto& field : login.headers.All("Set-Cookie")) {
+    if (field.rfind("jwt=", 0) == 0) cookie = field.substr(0, field.find(';'));
+  }
+  ASSERT_FALSE(cookie.empty()) << login.status << " " << login.body;
+  const auto list = Exchange(number, "GET", "/app/list-users", "Cookie: " + cookie + "\r\n");
+  EXPECT_EQ(list.status, 200);
+  EXPECT_NE(list.body.find("Rosalind"), std::string::npos);
+  shell.Exec("ROLLBACK");
 }
 
 // A listening socket on a port the system chose, held while it lives.

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/dbapi/reads_only.hpp"
+#include "tests/src/lib/sql_db/other_process.hpp"
 #include "tests/src/lib/sql_db/recording_sql.hpp"
 
 namespace {
@@ -323,6 +328,125 @@ TEST(DbTest, ASnapshotsReadsShareOneViewUntilTheThreadWrites) {
   ASSERT_EQ(open.Close(), nullptr);
   EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "Cid"}));
   EXPECT_EQ(users(), 5);
+}
+
+// A file as the sqlite3 shell makes it has a rollback journal; when another process holds it
+// locked as the server starts, the write-ahead log is set up once the lock is gone, not dropped
+// for good, and the reads then run beside the writes.
+TEST(DbTest, ConnectWaitsOutAnotherProcesssLockAndSetsUpTheLog) {
+  sql_test::SchemaFile file;
+  sql_test::OtherProcess other(file.Path());
+  ASSERT_EQ(other.JournalMode(), "delete");
+  other.Exec("BEGIN EXCLUSIVE");
+  auto db = dbapi::Db::Open("sqlite3", file.Path()).first;
+  db->SetBusyTimeout(20);
+  std::atomic<int> waits{0};
+  std::thread release([&] {
+    while (waits.load() < 3) std::this_thread::yield();
+    other.Exec("COMMIT");
+  });
+  const auto err = db->Connect([&](const std::string& why) {
+    EXPECT_NE(why.find("locked"), std::string::npos) << why;
+    ++waits;
+  });
+  release.join();
+  EXPECT_EQ(err, nullptr) << err->Error();
+  EXPECT_GE(waits.load(), 3);
+  EXPECT_EQ(sql_test::OtherProcess(file.Path()).JournalMode(), "wal");
+  // Held by the other process, the write lock no longer holds up a read.
+  other.Exec("BEGIN EXCLUSIVE");
+  other.Exec("INSERT INTO users(name) VALUES ('uncommitted')");
+  std::int64_t n = -1;
+  EXPECT_EQ(db->QueryRow("SELECT COUNT(*) FROM users", {}).Scan({&n}), nullptr);
+  EXPECT_EQ(n, 0);
+  other.Exec("ROLLBACK");
+  // Made already, the connection is not set up again.
+  EXPECT_EQ(db->Connect(nullptr), nullptr);
+}
+
+TEST(DbTest, AFileThatCannotHaveALogIsServedWithoutOne) {
+  auto db = dbapi::Db::Open("sqlite3", "file::memory:").first;
+  const auto err = db->Connect([](const std::string&) { ADD_FAILURE() << "nothing to wait for"; });
+  ASSERT_NE(err, nullptr);
+  EXPECT_NE(err->Error().find("memory"), std::string::npos) << err->Error();
+  ASSERT_EQ(db->Exec("CREATE TABLE t(x)", {}).second, nullptr);
+  ASSERT_EQ(db->Exec("INSERT INTO t VALUES (1)", {}).second, nullptr);
+  std::int64_t n = -1;
+  EXPECT_EQ(db->QueryRow("SELECT COUNT(*) FROM t", {}).Scan({&n}), nullptr);
+  EXPECT_EQ(n, 1);
+}
+
+// What tells a kept copy of the data that another process wrote: this handle's own commits
+// never move the count, another's always do, and while this handle's writer is busy it says it
+// cannot tell rather than wait.
+TEST(DbTest, OutsideChangesMoveForEveryCommitButThisHandlesOwn) {
+  DbFileFixture f;
+  sql_test::OtherProcess other(f.file.Path());
+  const auto start = f.db->OutsideChanges();
+  ASSERT_TRUE(start.has_value());
+  f.exec("INSERT INTO users(name) VALUES ('own')");
+  EXPECT_EQ(f.db->OutsideChanges(), start);
+  EXPECT_EQ(f.db->OutsideChanges(), start);
+
+  other.Exec("INSERT INTO users(name) VALUES ('outside')");
+  const auto afterOutside = f.db->OutsideChanges();
+  ASSERT_TRUE(afterOutside.has_value());
+  EXPECT_GT(*afterOutside, *start);
+  f.exec("UPDATE users SET name = 'own again' WHERE name = 'own'");
+  EXPECT_EQ(f.db->OutsideChanges(), afterOutside);
+
+  // Another process and this handle both commit between two looks: the outside one is seen.
+  other.Exec("DELETE FROM users WHERE name = 'outside'");
+  f.exec("INSERT INTO users(name) VALUES ('mine')");
+  const auto both = f.db->OutsideChanges();
+  ASSERT_TRUE(both.has_value());
+  EXPECT_GT(*both, *afterOutside);
+
+  // The writer held by another thread's transaction: a commit since cannot be told apart.
+  std::atomic<bool> begun{false}, looked{false};
+  std::thread holder([&] {
+    auto [tx, err] = f.db->Begin();
+    ASSERT_EQ(err, nullptr);
+    begun = true;
+    while (!looked) std::this_thread::yield();
+    EXPECT_EQ(tx->Commit(), nullptr);
+  });
+  while (!begun) std::this_thread::yield();
+  EXPECT_EQ(f.db->OutsideChanges(), both) << "nothing committed since: no need to ask the writer";
+  other.Exec("INSERT INTO users(name) VALUES ('while held')");
+  EXPECT_EQ(f.db->OutsideChanges(), std::nullopt);
+  looked = true;
+  holder.join();
+  const auto released = f.db->OutsideChanges();
+  ASSERT_TRUE(released.has_value());
+  EXPECT_GT(*released, *both);
+}
+
+// Readers that keep an old view keep the log from starting over; once they are done, the next
+// write empties it, so the file does not keep the size a busy spell gave it.
+TEST(DbTest, TheLogStartsOverOnceItHoldsFourMiBAndNoReaderNeedsIt) {
+  DbFileFixture f;
+  const std::string wal = f.file.Path() + "-wal";
+  const std::string picture(64 << 10, 'p');
+  const auto write = [&](int rows) {
+    for (int i = 0; i < rows; ++i) {
+      ASSERT_EQ(f.db->Exec("INSERT INTO gardens(name, picture) VALUES ('g', ?)", {picture}).second,
+                nullptr);
+    }
+  };
+  write(100);
+  EXPECT_LT(std::filesystem::file_size(wal), std::uintmax_t{5} << 20) << "without readers";
+
+  sql_test::OtherProcess reader(f.file.Path());
+  reader.Exec("BEGIN");
+  reader.Exec("SELECT COUNT(*) FROM gardens");
+  write(150);
+  EXPECT_GT(std::filesystem::file_size(wal), std::uintmax_t{8} << 20) << "an old view holds it";
+  reader.Exec("COMMIT");
+  // A failed restart is tried again after a while, not on every commit.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  write(1);
+  EXPECT_LE(std::filesystem::file_size(wal), std::uintmax_t{4} << 20);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ using testing::Req;
 
 // Routes that answer with what the chain gave them, or fail.
 struct ProbeRouter : Mountable {
+  std::vector<std::string> ReadOnlyPaths() const override {
+    return {"/ajx/search", "/ajx/autocomplete", "/auth/login", "/api/v1/list-users"};
+  }
   void Act(const ctx::Context&, engine::Engine& engine) const override {
     engine.GET("/uid", [](engine::Context& c) {
       const auto* uid = c.GetAs<std::string>("uid");
@@ -42,6 +45,7 @@ struct ProbeRouter : Mountable {
     engine.POST("/ajx/search", guard);
     engine.POST("/ajx/autocomplete", guard);
     engine.POST("/auth/login", guard);
+    engine.POST("/api/v1/list-users", guard);
     engine.POST("/api/v1/create-user", guard);
     engine.GET("/misuse", [](engine::Context&) { throw fault::Raised(std::string("misuse")); });
     engine.GET("/flash", [](engine::Context& c) {
@@ -138,6 +142,7 @@ TEST_F(RootRouterTest, PostsServedBesideTheWritesAreRefusedEveryWrite) {
   } cases[] = {{"/ajx/search", "reads only"},
                {"/ajx/autocomplete", "reads only"},
                {"/auth/login", "reads only"},
+               {"/api/v1/list-users", "reads only"},
                {"/api/v1/create-user", "may write"}};
   for (const auto& [path, answer] : cases) {
     EXPECT_EQ(handle(*app, Req("POST", path)).first.body, answer) << path;
@@ -337,6 +342,10 @@ TEST_F(LockedDatabaseTest, PostsThatOnlyReadAnswerWhileTheWriteWorkerWaits) {
       Exchange(Port(), "POST", "/auth/login", "Content-Type: application/x-www-form-urlencoded\r\n",
                "username=qorlu&password=pages-password");
   EXPECT_FALSE(login.headers.All("Set-Cookie").empty()) << login.status << " " << login.body;
+  const auto list = Exchange(Port(), "POST", "/api/v1/list-users", json, "{}");
+  EXPECT_EQ(list.status, 200);
+  EXPECT_NE(list.body.find("Rosalind"), std::string::npos) << list.body;
+  EXPECT_EQ(Exchange(Port(), "POST", "/api/v1/list-users", json, "not json").status, 400);
   for (auto& write : writes) EXPECT_FALSE(write->Readable(milliseconds(0)));
   lock.Release();
   for (auto& write : writes) {

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "base/fault/raised.hpp"
 #include "src/app/container/container.hpp"
 #include "src/lib/dbapi/read_snapshot.hpp"
 #include "src/lib/searcher/lower_case.hpp"
@@ -212,13 +211,10 @@ TEST(SearchersTest, HitsAreDrawnByTheirKindsSource) {
   unknown.Model = "event";
   EXPECT_EQ(presenters_test::Html(w.all.GetSearchItem(ctx::Background(), unknown)), "");
 
+  // Gone since the index was built (another process may delete it): nothing to draw, and no
+  // failure for the whole search.
   w.db.Exec("DELETE FROM gardens");
-  try {
-    w.all.GetSearchItem(ctx::Background(), hits[0]);
-    ADD_FAILURE() << "a vanished garden is drawn";
-  } catch (const fault::Raised& r) {
-    EXPECT_NE(r.Text().find("Must have"), std::string::npos);
-  }
+  EXPECT_EQ(presenters_test::Html(w.all.GetSearchItem(ctx::Background(), hits[0])), "");
 }
 
 TEST(SearchersTest, TheContainerWiresSourcesPresentersAndTheirPrivateIllustrers) {

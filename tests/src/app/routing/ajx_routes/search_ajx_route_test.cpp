@@ -3,9 +3,11 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "src/app/routing/ajx_routes/search_ajx_route.hpp"
 #include "tests/src/app/routing/api_world.hpp"
+#include "tests/src/lib/sql_db/other_process.hpp"
 
 namespace ajx_routes {
 namespace {
@@ -41,12 +43,44 @@ TEST_F(SearchAjxRouteTest, EverySearchSeesTheDatabaseOfItsMomentAndAnswersTenHit
   auto herbs = std::make_shared<mdl::Garden>();
   herbs->Name = "Herbs";
   const auto& gardens = *world_.c.GardenHandler;
-  ASSERT_EQ(gardens.Handler->InTx(ctx::Background(),
-                                  [&](dbapi::Tx& tx) {
-                                    return gardens.Create(ctx::Background(), tx, herbs).second;
-                                  }),
+  ASSERT_EQ(gardens.Handler->InTx(
+                ctx::Background(),
+                [&](dbapi::Tx& tx) { return gardens.Create(ctx::Background(), tx, herbs).second; }),
             nullptr);
   EXPECT_EQ(search(R"({"Search":"herbs"})")["items"].size(), 1u);
+}
+
+// The index is kept between searches: what another process (the sqlite3 shell, an import)
+// writes to the file is found all the same, and a row gone since the index was built is left
+// out of the answer rather than failing it.
+TEST_F(SearchAjxRouteTest, WritesOfAnotherProcessAreFoundAndAGoneRowIsLeftOut) {
+  const auto htmls = [this](const std::string& text) {
+    std::vector<std::string> out;
+    const auto items = search(R"({"Search":")" + text + R"("})")["items"];
+    for (const auto& item : items) out.push_back(item["Html"].get<std::string>());
+    return out;
+  };
+  const auto shows = [](const std::vector<std::string>& found, const std::string& name) {
+    return found.size() == 1 && found[0].find(name) != std::string::npos;
+  };
+  world_.Garden("Rose bed");
+  ASSERT_TRUE(shows(htmls("rose"), "Rose bed"));
+  sql_test::OtherProcess shell(world_.file.Path());
+
+  shell.Exec("INSERT INTO gardens(name, picture) VALUES ('Rose hedge', '')");
+  EXPECT_EQ(htmls("rose").size(), 2u);
+
+  shell.Exec("UPDATE gardens SET name = 'Tulip bed' WHERE name = 'Rose bed'");
+  EXPECT_TRUE(shows(htmls("rose"), "Rose hedge"));
+  EXPECT_TRUE(shows(htmls("tulip"), "Tulip bed"));
+
+  shell.Exec("DELETE FROM gardens WHERE name = 'Rose hedge'");
+  EXPECT_TRUE(htmls("rose").empty());
+
+  // Deleted past the handlers, which tell the index of this process's writes: the index still
+  // holds the row when the hit is drawn.
+  world_.Insert("DELETE FROM gardens WHERE name = 'Tulip bed'");
+  EXPECT_TRUE(htmls("tulip").empty());
 }
 
 TEST_F(SearchAjxRouteTest, WhileAnotherRequestBuildsTheIndexItAnswersSoAtOnce) {
