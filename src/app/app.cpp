@@ -37,9 +37,10 @@ const std::vector<std::string_view>& entityTables() {
 
 }  // namespace
 
-void App::checkDatabase(const ctx::Context& c) const {
+void App::checkDatabase(const ctx::Context& c,
+                        const std::function<void(const std::string& why)>& waiting) const {
   const std::string path = Container->SqlDb->DataSourceName(c);
-  const dbapi::FileCheck check = dbapi::FileCheck::Of(path, entityTables());
+  const dbapi::FileCheck check = dbapi::FileCheck::Of(path, entityTables(), waiting);
   const std::string prepare =
       "; prepare it with scripts/serve.sh, or with: sqlite3 " + path + " < data/schema.sql";
   std::string line;
@@ -64,8 +65,9 @@ void App::checkDatabase(const ctx::Context& c) const {
 void App::openDatabase(const ctx::Context& c) const {
   sql::Sql& sql = *Container->Sql;
   if (sql.Driver() != "sqlite3" || sql.IsInMemory(c)) return;
-  checkDatabase(c);
-  Container->SqlDb->Connect(c);
+  const auto waiting = Container->SqlDb->LockNotice(c);
+  checkDatabase(c, waiting);
+  Container->SqlDb->Connect(c, waiting);
 }
 
 void App::checkEnv(const std::string& env) {

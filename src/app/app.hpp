@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ struct App {
   // Serving needs the database file prepared beforehand: a missing, unreadable or empty file
   // ends the process with exit code 1 and one line on standard error that says how to prepare
   // it. The file is never created here.
-  void checkDatabase(const ctx::Context& c) const;
+  void checkDatabase(const ctx::Context& c,
+                     const std::function<void(const std::string& why)>& waiting) const;
   // Checks the database file, then opens it before the server listens, so that its journal
   // (a write-ahead log) is set up here and never left to whichever request comes first.
   void openDatabase(const ctx::Context& c) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,11 @@ struct FileCheck {
   std::string why;
 
   // Opens the file at path as it is (never creating it) and looks for the tables: Ready when it
-  // holds at least one of them.
-  static FileCheck Of(const std::string& path, const std::vector<std::string_view>& tables);
+  // holds at least one of them. While another process holds the file locked, waits (a busy
+  // timeout at a time), calling waiting with the reason before each new try; without waiting,
+  // a locked file is Unreadable.
+  static FileCheck Of(const std::string& path, const std::vector<std::string_view>& tables,
+                      const std::function<void(const std::string& why)>& waiting = nullptr);
 };
 
 }  // namespace dbapi

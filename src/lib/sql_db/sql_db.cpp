@@ -1,5 +1,6 @@
 #include "src/lib/sql_db/sql_db.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -61,14 +62,23 @@ std::string SqlDb::DataSourceName(const ctx::Context& c) {
 
 dbapi::Db& SqlDb::GetDb(const ctx::Context& c) {
   if (dbapi::Db* ready = Data.Ready.load(std::memory_order_acquire)) return *ready;
-  return open(c, false);
+  return open(c, nullptr);
 }
 
-void SqlDb::Connect(const ctx::Context& c) {
-  open(c, true);
+void SqlDb::Connect(const ctx::Context& c,
+                    const std::function<void(const std::string& why)>& waiting) {
+  open(c, &waiting);
 }
 
-dbapi::Db& SqlDb::open(const ctx::Context& c, bool connect) {
+std::function<void(const std::string& why)> SqlDb::LockNotice(const ctx::Context& c) const {
+  return [&c, logger = Logger, told = std::make_shared<bool>(false)](const std::string& why) {
+    if (logger && !std::exchange(*told, true))
+      logger->Warn(c, "The database file is held by another process (" + why + "): waiting for it");
+  };
+}
+
+dbapi::Db& SqlDb::open(const ctx::Context& c,
+                       const std::function<void(const std::string& why)>* waiting) {
   std::lock_guard lock(Data.Mu);
   if (!Data.Current) {
     auto [db, err] = Sql->Open(DataSourceName(c));
@@ -78,14 +88,8 @@ dbapi::Db& SqlDb::open(const ctx::Context& c, bool connect) {
     Data.Current = std::move(db);
   }
   dbapi::Db& db = *Data.Current;
-  if (connect) {
-    bool told = false;
-    const auto waiting = [&](const std::string& why) {
-      if (Logger && !std::exchange(told, true))
-        Logger->Warn(c, "The database file is held by another process (" + why +
-                            "): waiting for it to set up the write-ahead log");
-    };
-    if (auto err = db.Connect(waiting); err && Logger) {
+  if (waiting) {
+    if (auto err = db.Connect(*waiting); err && Logger) {
       Logger->Warn(c, "The database file has no write-ahead log (" + err->Error() +
                           "): every read waits for the writes");
     }

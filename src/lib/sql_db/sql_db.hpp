@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -36,10 +37,13 @@ struct SqlDb {
   // The handle, opened first when this is the first statement; a failure to open is raised.
   dbapi::Db& GetDb(const ctx::Context& c);
   // Opens the handle and its writing connection now, before the first request, and with them the
-  // file's write-ahead log: while another process holds the file locked it waits, saying so
-  // once in the log, and a file that cannot have a log is served without one after one warning.
-  // A failure to open is raised.
-  void Connect(const ctx::Context& c);
+  // file's write-ahead log: while another process holds the file locked it waits, calling
+  // waiting (see dbapi::Db::Connect), and a file that cannot have a log is served without one
+  // after one warning. A failure to open is raised.
+  void Connect(const ctx::Context& c, const std::function<void(const std::string& why)>& waiting);
+  // For the waits of the start-up: says once in the log that another process holds the file and
+  // that the start waits for it. Used while c lives.
+  std::function<void(const std::string& why)> LockNotice(const ctx::Context& c) const;
 
   // The rows must be closed before the caller runs its next statement.
   std::pair<dbapi::Rows, fault::ErrorPtr> Query(const ctx::Context& c, const std::string& query,
@@ -74,8 +78,9 @@ struct SqlDb {
   TAVORO_FIELDS(Sql, Logger, Filesystem, Config, Data)
 
  private:
-  // Opens the handle under Data.Mu; connect: Connect's work before the opening statements.
-  dbapi::Db& open(const ctx::Context& c, bool connect);
+  // Opens the handle under Data.Mu; with waiting, Connect's work before the opening statements.
+  dbapi::Db& open(const ctx::Context& c,
+                  const std::function<void(const std::string& why)>* waiting);
   std::pair<dbapi::Stmt, fault::ErrorPtr> prepare(const ctx::Context& c, dbapi::Tx* tx,
                                                   const std::string& query);
   bool debugOn() const;

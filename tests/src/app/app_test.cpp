@@ -319,6 +319,23 @@ TEST_F(StartupTest, WebSetsUpTheLogBeforeTheFirstRequest) {
   shell.Exec("ROLLBACK");
 }
 
+// Another process holds the file as the server starts: the server says so once and waits, then
+// serves the file with its write-ahead log set up, where it used to give up at once.
+TEST_F(StartupTest, WebWaitsOutALockHeldAtItsStart) {
+  WriteDot("PORT=0\n");
+  sql_test::OtherProcess shell((root / "data/db.db").string());
+  shell.Exec("BEGIN EXCLUSIVE");
+  Process server;
+  Start(server, {"web"}, {"ENV=prod"});
+  const std::string& said = server.WaitForLine("waiting for it");
+  EXPECT_NE(said.find("The database file is held by another process (database is locked)"),
+            std::string::npos)
+      << said << server.Err();
+  shell.Exec("COMMIT");
+  ASSERT_FALSE(server.WaitForValue(kStartLine).empty()) << server.Out() << server.Err();
+  EXPECT_EQ(sql_test::OtherProcess((root / "data/db.db").string()).JournalMode(), "wal");
+}
+
 // A listening socket on a port the system chose, held while it lives.
 struct HeldPort {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
