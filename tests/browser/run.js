@@ -261,21 +261,97 @@ describe('Tavoro in Chromium', () => {
     await page.waitForFunction((el) => el.value === 'Rose bed', shownText);
   });
 
-  scenario('a cleared number field brings the plant form back with what was typed', async (page, base) => {
+  // Submits the form that posts to action and answers the status the app gave the POST.
+  async function postedStatus(page, action) {
+    const [answer] = await Promise.all([
+      page.waitForResponse((r) => new URL(r.url()).pathname === action &&
+        r.request().method() === 'POST'),
+      page.locator(`form[action^="${action}"] button[type="submit"]`).click(),
+    ]);
+    return answer.status();
+  }
+
+  // Submits the form that posts to action and waits for the page the save leads to.
+  async function saveThrough(page, action, landing) {
+    await Promise.all([
+      page.waitForURL((url) => url.pathname === landing),
+      page.locator(`form[action^="${action}"] button[type="submit"]`).click(),
+    ]);
+  }
+
+  // A field the form could not read comes back holding what it held before the post (the
+  // creation page's value, the stored value on an edit page), so Submit pressed again without
+  // touching it stores nothing new for it.
+  scenario('a cleared number field comes back as it was before the post, and Submit again keeps it', async (page, base) => {
     await page.goto(base + '/app/new-plant');
     await page.fill('input[name="form[name]"]', 'Lavender');
     await page.fill('input[name="form[description]"]', 'By the door');
     // Chromium posts a cleared number field, or one holding letters, as the empty text.
     await page.fill('input[name="form[harvested]"]', '');
-    const [answer] = await Promise.all([
-      page.waitForResponse((r) => new URL(r.url()).pathname === '/app/create-plant'),
-      page.locator('form[action^="/app/create-plant"] button[type="submit"]').click(),
-    ]);
-    assert.equal(answer.status(), 200);
+    assert.equal(await postedStatus(page, '/app/create-plant'), 200);
     await page.getByText('Harvested: this is not a number', { exact: true }).waitFor();
     assert.equal(await page.inputValue('input[name="form[name]"]'), 'Lavender');
     assert.equal(await page.inputValue('input[name="form[description]"]'), 'By the door');
+    assert.equal(await page.inputValue('input[name="form[harvested]"]'), '0.00');
     await screenshot(page, 'new-plant-unreadable-harvest');
+    await saveThrough(page, '/app/create-plant', '/app/show-plant');
+    assert.match(pathAndQuery(page), /^\/app\/show-plant\?id=\d+$/);
+    assert.equal(await flashTitle(page), 'New plant created');
+    const id = new URL(page.url()).searchParams.get('id');
+    const row = `SELECT name || '|' || description || '|' || harvested FROM plants WHERE id = ${id}`;
+    assert.equal(sqlite(server, row), 'Lavender|By the door|0.0');
+
+    // The gardener's case: a harvest of 5 stored, then cleared on the edit page.
+    await page.goto(`${base}/app/edit-plant?form[id]=${id}`);
+    await page.fill('input[name="form[harvested]"]', '5');
+    await saveThrough(page, '/app/update-plant', '/app/show-plant');
+    assert.equal(sqlite(server, row), 'Lavender|By the door|5.0');
+    await page.goto(`${base}/app/edit-plant?form[id]=${id}`);
+    await page.fill('input[name="form[description]"]', 'By the gate');
+    await page.fill('input[name="form[harvested]"]', '');
+    assert.equal(await postedStatus(page, '/app/update-plant'), 200);
+    await page.getByText('Harvested: this is not a number', { exact: true }).waitFor();
+    assert.equal(await page.inputValue('input[name="form[description]"]'), 'By the gate');
+    assert.equal(await page.inputValue('input[name="form[harvested]"]'), '5.00');
+    assert.equal(sqlite(server, row), 'Lavender|By the door|5.0');
+    await screenshot(page, 'edit-plant-unreadable-harvest');
+    await saveThrough(page, '/app/update-plant', '/app/show-plant');
+    assert.equal(pathAndQuery(page), `/app/show-plant?id=${id}`);
+    assert.equal(await flashTitle(page), 'Plant updated');
+    assert.equal(sqlite(server, row), 'Lavender|By the gate|5.0');
+  });
+
+  scenario('a start date that cannot be read comes back as it was before the post', async (page, base) => {
+    const typo = '20245-05-01T10:30';
+    await page.goto(base + '/app/new-garden-task');
+    const fresh = await page.inputValue('input[name="form[start_date]"]');
+    await page.fill('input[name="form[name]"]', 'Mulch the beds');
+    await page.fill('input[name="form[start_date]"]', typo);
+    assert.equal(await postedStatus(page, '/app/create-garden-task'), 200);
+    await page.getByText('Start Date: this is not a date and time', { exact: true }).waitFor();
+    assert.equal(await page.inputValue('input[name="form[name]"]'), 'Mulch the beds');
+    assert.equal(await page.inputValue('input[name="form[start_date]"]'), fresh);
+    await saveThrough(page, '/app/create-garden-task', '/app/show-garden-task');
+    assert.match(pathAndQuery(page), /^\/app\/show-garden-task\?id=\d+$/);
+    const id = new URL(page.url()).searchParams.get('id');
+    const row = `SELECT name || '|' || coalesce(start_date, 'none') FROM garden_tasks WHERE id = ${id}`;
+    const created = sqlite(server, row);
+    assert.match(created, /^Mulch the beds\|/);
+
+    await page.goto(`${base}/app/edit-garden-task?form[id]=${id}`);
+    await page.fill('input[name="form[start_date]"]', '2024-05-01T10:30');
+    await saveThrough(page, '/app/update-garden-task', '/app/show-garden-task');
+    const stored = sqlite(server, row);
+    assert.match(stored, /^Mulch the beds\|2024-05-01.10:30/);
+    await page.goto(`${base}/app/edit-garden-task?form[id]=${id}`);
+    await page.fill('input[name="form[start_date]"]', typo);
+    assert.equal(await postedStatus(page, '/app/update-garden-task'), 200);
+    await page.getByText('Start Date: this is not a date and time', { exact: true }).waitFor();
+    assert.equal(await page.inputValue('input[name="form[start_date]"]'), '2024-05-01T10:30');
+    await screenshot(page, 'edit-garden-task-unreadable-date');
+    await saveThrough(page, '/app/update-garden-task', '/app/show-garden-task');
+    assert.equal(await flashTitle(page), 'Garden Task updated');
+    assert.equal(sqlite(server, row), stored);
   });
 
   scenario('the search palette finds "Rose bed" and Enter opens it', async (page, base) => {

@@ -197,7 +197,8 @@ def add_steps(op):
         upload = ["FilesUploader"] if op.files else []
         op.steps = [
             ("AuthorizeStep", ["Maestro"], "Authorize(c, in, out)"),
-            ("ValidateFormStep", [validator, "Maestro"], f"ValidateForm(c, in, out, *{validator}, *Maestro)"),
+            ("ValidateFormStep", sorted([validator, f"{t}Fetcher", molder, "Maestro"]),
+             f"ValidateUpdate(c, in, out, *{validator}, *{t}Fetcher, *{molder}, *Maestro)"),
             ("SaveEntityStep", sorted([molder, "EventHandler", f"{t}Fetcher", f"{t}Handler", "Maestro"] + upload),
              f"SaveUpdated(c, in, out, out.Response.{t}, *{t}Fetcher, *{molder}, *{t}Handler, *EventHandler, "
              "*Maestro" + (", FilesUploader.get())" if op.files else ")")),
@@ -381,7 +382,7 @@ def write_steps(root, write, op):
                                                              "src/lib/reflect/fields.hpp"}
         write(base.with_suffix(".hpp"), header_file(incs, op.name, body))
         kit = {"SaveCreated": "create_steps", "SaveUpdated": "update_steps",
-               "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps",
+               "ValidateUpdate": "update_steps", "DeleteEntity": "delete_steps", "ConfigureEditForm": "edit_steps",
                "AddSetToResponse": "list_steps", "FetchEntity": "show_steps",
                "AddRelatedToResponse": "show_steps", "SetupShowBreadcrumb": "show_steps",
                "FetchEvents": "show_steps", "FetchCounts": "home_steps"}.get(re.split(r"[(<]", call)[0],

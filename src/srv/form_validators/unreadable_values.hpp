@@ -33,4 +33,19 @@ std::vector<std::shared_ptr<form::Invalidation>> UnreadableInvalidations(
   return found;
 }
 
+// Puts back into each field whose posted value could not be read the value it held before the
+// post: the stored value on an edit page, the creation page's own on a creation page. The
+// reader's stand-in (0, the unset date) was never typed by anyone, and a form page showing it
+// would store it on the next Submit. Fields that were read keep what was posted.
+template <class Form>
+void RestoreUnreadable(Form& form, const Form& before, const in_context::InContext& ic) {
+  for (const auto& value : ic.UnreadableValues) {
+    reflect::ForEachField<Form>([&](auto f) {
+      if constexpr (requires { f.Label; }) {
+        if (forms::PostedName(f.Name) == value.Key) form.*(f.Member) = before.*(f.Member);
+      }
+    });
+  }
+}
+
 }  // namespace form_validators

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "src/lib/ctx/context.hpp"
 #include "src/lib/form/form_bag.hpp"
@@ -59,12 +60,23 @@ maestro::StepAnswer ValidateInto(const ctx::Context& c, const in_context::InCont
   return {false, std::move(err)};
 }
 
-// The same for an entity form, whose bag is the response's.
+// The same for a creation form, whose bag is the response's. A field whose posted value could
+// not be read comes back as the creation page shows it (a fresh form's value), in the posted
+// form and in the response's copy of it alike.
 template <class In, class Out, class FormValidator>
 maestro::StepAnswer ValidateForm(const ctx::Context& c, In& in, Out& out,
                                  const FormValidator& validator, const maestro::Maestro& m) {
-  return ValidateInto(c, in.Context, in.Request.Form, out.Response.FormBag, out.Extra, validator,
-                      m);
+  auto answer =
+      ValidateInto(c, in.Context, in.Request.Form, out.Response.FormBag, out.Extra, validator, m);
+  if (!answer.first) {
+    using Form = std::remove_cvref_t<decltype(in.Request.Form)>;
+    const Form fresh{};
+    form_validators::RestoreUnreadable(in.Request.Form, fresh, in.Context);
+    if constexpr (requires { out.Response.Form; }) {
+      form_validators::RestoreUnreadable(out.Response.Form, fresh, in.Context);
+    }
+  }
+  return answer;
 }
 
 }  // namespace mae_kit

@@ -13,7 +13,8 @@ namespace {
 
 struct NoteForm {
   std::string Name;
-  double Weight = 0;
+  // The creation page's own value, unlike the reader's stand-in for a value it cannot read (0).
+  double Weight = 0.25;
 
   template <typename Self>
   static constexpr auto TavoroFields() {
@@ -70,24 +71,25 @@ struct NoteSteps {
   int Saved = 0;
 
   std::pair<std::shared_ptr<NoteOut>, fault::ErrorPtr> Act(
-      const std::string& name, std::vector<in_context::UnreadableValue> unreadable = {}) {
+      const std::string& name, std::vector<in_context::UnreadableValue> unreadable = {},
+      double weight = 0.25) {
     auto in = std::make_shared<NoteIn>();
     in->Request.Form.Name = name;
+    in->Request.Form.Weight = weight;
     in->Context.UnreadableValues = std::move(unreadable);
     using S = maestro::Step<NoteIn, NoteOut>;
-    return mae_kit::Run<NoteOut>(
-        ctx::Background(), in,
-        {S(mae_kit::Authorize<NoteIn, NoteOut>),
-         S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
-           return mae_kit::ConfigureForm(c, i, o, P, M);
-         }),
-         S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
-           return mae_kit::ValidateForm(c, i, o, V, M);
-         }),
-         S([this](const ctx::Context&, NoteIn&, NoteOut&) {
-           ++Saved;
-           return maestro::StepAnswer{true, nullptr};
-         })});
+    return mae_kit::Run<NoteOut>(ctx::Background(), in,
+                                 {S(mae_kit::Authorize<NoteIn, NoteOut>),
+                                  S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
+                                    return mae_kit::ConfigureForm(c, i, o, P, M);
+                                  }),
+                                  S([this](const ctx::Context& c, NoteIn& i, NoteOut& o) {
+                                    return mae_kit::ValidateForm(c, i, o, V, M);
+                                  }),
+                                  S([this](const ctx::Context&, NoteIn&, NoteOut&) {
+                                    ++Saved;
+                                    return maestro::StepAnswer{true, nullptr};
+                                  })});
   }
 };
 
@@ -144,6 +146,23 @@ TEST(FormStepsTest, UnreadablePostedValuesComeFirstInTheBagAndRefuseTheForm) {
   ASSERT_NE(namedErr, nullptr);
   ASSERT_EQ(named->Response.FormBag->Invalidations.size(), 1u);
   EXPECT_EQ(steps.Saved, 0);
+}
+
+// A refused creation form comes back with the creation page's value in each field that could
+// not be read, never the reader's stand-in, in the posted form and in the response's copy;
+// every other field keeps what was posted, and a field that was read keeps its value too.
+TEST(FormStepsTest, AnUnreadableFieldComesBackAsTheCreationPageShowsIt) {
+  NoteSteps steps;
+  auto [out, err] = steps.Act("Rose", {{"form[weight]", "abc", "this is not a number"}}, 0);
+  ASSERT_NE(err, nullptr);
+  EXPECT_EQ(out->In->Request.Form.Weight, 0.25);
+  EXPECT_EQ(out->In->Request.Form.Name, "Rose");
+  EXPECT_EQ(out->Response.Form.Weight, 0.25);
+  EXPECT_EQ(out->Response.Form.Name, "Rose");
+
+  auto [read, readErr] = steps.Act("", {}, 4.5);
+  ASSERT_NE(readErr, nullptr);
+  EXPECT_EQ(read->Response.Form.Weight, 4.5);
 }
 
 }  // namespace
