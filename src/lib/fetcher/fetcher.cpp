@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "src/lib/error/error.hpp"
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/sql/quote_ident.hpp"
 
 namespace fetcher {
@@ -49,7 +48,7 @@ struct Renderer {
   std::string operator()(const OperationStringValueFilter& f) const {
     bool known = false;
     for (auto op : kOperators) known = known || op == f.Operation;
-    if (!known) lib::Panic("Unknown filter operation");
+    if (!known) erro::P("Unknown filter operation");
     args.emplace_back(f.Value);
     return col(f.Column) + " " + f.Operation + " ?";
   }

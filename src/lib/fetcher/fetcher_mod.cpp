@@ -4,7 +4,6 @@
 
 #include "src/lib/error/error.hpp"
 #include "src/lib/jsoner/encode.hpp"
-#include "src/lib/lib/lib.hpp"
 
 namespace fetcher {
 namespace {
@@ -16,7 +15,7 @@ std::int64_t parseInteger(const std::string& text) {
   if (first != last && *first == '+' && first + 1 != last && first[1] != '-') ++first;
   std::int64_t value = 0;
   auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || first == last) lib::Panic("Invalid conversion");
+  if (ec != std::errc() || end != last || first == last) erro::P("Invalid conversion");
   return value;
 }
 

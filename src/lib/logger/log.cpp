@@ -1,11 +1,11 @@
 #include "src/lib/logger/log.hpp"
 
-#include "src/lib/lib/lib.hpp"
+#include "src/lib/error/error.hpp"
 
 namespace logger {
 
 void Log::failCast(const std::string& key) {
-  lib::Panic("Cannot cast into string key " + key);
+  erro::P("Cannot cast into string key " + key);
 }
 
 LogPtr Log::add(std::string key, std::string value, std::vector<std::string> tags) {

@@ -4,7 +4,7 @@
 
 #include "src/lib/ctx/request_keys.hpp"
 #include "src/lib/engine/control_bytes.hpp"
-#include "src/lib/lib/lib.hpp"
+#include "src/lib/error/error.hpp"
 
 namespace logger {
 namespace {
@@ -56,7 +56,7 @@ void Logger::emit(const ctx::Context& c, std::string_view level, std::string_vie
   auto line = N(std::string(message));
   fillLog(c, *line, level);
   for (std::size_t i = 0; i < args.size(); i += 2) {
-    if (!args[i].Key || i + 1 == args.size()) lib::Panic("Invalid logging arguments");
+    if (!args[i].Key || i + 1 == args.size()) erro::P("Invalid logging arguments");
     if (!args[i + 1].Value) Log::failCast(*args[i].Key);
     line->Kvts.push_back(KVT{*args[i].Key, *args[i + 1].Value, {}});
   }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/fault/error_value.hpp"
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/ctx/context.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/maestro/step.hpp"
 
 namespace maestro {
@@ -19,7 +19,7 @@ template <class In, class Out>
 std::pair<std::shared_ptr<Out>, fault::ErrorPtr> ActOnActs(
     const ctx::Context& c, const std::shared_ptr<In>& in, std::shared_ptr<Out> out,
     const std::type_identity_t<std::vector<Step<In, Out>>>& steps) {
-  if (!in || !out) lib::Panic("ActOnActs needs an input and an output record");
+  if (!in || !out) erro::P("ActOnActs needs an input and an output record");
   for (const auto& step : steps) {
     auto [goOn, err] = step(c, *in, *out);
     if (err) return {std::move(out), std::move(err)};

@@ -204,7 +204,7 @@ std::pair<std::int64_t, fault::ErrorPtr> SqlDb::Update(const ctx::Context& c, db
                                                        const std::string& id,
                                                        const std::vector<std::string>& columns,
                                                        const sql::Args& values) {
-  if (id.empty()) lib::Panic("Id is not set");
+  if (id.empty()) erro::P("Id is not set");
   std::vector<std::string> assignments;
   for (const auto& column : columns) assignments.push_back(sql::QuoteIdent(column) + " = ?");
   const std::string query =

@@ -8,9 +8,9 @@
 
 #include "ornavo/components/organisms/forms/form_field.hpp"
 #include "ornavo/goc/html.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/html_bridge/html_bridge.hpp"
 #include "src/lib/kit/kit.hpp"
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/service_name.hpp"
 #include "src/srv/sections/page_form.hpp"
@@ -74,7 +74,7 @@ struct EntityFormSection {
   // The labelled input that the form presenter draws for the field's key.
   goc::HTML field(const std::any& data, const components::organisms::forms::FormField& f) const {
     const Form* form = std::any_cast<Form>(&data);
-    if (form == nullptr) lib::Panic("The form data of this page is not its form record");
+    if (form == nullptr) erro::P("The form data of this page is not its form record");
     return FormPresenter->FieldByKey(*form, *html_bridge::ConvertKitToLibFormField(f));
   }
 };

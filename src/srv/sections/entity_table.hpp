@@ -7,10 +7,10 @@
 
 #include "ornavo/components/organisms/tables/table_mod.hpp"
 #include "ornavo/goc/html.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/fetcher/fetcher_pagination.hpp"
 #include "src/lib/html_bridge/html_bridge.hpp"
 #include "src/lib/kit/kit.hpp"
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/presenter/column.hpp"
 #include "src/lib/reflect/demangle.hpp"
 #include "src/srv/presenters/entity_presenter.hpp"
@@ -61,8 +61,8 @@ struct EntityTable {
   goc::HTML rowCell(const dat::Entity& item, const html_bridge::KitColumn& column) const {
     const E* entity = dynamic_cast<const E*>(&item);
     if (entity == nullptr) {
-      lib::Panic("A table of " + std::string(E::kTable) + " was given a row of " +
-                 reflect::DemangledName(typeid(item)));
+      erro::P("A table of " + std::string(E::kTable) + " was given a row of " +
+              reflect::DemangledName(typeid(item)));
     }
     if (column.Kind == "data") {
       return Kit.Component->H("td", goc::Attr{{"class", "p-3 text-left"}},

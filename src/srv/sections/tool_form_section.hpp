@@ -9,9 +9,9 @@
 
 #include "ornavo/components/organisms/forms/form_field.hpp"
 #include "ornavo/goc/html.hpp"
+#include "src/lib/error/error.hpp"
 #include "src/lib/html_bridge/html_bridge.hpp"
 #include "src/lib/kit/kit.hpp"
-#include "src/lib/lib/lib.hpp"
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/service_name.hpp"
 #include "src/srv/sections/page_form.hpp"
@@ -76,7 +76,7 @@ struct ToolFormSection {
   goc::HTML field(const std::any& data, const components::organisms::forms::FormField& f) const {
     if constexpr (kDrawsFields) {
       const Form* form = std::any_cast<Form>(&data);
-      if (form == nullptr) lib::Panic("The form data of this page is not its form record");
+      if (form == nullptr) erro::P("The form data of this page is not its form record");
       return FormPresenter->FieldByKey(*form, *html_bridge::ConvertKitToLibFormField(f));
     } else {
       return goc::HTML{};

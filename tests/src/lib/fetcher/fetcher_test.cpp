@@ -36,7 +36,8 @@ std::string raisedText(const std::function<void()>& f) {
     f();
   } catch (const fault::Raised& r) {
     if (auto e = erro::As(r.Err())) return e->Text;
-    return r.Text();
+    // Misuse raises a bare text; any other error value is marked as one.
+    return r.IsError() ? "error value: " + r.Text() : r.Text();
   }
   return "";
 }

@@ -107,6 +107,7 @@ TEST(EntityHandlerTest, CreateAndUpdatesWriteTheirColumnsAndStamps) {
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(r.Text(), "Id is not set");
+    EXPECT_FALSE(r.IsError());
   }
 }
 

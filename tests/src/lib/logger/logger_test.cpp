@@ -34,7 +34,8 @@ std::string raisedText(const std::function<void()>& f) {
   try {
     f();
   } catch (const fault::Raised& r) {
-    return r.Text();
+    // Misuse raises a bare text; an error value is marked as one.
+    return r.IsError() ? "error value: " + r.Text() : r.Text();
   }
   return "<nothing raised>";
 }

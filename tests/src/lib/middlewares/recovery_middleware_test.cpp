@@ -2,20 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 
 #include "base/fault/raised.hpp"
+#include "src/lib/contexter/contexter.hpp"
 #include "src/lib/engine/engine.hpp"
 #include "src/lib/engine/mode.hpp"
 #include "src/lib/error/error.hpp"
+#include "src/lib/fetcher/fetcher.hpp"
+#include "src/lib/lib/lib.hpp"
+#include "src/lib/logger/logger.hpp"
+#include "src/lib/maestro/act_on_acts.hpp"
 #include "src/lib/middlewares/error_page_model.hpp"
 #include "src/lib/middlewares/failure_report.hpp"
 #include "src/lib/middlewares/redaction.hpp"
 #include "src/lib/middlewares/stack_heuristics.hpp"
-#include "src/lib/lib/lib.hpp"
+#include "src/lib/sql_db/sql_db.hpp"
+#include "src/mdl/garden.hpp"
+#include "src/mdl/plant.hpp"
+#include "src/srv/sections/entity_table.hpp"
+#include "src/srv/sections/new_garden/form_section.hpp"
+#include "src/srv/sections/see_renew_orders/form_section.hpp"
 #include "tests/src/lib/router/stack.hpp"
+#include "tests/src/srv/presenters/services.hpp"
 
 namespace middlewares {
 namespace {
@@ -141,18 +154,80 @@ TEST(RecoveryMiddlewareTest, TheBareLayerCatchesWhatTheInnerHandlerRaises) {
   EXPECT_FALSE(response.headers.Has("X-Partial"));
 }
 
-// A route that fails the way an edit page does for an id that names nothing.
+struct RecoveryIn {};
+struct RecoveryOut {};
+
+// What an operation raises when calling code misuses it, each raised by the operation itself,
+// reached the shortest way: a bare text, not an error value.
+struct RecoveryPlainRaise {
+  std::string path;
+  std::string text;
+  std::function<void(engine::Context&)> raise;
+};
+
+const std::vector<RecoveryPlainRaise>& recoveryPlainRaises() {
+  static const std::vector<RecoveryPlainRaise> raises{
+      // What a delete of an id that names nothing raises.
+      {"/test/bare-text", "No entity", [](engine::Context&) { erro::P("No entity"); }},
+      {"/test/plain/integer-filter", "Invalid conversion",
+       [](engine::Context&) {
+         fetcher::FetcherMod mod;
+         mod.AllowedFilters.AddIntegerFilter("size");
+         mod.ConvertRawFilters({{"fields", "size", "eq", "abc"}});
+       }},
+      {"/test/plain/filter-operation", "Unknown filter operation",
+       [](engine::Context&) {
+         fetcher::FetcherMod mod;
+         mod.Filters = {fetcher::OperationStringValueFilter{"size", "1", "= 1 OR 1 ="}};
+         fetcher::Fetcher().Filters(mod, "o");
+       }},
+      {"/test/plain/update-without-id", "Id is not set",
+       [](engine::Context& c) {
+         sql_db::SqlDb().Update(c, nullptr, "gardens", "", {"name"}, {std::string("x")});
+       }},
+      {"/test/plain/request-key", "request key test.number does not hold a text",
+       [](engine::Context& c) {
+         c.Set("test.number", 7);
+         contexter::Contexter::MayGetText(c, "test.number");
+       }},
+      {"/test/plain/logging-arguments", "Invalid logging arguments",
+       [](engine::Context& c) { logger::Logger().Info(c, "m", 5, "v"); }},
+      {"/test/plain/logging-value", "Cannot cast into string key k",
+       [](engine::Context& c) { logger::Logger().Info(c, "m", "k", 1.5); }},
+      {"/test/plain/action-records", "ActOnActs needs an input and an output record",
+       [](engine::Context& c) {
+         maestro::ActOnActs(c, std::shared_ptr<RecoveryIn>(), std::make_shared<RecoveryOut>(), {});
+       }},
+      {"/test/plain/table-row", "A table of gardens was given a row of mdl::Plant",
+       [](engine::Context&) {
+         const presenters_test::Services s;
+         const auto presenter = s.List<mdl::Garden>();
+         const sections::EntityTable<mdl::Garden> table{*s.urler, *s.kit, *presenter};
+         table.rowCell(mdl::Plant{}, html_bridge::KitColumn{.Key = "name", .Kind = "data"});
+       }},
+      {"/test/plain/entity-form-data", "The form data of this page is not its form record",
+       [](engine::Context&) { sections::new_garden::FormSection().field(std::any(42), {}); }},
+      {"/test/plain/tool-form-data", "The form data of this page is not its form record",
+       [](engine::Context&) { sections::see_renew_orders::FormSection().field(std::any(42), {}); }},
+  };
+  return raises;
+}
+
+// A route that fails the way an edit page does for an id that names nothing, and the plain
+// raises above.
 struct RecoveryNoEntityRoute : router::Mountable {
   void Act(const ctx::Context&, engine::Engine& engine) const override {
     const auto fail = [](engine::Context&) { lib::Poe(erro::N("No entity")->KV("id", "999")); };
     engine.GET("/test/no-entity", fail);
     engine.POST("/test/no-entity", fail);
-    // What a delete of an id that names nothing raises: a bare text.
-    engine.POST("/test/bare-text", [](engine::Context&) { erro::P("No entity"); });
+    for (const auto& plain : recoveryPlainRaises()) engine.POST(plain.path, plain.raise);
   }
 };
 
-engine::Response recoveryFailedRequest(const std::string& env, engine::Request request) {
+// The answer to a failing request; report, when given, receives what the recovery wrote to
+// standard error.
+engine::Response recoveryFailedRequest(const std::string& env, engine::Request request,
+                                       std::string* report = nullptr) {
   router::testing::Stack stack(env);
   // Source files are read through the operating-system interface: this one is there.
   std::ifstream source(__FILE__);
@@ -162,8 +237,9 @@ engine::Response recoveryFailedRequest(const std::string& env, engine::Request r
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
   auto response = app->Handle(std::move(request));
-  ::testing::internal::GetCapturedStderr();
+  const std::string written = ::testing::internal::GetCapturedStderr();
   ::testing::internal::GetCapturedStdout();
+  if (report) *report = written;
   return response;
 }
 
@@ -209,11 +285,25 @@ TEST(RecoveryMiddlewareTest, DevelopmentAnswersTheErrorPageWithoutSecrets) {
   }
 }
 
+// The report names the text raised, once: the answer came from this middleware, not from the
+// outer safety net after a failure of the error page.
 TEST(RecoveryMiddlewareTest, ABareTextAnswersABare500EvenInDevelopment) {
-  for (const std::string env : {"dev", "test", "prod"}) {
-    const auto response = recoveryFailedRequest(env, engine::NewRequest("POST", "/test/bare-text"));
-    EXPECT_EQ(response.status, 500) << env;
-    EXPECT_EQ(response.body, "") << env;
+  for (const auto& plain : recoveryPlainRaises()) {
+    for (const std::string env : {"dev", "test", "prod"}) {
+      std::string report;
+      const auto response =
+          recoveryFailedRequest(env, engine::NewRequest("POST", plain.path), &report);
+      EXPECT_EQ(response.status, 500) << env << " " << plain.path;
+      EXPECT_TRUE(response.body.empty()) << env << " " << plain.path;
+      EXPECT_FALSE(response.headers.Has("Content-Type")) << env << " " << plain.path;
+      EXPECT_NE(report.find("\n" + plain.text + "\n"), std::string::npos)
+          << env << " " << plain.path << "\n"
+          << report;
+      EXPECT_EQ(report.find("failure recovered:", report.find("failure recovered:") + 1),
+                std::string::npos)
+          << env << " " << plain.path << "\n"
+          << report;
+    }
   }
 }
 

@@ -54,6 +54,7 @@ TEST(SqlDbTest, AnUpdateWithoutIdRaisesAndTouchesNothing) {
     FAIL();
   } catch (const fault::Raised& r) {
     EXPECT_EQ(r.Text(), "Id is not set");
+    EXPECT_FALSE(r.IsError());
   }
   EXPECT_TRUE(s.sql->Statements().empty());
 }
