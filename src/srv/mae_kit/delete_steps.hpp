@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "src/lib/ctx/context.hpp"
+#include "src/lib/dbapi/db.hpp"
 #include "src/lib/error/error.hpp"
 #include "src/lib/maestro/maestro.hpp"
 #include "src/lib/maestro/step.hpp"
