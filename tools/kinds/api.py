@@ -121,8 +121,31 @@ FORM_TYPES = {"Text": TEXT, "Time": TIME, "ForeignKey": TEXT, "Bytes": ANY, "Dec
               "Integer": INT64}
 # The fields a create form carries beyond its kind's columns (written in its record, src/dat/forms).
 FORM_EXTRAS = {"PlantTask": [("send_email", BOOLEAN)]}
-FORM_KEYS = {k.name: [(c.key, FORM_TYPES[c.maker]) for c in k.form_columns] + FORM_EXTRAS.get(k.name, [])
-             for k in described.ENTITIES}
+# The largest id a relation may name: the id columns hold SQLite's signed 64-bit integers.
+MAX_ID = 2 ** 63 - 1
+
+
+def relation_id(target):
+    """A form key that names a record of target: what the API route reads from it."""
+    words = snake(target).replace("_", " ")
+    return {"type": "string", "pattern": "^[0-9]*$",
+            "description": f"the id of a {words}: empty for none, else digits only, at most {MAX_ID}; stored "
+                           "and answered without leading zeros (\"01\" is \"1\"); any other text, a sign or a "
+                           "blank included, answers 400 and nothing is written"}
+
+
+def relation_keys(kind):
+    """Form key -> the kind it names: the foreign keys of the kind's belongs_to relations."""
+    return {f"{snake(r.target)}_id": r.target for r in kind.relations if r.maker == "BelongsTo"}
+
+
+def form_keys(kind):
+    relations = relation_keys(kind)
+    return [(c.key, relation_id(relations[c.key]) if c.key in relations else FORM_TYPES[c.maker])
+            for c in kind.form_columns] + FORM_EXTRAS.get(kind.name, [])
+
+
+FORM_KEYS = {k.name: form_keys(k) for k in described.ENTITIES}
 STAMPS = [("id", TEXT), ("created_at", TIME), ("updated_at", TIME)]
 STORED_JSON = {"type": "string", "description": "the text of the posted JSON value, byte for byte; empty when "
                                                 "none was posted"}
