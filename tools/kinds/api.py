@@ -129,8 +129,31 @@ FORM_TYPES = {"Text": TEXT, "Time": TIME, "ForeignKey": TEXT, "Bytes": ANY, "Dec
               "Integer": INT64}
 # The fields a create form carries beyond its kind's columns (written in its record, src/dat/forms).
 FORM_EXTRAS = {"PlantTask": [("send_email", BOOLEAN)]}
-FORM_KEYS = {k.name: [(c.key, FORM_TYPES[c.maker]) for c in k.form_columns] + FORM_EXTRAS.get(k.name, [])
-             for k in described.ENTITIES}
+# The largest id a relation may name: the id columns hold SQLite's signed 64-bit integers.
+MAX_ID = 2 ** 63 - 1
+
+
+def relation_id(target):
+    """A form key that names a record of target: what the API route reads from it."""
+    words = snake(target).replace("_", " ")
+    return {"type": "string", "pattern": "^[0-9]*$",
+            "description": f"the id of a {words}: empty for none, else digits only, at most {MAX_ID}; stored "
+                           "and answered without leading zeros (\"01\" is \"1\"); any other text, a sign or a "
+                           "blank included, answers 400 and nothing is written"}
+
+
+def relation_keys(kind):
+    """Form key -> the kind it names: the foreign keys of the kind's belongs_to relations."""
+    return {f"{snake(r.target)}_id": r.target for r in kind.relations if r.maker == "BelongsTo"}
+
+
+def form_keys(kind):
+    relations = relation_keys(kind)
+    return [(c.key, relation_id(relations[c.key]) if c.key in relations else FORM_TYPES[c.maker])
+            for c in kind.form_columns] + FORM_EXTRAS.get(kind.name, [])
+
+
+FORM_KEYS = {k.name: form_keys(k) for k in described.ENTITIES}
 STAMPS = [("id", TEXT), ("created_at", TIME), ("updated_at", TIME)]
 STORED_JSON = {"type": "string", "description": "the text of the posted JSON value, byte for byte; empty when "
                                                 "none was posted"}
@@ -314,13 +337,24 @@ def record_schemas(filters, completers):
 JSON_TYPE = "application/json; charset=utf-8"
 
 
-def answer(description, schema=None, content_type=JSON_TYPE, headers=None):
+def answer(description, schema=None, content_type=JSON_TYPE, headers=None, may_be_empty=False):
+    """One answer; `may_be_empty`: it may also come with no body and no Content-Type, which OpenAPI has no
+    word for, so the extension "x-empty-body" says it (an answer without content never has a body)."""
     out = {"description": description}
     if headers:
         out["headers"] = {name: {"description": text, "schema": TEXT} for name, text in headers.items()}
     if schema is not None:
         out["content"] = {content_type: {"schema": schema}}
+    if may_be_empty:
+        out["x-empty-body"] = True
     return out
+
+
+def failed(cause):
+    """The 500 of a request that failed: no body, or in the development environment the error page of an
+    error the route raised."""
+    return answer(f"{cause}: no body and no Content-Type (in the development environment the error page of an "
+                  "error value)", TEXT, "text/html; charset=utf-8", may_be_empty=True)
 
 
 # The answers many routes share, kept once under components/responses.
@@ -335,11 +369,16 @@ SHARED_ANSWERS = {
                       headers={"Location": "\"/auth/app-login?message=unauthorized\""}),
     "BadToken": answer("no valid token and a Content-Type header: none, malformed, wrongly signed or expired",
                        ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
-    "OtherIdentity": answer("a valid token of an identity other than the administrator", ref("TokenFailure"),
-                            headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
-    "UnreadableBody": answer("the body cannot be read (not JSON, a value of another JSON type, a time that is not "
-                             "RFC 3339): an empty body, nothing is run; or a valid token without \"exp\": the object",
-                             ref("TokenFailure")),
+    "Forbidden": answer("a valid token of an identity other than the administrator (with WWW-Authenticate); or "
+                        "the token of the cookie on a request whose Origin, or else Referer, names another host "
+                        "and port than its Host: \"requests from another origin are refused\"",
+                        ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\" (not for another "
+                                                                         "origin)"}),
+    "UnreadableBody": answer("the body cannot be read into the request: not one JSON value, nested deeper than "
+                             "64, not an object, a value of another JSON type, a time that is not RFC 3339, a "
+                             "relation id that is no id (see the request's keys): no body and no Content-Type, "
+                             "nothing is run; or a valid token without \"exp\": the object",
+                             ref("TokenFailure"), may_be_empty=True),
 }
 
 
@@ -359,9 +398,7 @@ TOKEN_REFUSED = {**shared("302", "NoToken"), **shared("401", "BadToken")}
 def guarded(method, ok, failure):
     """The answers of a route behind the token check: `ok` for 200, `failure` says what answers 500."""
     out = {"200": ok, **moved(method), **TOKEN_REFUSED, **shared("400", "UnreadableBody"),
-           **shared("403", "OtherIdentity"),
-           "500": answer(f"{failure}: no body (the error page in the development environment)", TEXT,
-                         "text/html; charset=utf-8")}
+           **shared("403", "Forbidden"), "500": failed(failure)}
     if method == "post":
         out.update(TOO_LARGE)
     return dict(sorted(out.items()))
@@ -395,17 +432,23 @@ def auth_paths(login_name):
                                headers={"Location": "\"/app/\" or \"/auth/app-login?message=unauthorized\"",
                                         **cookie}),
                  **moved("post"), **TOO_LARGE,
-                 "401": answer("refused: \"missing Username or Password\" or \"incorrect Username or Password\"",
+                 "400": answer("a body of Content-Type \"application/json\" nested deeper than 64: "
+                               "\"json: exceeded max depth\"", ref("TokenFailure")),
+                 "401": answer("refused: \"missing Username or Password\" (also for a body that is not a JSON "
+                               "object of texts) or \"incorrect Username or Password\"",
                                ref("TokenFailure"), headers={"WWW-Authenticate": "\"JWT realm=app zone\""}),
-                 "500": answer("the server has no ADMIN_PASSWORD: no body (the error page in the development "
-                               "environment)", TEXT, "text/html; charset=utf-8"),
+                 "429": answer("the tenth failed login from one address within a minute closes the login to it "
+                               "until the minute has passed: \"too many failed logins\"", ref("TokenFailure"),
+                               headers={"Retry-After": "the seconds until the address may try again"}),
+                 "500": failed("the server has no ADMIN_PASSWORD"),
              }.items()))}
     refresh = {"operationId": "RefreshToken", "tags": ["auth"],
                "summary": "A new token for the one given, also when that one has expired, up to 12 hours after "
                           "its login or last refresh",
                "responses": dict(sorted({
                    "200": answer("the new token", ref("RefreshAnswer"), headers=cookie),
-                   **moved("get"), **TOKEN_REFUSED}.items()))}
+                   **moved("get"), **TOKEN_REFUSED,
+                   "500": failed("a token without a numeric \"orig_iat\"")}.items()))}
     logout = {"operationId": "Logout", "tags": ["auth"], "security": [],
               "summary": "Clears the token cookie; the token itself stays valid until it expires",
               "responses": dict(sorted({
@@ -461,7 +504,8 @@ def write_openapi(root, write, routes):
                                 "<token>}; send the token as \"Authorization: Bearer <token>\", in the query key "
                                 "\"token\" or in the cookie \"jwt\" that the login sets. A token lasts 12 hours; "
                                 "GET /auth/refresh_token gives a new one. Strings in answers write <, > and & as "
-                                "\\u003c, \\u003e and \\u0026."},
+                                "\\u003c, \\u003e and \\u0026. An answer marked \"x-empty-body\" may also come "
+                                "with no body and no Content-Type; an answer without content never has a body."},
         "tags": [{"name": "auth", "description": "Login, token refresh and logout, open without a token"},
                  {"name": "api", "description": "Create, update and list of every entity kind"},
                  {"name": "ajax", "description": "What the pages' scripts call"}],

@@ -18,6 +18,8 @@ namespace json_views {
 // as its serializer writes it) on success, else "form_bag" and "messages".
 template <class Out, class E>
 struct FormJsonView {
+  using Entity = E;
+
   std::shared_ptr<serializer::EntitySerializer<E>> Serializer;
 
   std::pair<std::string, fault::ErrorPtr> Json(const Out& out) const {

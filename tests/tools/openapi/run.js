@@ -4,10 +4,13 @@
 // harness: build/release/tavoro unless TAVORO_BINARY names another). Every operation of the
 // document is called: its successes with bodies made from the document's own request schemas,
 // every filter key with every operation the document lists for it (and without those it does
-// not list), and the refusals (trailing slash, no token, another identity, unreadable and oversized
-// bodies). Each answer must be one the document lists for the operation, in a content type it
-// names, and match its schema. Run through scripts/test.sh, or
-// `node --test-reporter=tap tests/tools/openapi/run.js`.
+// not list), and the refusals (trailing slash, no token, another identity or origin, oversized
+// bodies, and bodies the route cannot read: not JSON, nested too deep, values of another type,
+// relation ids that are no ids). Each answer must be one the document lists for the operation, in
+// a content type it names, matching its schema; an empty body only where the document says the
+// answer may have none. Every answer that is not is counted, and a test after the calls fails
+// on any.
+// Run through scripts/test.sh, or `node --test-reporter=tap tests/tools/openapi/run.js`.
 
 const assert = require('node:assert/strict');
 const crypto = require('node:crypto');
@@ -63,6 +66,8 @@ for (const [p, item] of Object.entries(doc.paths)) {
 }
 const byId = new Map(operations.map((o) => [o.op.operationId, o]));
 const answered = new Map(); // operation id -> statuses seen
+let checked = 0;
+const undeclared = []; // what the document does not say of the answers, one line each
 
 let server;
 let token;
@@ -77,20 +82,35 @@ async function call(o, { body, headers = {}, suffix = '' } = {}) {
   return { status: res.status, text, json: () => JSON.parse(text), headers: res.headers };
 }
 
-// The answer must be listed for the operation, in a content type the document names for it, and
-// match that schema.
+// The answer must be listed for the operation; a body must come in a content type the document
+// names for it and match that schema, and an empty body needs an answer without content or one
+// that says it may come without ("x-empty-body"), and no Content-Type.
 function check(o, res, text) {
+  checked++;
   const what = `${o.method.toUpperCase()} ${o.path} ${res.status}`;
+  const problem = undeclaredIn(o, res, text);
+  if (problem) undeclared.push(`${what}: ${problem}`);
+}
+
+function undeclaredIn(o, res, text) {
   const listed = answerOf(o.op.responses[String(res.status)]);
-  assert.ok(listed, `${what}: the document lists no such answer (body ${text.slice(0, 200)})`);
+  if (!listed) return `the document lists no such answer (body ${JSON.stringify(text.slice(0, 200))})`;
   if (!answered.has(o.op.operationId)) answered.set(o.op.operationId, new Set());
   answered.get(o.op.operationId).add(res.status);
-  if (text === '') return;
   const type = res.headers.get('content-type');
-  const media = (listed.content || {})[type];
   const named = Object.keys(listed.content || {});
-  assert.ok(media, `${what}: the document names no body of type ${type} (it names ${named})`);
-  assertValid(media.schema, resolve(media.schema).type === 'string' ? text : JSON.parse(text), what);
+  if (text === '') {
+    if (named.length && listed['x-empty-body'] !== true) return `an empty body where the document names ${named}`;
+    return type === null ? '' : `an empty body of type ${type}`;
+  }
+  const media = (listed.content || {})[type];
+  if (!media) return `the document names no body of type ${type} (it names ${named})`;
+  try {
+    assertValid(media.schema, resolve(media.schema).type === 'string' ? text : JSON.parse(text), 'the body');
+  } catch (e) {
+    return e.message;
+  }
+  return '';
 }
 
 function jsonHeaders(extra = {}) {
@@ -108,22 +128,80 @@ function signed(claims) {
   return head + '.' + crypto.createHmac('sha256', secret).update(head).digest('base64url');
 }
 
+// JSON that opens more arrays and objects inside one another than the server reads (64).
+const TOO_DEEP = '{"a":' + '['.repeat(64) + ']'.repeat(64) + '}';
+
 // The refusals every POST behind the token check answers, whatever its body.
 async function refusals(o) {
   const now = Math.floor(Date.now() / 1000);
   const other = signed({ id: 'other', exp: now + 600, orig_iat: now });
   const noExpiry = signed({ id: LOGIN, orig_iat: now });
+  const cookie = { 'Content-Type': 'application/json', Cookie: 'jwt=' + token };
   const cases = [
     [{ suffix: '/', body: '{}', headers: jsonHeaders() }, 307],
     [{ body: '{}', headers: { 'Content-Type': 'application/json' } }, 401],
     [{ body: Buffer.from('{}') }, 302],
     [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + other }) }, 403],
+    [{ body: '{}', headers: { ...cookie, Origin: 'http://elsewhere.example' } }, 403],
     [{ body: '{}', headers: jsonHeaders({ Authorization: 'Bearer ' + noExpiry }) }, 400],
-    [{ body: 'not json', headers: jsonHeaders() }, 400],
     [{ body: '{"a":"' + 'x'.repeat(1 << 20) + '"}', headers: jsonHeaders() }, 413],
   ];
+  for (const body of unreadable(o)) cases.push([{ body, headers: jsonHeaders() }, 400]);
   for (const [request, status] of cases) {
-    assert.equal((await call(o, request)).status, status, `${o.path} ${JSON.stringify(request.headers)}`);
+    const r = await call(o, request);
+    const what = `${o.path} ${JSON.stringify(request.headers)} ${String(request.body).slice(0, 80)}`;
+    assert.equal(r.status, status, what);
+  }
+}
+
+// Bodies the route cannot read: not JSON, none, nested too deep, not an object, and for each key
+// of the request schema a value of another JSON type.
+function unreadable(o) {
+  const bodies = ['not json', '', TOO_DEEP, '[]', '{"a":1} trailing'];
+  const schema = resolve(requestSchema(o));
+  for (const [key, property] of Object.entries(schema.properties || {})) {
+    const wrong = otherType(property);
+    if (wrong !== undefined) bodies.push(JSON.stringify({ [key]: wrong }));
+  }
+  return bodies;
+}
+
+// A value of a JSON type the property does not take, or undefined when it takes any.
+function otherType(property) {
+  const types = new Set((property.oneOf || [property]).map((s) => resolve(s).type));
+  if (property.format === 'date-time') return '2026-03-01';
+  if (types.has('string')) return 7;
+  if (types.has('integer')) return 1.5;
+  if (types.has('number') || types.has('boolean') || types.has('array')) return 'x';
+  return undefined;
+}
+
+// The texts a relation id refuses (empty or digits within a signed 64-bit integer are ids).
+const NOT_IDS = ['1e3', ' 1', '1 ', 'abc', '-1', '+1', '1.0', '0x1', '9223372036854775808',
+  '99999999999999999999'];
+
+// The keys of the request schema that name another record, as the document declares them.
+function relationKeys(o) {
+  return Object.entries(resolve(requestSchema(o)).properties || {})
+    .filter(([, property]) => property.pattern === '^[0-9]*$').map(([key]) => key);
+}
+
+// Every relation key refuses what is no id, and stores and answers an id without its leading
+// zeros; an empty one is no relation.
+async function relationIds(o, body) {
+  for (const key of relationKeys(o)) {
+    const id = body[key];
+    assert.ok(/^[1-9][0-9]*$/.test(id), `${o.path}: no ${key} to post`);
+    for (const wrong of NOT_IDS) {
+      const r = await post(o, { ...body, [key]: wrong });
+      assert.equal(r.status, 400, `${o.path} ${key} ${JSON.stringify(wrong)}`);
+      assert.equal(r.text, '', `${o.path} ${key} ${JSON.stringify(wrong)}`);
+    }
+    for (const [posted, stored] of [['00' + id, id], ['9223372036854775807', '9223372036854775807'], ['', '']]) {
+      const r = await post(o, { ...body, [key]: posted });
+      assert.equal(r.status, 200, `${o.path} ${key} ${JSON.stringify(posted)} ${r.text}`);
+      assert.equal(r.json().item[key], stored, `${o.path} ${key} ${JSON.stringify(posted)}`);
+    }
   }
 }
 
@@ -214,12 +292,21 @@ describe('the interface description', () => {
     assert.equal((await call(login, { body: Buffer.from('{}') })).status, 302);
     assert.equal((await call(login, { body: '{}', headers: json, suffix: '/' })).status, 307);
     assert.equal((await call(login, { body: 'x'.repeat((1 << 20) + 1), headers: json })).status, 413);
+    for (const body of ['not json', '', '[]', '{"username":1,"password":2}']) {
+      assert.equal((await call(login, { body, headers: json })).status, 401, body);
+    }
+    assert.equal((await call(login, { body: TOO_DEEP, headers: json })).status, 400);
 
     const refresh = byId.get('RefreshToken');
     assert.equal((await call(refresh, { headers: { Authorization: 'Bearer ' + token } })).status, 200);
     assert.equal((await call(refresh, { headers: json })).status, 401);
     assert.equal((await call(refresh, {})).status, 302);
     assert.equal((await call(refresh, { suffix: '/' })).status, 301);
+    const now = Math.floor(Date.now() / 1000);
+    const noLogin = signed({ id: LOGIN, exp: now + 600 });
+    assert.equal((await call(refresh, { headers: { Authorization: 'Bearer ' + noLogin } })).status, 500);
+    const stale = signed({ id: LOGIN, exp: now + 600, orig_iat: now - 13 * 3600 });
+    assert.equal((await call(refresh, { headers: { ...json, Authorization: 'Bearer ' + stale } })).status, 401);
 
     const logout = byId.get('Logout');
     assert.equal((await call(logout, {})).status, 302);
@@ -231,6 +318,7 @@ describe('the interface description', () => {
       const r = await post(o, sampleBody(o, 'Sample ' + kindOf(o)));
       assert.equal(r.status, 200, r.text);
       created.set(kindOf(o), r.json().item.id);
+      await relationIds(o, sampleBody(o, 'Related ' + kindOf(o)));
       await refusals(o);
     });
   }
@@ -241,6 +329,7 @@ describe('the interface description', () => {
       assert.ok(id, 'nothing was created to update');
       assert.equal((await post(o, { ...sampleBody(o, 'Renamed'), id })).status, 200);
       assert.equal((await post(o, { ...sampleBody(o, 'Nobody'), id: '999999' })).status, 500);
+      await relationIds(o, { ...sampleBody(o, 'Renamed'), id });
       await refusals(o);
     });
   }
@@ -309,6 +398,20 @@ describe('the interface description', () => {
     const together = await Promise.all([1, 2, 3, 4].map(() => post(o, { Search: 'Sample' })));
     assert.deepEqual(together.map((r) => r.status), [200, 200, 200, 200]);
     await refusals(o);
+  });
+
+  // Last of the calls: it closes the login to the tests' address.
+  test('Login after ten failures within a minute', async () => {
+    const login = byId.get('Login');
+    const wrong = { body: '{"username":"x","password":"y"}', headers: { 'Content-Type': 'application/json' } };
+    const statuses = [];
+    for (let i = 0; i < 11 && statuses.at(-1) !== 429; i++) statuses.push((await call(login, wrong)).status);
+    assert.deepEqual(statuses, [...Array(statuses.length - 1).fill(401), 429]);
+  });
+
+  test('every answer is one the document declares', (t) => {
+    t.diagnostic(`${checked} answers checked, ${undeclared.length} undeclared`);
+    assert.deepEqual(undeclared, []);
   });
 
   test('every operation of the document was answered with success', (t) => {

@@ -9,13 +9,15 @@
 #include "src/lib/reflect/fields.hpp"
 #include "src/lib/reflect/service_name.hpp"
 #include "src/lib/route/api_route.hpp"
+#include "src/lib/route/relation_ids.hpp"
 
 namespace api_routes {
 
 // The JSON route of one operation (mae::CreateGardenMae): reads the body into the action's input
 // (the form for create and update, the whole request for a list), runs the action and answers the
-// bytes of the operation's JSON view. A body that cannot be read is answered 400 with no body,
-// and nothing runs; an error of the action or the view is raised.
+// bytes of the operation's JSON view. A body that cannot be read, or a form whose relation ids are
+// no ids (route::StoredRelationId), is answered 400 with no body, and nothing runs; an error of
+// the action or the view is raised.
 template <class Mae, class View>
 struct MaeApiRoute {
   std::shared_ptr<route::ApiRoute> ApiRoute;
@@ -25,7 +27,9 @@ struct MaeApiRoute {
   void Act(engine::Context& c) const {
     auto in = std::make_shared<typename Mae::In>();
     ApiRoute->PopulateInContext(c, in->Context);
-    if (!route::BindJsonBody(c.Body(), body(*in))) return c.AbortWithStatus(400);
+    if (!route::BindJsonBody(c.Body(), body(*in)) || !relationIdsStored(*in)) {
+      return c.AbortWithStatus(400);
+    }
     auto [out, err] = Action->Act(c, in);
     lib::Poe(err);
     auto [bytes, viewErr] = JsonView->Json(*out);
@@ -49,6 +53,15 @@ struct MaeApiRoute {
       return in.Request.Form;
     } else {
       return in.Request;
+    }
+  }
+
+  // The form's relation ids as they will be stored, so that the answer names the rows it links.
+  static bool relationIdsStored(typename Mae::In& in) {
+    if constexpr (requires { typename View::Entity; }) {
+      return route::StoreRelationIds<typename View::Entity>(in.Request.Form);
+    } else {
+      return true;
     }
   }
 };

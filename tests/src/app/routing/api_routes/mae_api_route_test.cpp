@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,77 @@ TEST_F(MaeApiRouteTest, ABodyThatCannotBeReadIsRefusedAndWritesNothing) {
   }
 }
 
+// A relation id is stored in a column of integer affinity: SQLite would read "1e3" as the id
+// 1000 and keep "abc" as text, so only digits within 64 bits pass, and the answer shows the id
+// as stored.
+TEST_F(MaeApiRouteTest, ARelationIdIsRefusedUnlessItIsOneAndAnsweredAsStored) {
+  const std::string garden = world_.Garden("Bed");
+  ASSERT_EQ(garden, "1");
+  struct Case {
+    const char* gardenId;  // the JSON value posted as "garden_id"
+    int status;
+    const char* answered;  // "garden_id" in the answer's item
+    const char* stored;    // the column's type and value
+  };
+  const Case cases[] = {
+      {R"("01")", 200, "1", "integer 1"},
+      {R"("0000000000000000000001")", 200, "1", "integer 1"},
+      {R"("")", 200, "", "null "},
+      {R"(null)", 200, "", "null "},
+      {R"("9223372036854775807")", 200, "9223372036854775807", "integer 9223372036854775807"},
+      {R"("1e3")", 400, nullptr, nullptr},
+      {R"(" 1")", 400, nullptr, nullptr},
+      {R"("1 ")", 400, nullptr, nullptr},
+      {R"("abc")", 400, nullptr, nullptr},
+      {R"("+1")", 400, nullptr, nullptr},
+      {R"("-1")", 400, nullptr, nullptr},
+      {R"("9223372036854775808")", 400, nullptr, nullptr},
+      {R"(1)", 400, nullptr, nullptr},
+  };
+  std::int64_t rows = 0;
+  for (const auto& [gardenId, status, answered, stored] : cases) {
+    const auto r = world_.Post("/api/v1/create-garden-task",
+                               std::string(R"({"name":"Dig","garden_id":)") + gardenId + "}");
+    ASSERT_EQ(r.status, status) << gardenId << " " << r.body;
+    if (status != 200) {
+      EXPECT_EQ(r.body, "") << gardenId;
+      EXPECT_EQ(r.headers.Get("Content-Type"), "") << gardenId;
+      EXPECT_EQ(world_.Count("garden_tasks"), rows) << gardenId;
+      continue;
+    }
+    ++rows;
+    EXPECT_NE(r.body.find(R"("garden_id":")" + std::string(answered) + '"'), std::string::npos)
+        << gardenId << " " << r.body;
+    std::string column;
+    world_.c.SqlDb
+        ->QueryRow(ctx::Background(),
+                   "SELECT typeof(garden_id) || ' ' || ifnull(garden_id, '') FROM garden_tasks "
+                   "ORDER BY id DESC LIMIT 1",
+                   {})
+        .Scan({&column});
+    EXPECT_EQ(column, stored) << gardenId;
+  }
+  EXPECT_EQ(world_.Count("events"), rows);
+
+  // An update alike, for every relation of its kind.
+  ASSERT_EQ(world_.Post("/api/v1/create-plantation", R"({"name":"Row"})").status, 200);
+  const auto moved = world_.Post("/api/v1/update-plantation",
+                                 R"({"id":"1","name":"Row","plant_id":"007","garden_id":"01"})");
+  ASSERT_EQ(moved.status, 200) << moved.body;
+  EXPECT_TRUE(
+      maeApiInOrder(moved.body, {R"("item":{"id":"1")", R"("plant_id":"7","garden_id":"1"})"}))
+      << moved.body;
+  const auto refused = world_.Post("/api/v1/update-plantation",
+                                   R"({"id":"1","name":"Moved","plant_id":"7","garden_id":"1e3"})");
+  EXPECT_EQ(refused.status, 400);
+  std::string row;
+  world_.c.SqlDb
+      ->QueryRow(ctx::Background(),
+                 "SELECT name || ' ' || plant_id || ' ' || garden_id FROM plantations", {})
+      .Scan({&row});
+  EXPECT_EQ(row, "Row 7 1");
+}
+
 TEST_F(MaeApiRouteTest, BodiesTakeTheirNaturalJsonTypes) {
   const auto task = world_.Post("/api/v1/create-garden-task",
                                 R"({"name":"Dig","start_date":"2025-03-01T10:20:30.5+01:00"})");
@@ -90,8 +162,15 @@ TEST_F(MaeApiRouteTest, ALoneSurrogateEscapeIsStoredAsTheReplacementCharacter) {
   ASSERT_EQ(r.status, 200) << r.body;
   std::string name;
   world_.c.SqlDb->QueryRow(ctx::Background(), "SELECT name FROM users", {}).Scan({&name});
-  EXPECT_EQ(name, "lone\xEF\xBF\xBD" "end");
-  EXPECT_EQ(world_.Post("/api/v1/create-user", "{\"name\":\"lone\xED\xA0\xBC" "end\"}").status, 400);
+  EXPECT_EQ(name,
+            "lone\xEF\xBF\xBD"
+            "end");
+  EXPECT_EQ(world_
+                .Post("/api/v1/create-user",
+                      "{\"name\":\"lone\xED\xA0\xBC"
+                      "end\"}")
+                .status,
+            400);
   EXPECT_EQ(world_.Count("users"), 1);
 }
 
@@ -152,8 +231,9 @@ TEST_F(MaeApiRouteTest, AListAnswersItemsListAndPageOfItsRead) {
   EXPECT_NE(hidden.body.find(R"({"Key":"name","Label":"Name","Kind":)"), std::string::npos);
   EXPECT_NE(hidden.body.find(R"("Hidden":true)"), std::string::npos) << hidden.body;
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(world_.Post("/api/v1/list-gardens",
-                        R"({"Filters":[{"Type":"fields","Key":"secret","Value":"x"}]})")
+  EXPECT_EQ(world_
+                .Post("/api/v1/list-gardens",
+                      R"({"Filters":[{"Type":"fields","Key":"secret","Value":"x"}]})")
                 .status,
             500);
   ::testing::internal::GetCapturedStderr();
