@@ -25,10 +25,11 @@ constexpr int kCheckpointFrames = 1000;
 // that, it tries again after kLogRetry. The limit also bounds what is left of a log that started
 // over on its own.
 constexpr std::int64_t kLogRestartBytes = std::int64_t{4} << 20;
-// Writes wait meanwhile: the readers' transactions are a request long, so this is ample, and
-// retried no more often than this, it holds up writes for a tenth of the time at most.
+// Writes wait meanwhile. The readers' transactions last a request, so most restarts are done in
+// a few tens of milliseconds; one that is not, tried again soon, lets a writer that fills the
+// log at 10 MiB a second grow it by a few MiB only.
 constexpr int kLogRestartWaitMs = 100;
-constexpr std::chrono::milliseconds kLogRetry{1000};
+constexpr std::chrono::milliseconds kLogRetry{250};
 // Every frame of the log carries a header beside its page.
 constexpr int kFrameHeaderBytes = 24;
 

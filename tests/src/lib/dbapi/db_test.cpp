@@ -444,7 +444,7 @@ TEST(DbTest, TheLogStartsOverOnceItHoldsFourMiBAndNoReaderNeedsIt) {
   EXPECT_GT(std::filesystem::file_size(wal), std::uintmax_t{8} << 20) << "an old view holds it";
   reader.Exec("COMMIT");
   // A failed restart is tried again after a while, not on every commit.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   write(1);
   EXPECT_LE(std::filesystem::file_size(wal), std::uintmax_t{4} << 20);
 }
