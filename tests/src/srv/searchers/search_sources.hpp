@@ -45,8 +45,10 @@ struct SearchSources {
     return s;
   }
 
-  // As the search route rebuilds: one part per kind.
-  void Rebuild() { index->Indexing(ctx::Background(), all.Parts()); }
+  // As the search route rebuilds: one part per kind, and all of them after another process wrote.
+  void Rebuild() {
+    index->Indexing(ctx::Background(), all.Parts(), all.OutsideChanges(ctx::Background()));
+  }
 
   // What the search route does: rebuild the index, then search it.
   std::vector<searcher::SearchValue> Search(const std::string& text, const std::string& kind = "") {
