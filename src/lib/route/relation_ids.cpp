@@ -1,7 +1,7 @@
 #include "src/lib/route/relation_ids.hpp"
 
-#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "base/bytes/whole_number.hpp"
 
@@ -9,12 +9,11 @@ namespace route {
 
 std::optional<std::string> StoredRelationId(std::string_view text) {
   if (text.empty()) return std::string();
-  // Digits only: the reader of numbers would also take a sign.
-  if (!std::all_of(text.begin(), text.end(), [](char b) { return b >= '0' && b <= '9'; })) {
+  // Read as unsigned, a sign is no digit: "-1" and "+1" are refused like any other stray byte.
+  const auto value = bytes::WholeNumber<std::uint64_t>(text);
+  if (!value || *value > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
     return std::nullopt;
   }
-  const auto value = bytes::WholeNumber<std::int64_t>(text);
-  if (!value) return std::nullopt;
   return std::to_string(*value);
 }
 

@@ -34,6 +34,7 @@ TEST(RelationIdsTest, AnIdIsEmptyOrDigitsWithinASigned64BitInteger) {
       {"1 ", std::nullopt},
       {"+1", std::nullopt},
       {"-1", std::nullopt},
+      {"-0", std::nullopt},
       {"abc", std::nullopt},
       {"\xD9\xA1", std::nullopt},  // ARABIC-INDIC DIGIT ONE
   };
