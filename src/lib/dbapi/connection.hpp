@@ -67,6 +67,10 @@ class Connection {
   // Moves whenever another connection or process has committed to the file since this one last
   // looked; never for this connection's own commits. Empty when it cannot be read.
   std::optional<std::int64_t> DataVersion();
+  // The data version this connection answered when its database last told the commits of
+  // others from its own with it (see Db::OutsideChanges); empty before.
+  std::optional<std::int64_t> LookedAt() const { return lookedAt_; }
+  void SetLookedAt(std::int64_t version) { lookedAt_ = version; }
   static bool IsReadOnly(sqlite3_stmt* stmt);
   // Whether a transaction is open; SQLite may roll one back on its own (a full disk, an I/O
   // error), after which statements would commit one by one.
@@ -90,6 +94,7 @@ class Connection {
   int busyTimeoutMs_ = kBusyTimeoutMs;
   // When a restart of the log that failed may be tried again.
   std::chrono::steady_clock::time_point nextRestart_{};
+  std::optional<std::int64_t> lookedAt_;
   TableChanges* changes_ = nullptr;
   // The tables changed since the last settling, each once.
   std::vector<std::string> changed_;

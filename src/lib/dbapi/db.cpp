@@ -141,31 +141,38 @@ fault::ErrorPtr Db::connect(const std::function<void(const std::string& why)>& w
 }
 
 std::optional<std::uint64_t> Db::OutsideChanges() {
-  std::lock_guard watch(watchMu_);
-  if (!watcher_) {
-    auto [conn, err] = Connection::Open(dsn_, Connection::Role::Reader, busyTimeoutMs_, cacheKiB_);
-    if (err) return std::nullopt;
-    watcher_ = std::move(conn);
-  }
-  const std::optional<std::int64_t> seen = watcher_->DataVersion();
+  auto [pool, openErr] = readers();
+  if (openErr) return std::nullopt;
+  // Without readers the writing connection is the only one, and its version moves only for
+  // the commits of others.
+  if (pool == nullptr) return countOutside();
+  // A reader of its own, not the request's snapshot: begun here, the snapshot would hold the
+  // log through a rebuild of whatever the answer tells to read again.
+  auto [lease, err] = pool->Take();
+  if (err) return std::nullopt;
+  Connection& reader = *lease.Conn();
+  const std::optional<std::int64_t> seen = reader.DataVersion();
   if (!seen) return std::nullopt;
-  if (watched_ == seen) return outside_;
-  // Something was committed since the last look, by this handle or another: the writing
-  // connection's own version moves only for another's. A thread that holds the writing
-  // connection itself must not try to take it again.
-  const bool first = !watched_;
+  if (reader.LookedAt() == seen) return outside_.load(std::memory_order_acquire);
+  // Something was committed since this reader last looked, by this handle or another.
+  const std::optional<std::uint64_t> counted = countOutside();
+  if (counted) reader.SetLookedAt(*seen);
+  return counted;
+}
+
+std::optional<std::uint64_t> Db::countOutside() {
+  std::lock_guard count(countMu_);
+  // A thread that holds the writing connection itself must not try to take it again.
   if (inGroup() || txThread_.load(std::memory_order_relaxed) == std::this_thread::get_id())
     return std::nullopt;
   std::unique_lock writer(mu_, std::try_to_lock);
-  if (!writer.owns_lock()) return std::nullopt;
-  // Made at the first look at the latest, so that every later look has a version to compare.
-  if (!conn_ && connect(nullptr) && !conn_) return std::nullopt;
+  if (!writer.owns_lock() || !conn_) return std::nullopt;
   const std::optional<std::int64_t> version = conn_->DataVersion();
   if (!version) return std::nullopt;
-  if (!first && version != writerVersion_) ++outside_;
+  // The first look only sets the mark that later ones compare with.
+  if (writerVersion_ && version != writerVersion_) outside_.fetch_add(1, std::memory_order_acq_rel);
   writerVersion_ = version;
-  watched_ = seen;
-  return outside_;
+  return outside_.load(std::memory_order_acquire);
 }
 
 std::pair<ConnectionLease, fault::ErrorPtr> Db::groupConnection() {

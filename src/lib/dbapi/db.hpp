@@ -127,6 +127,9 @@ class Db {
   // Makes the writing connection under mu_ and the readers beside it; waiting as for Connect
   // (none: the log is tried once).
   fault::ErrorPtr connect(const std::function<void(const std::string& why)>& waiting);
+  // Compares the writing connection's data version with the last look's, counting a move as
+  // an outside commit; empty when the writer is busy.
+  std::optional<std::uint64_t> countOutside();
   // The pool of readers, or null when reads must share the writing connection; known once the
   // writing connection is made.
   std::pair<ReadPool*, fault::ErrorPtr> readers();
@@ -159,14 +162,12 @@ class Db {
   std::atomic<bool> opened_{false};
   // Whether the file has a write-ahead log, set with opened_; why not, when it has none.
   std::string noLogWhy_;
-  // What tells commits of others apart from this handle's own (see OutsideChanges): a reading
-  // connection that only looks at the file's data version, which any commit but its own moves,
-  // and the data versions last seen on it and on the writing connection.
-  std::mutex watchMu_;
-  std::unique_ptr<Connection> watcher_;
-  std::optional<std::int64_t> watched_;
+  // What tells commits of others apart from this handle's own (see OutsideChanges): the writing
+  // connection's data version at the last look, which only another's commit moves, and how
+  // often it moved. Each reading connection keeps the version it saw at its own last look.
+  std::mutex countMu_;
   std::optional<std::int64_t> writerVersion_;
-  std::uint64_t outside_ = 0;
+  std::atomic<std::uint64_t> outside_{0};
 };
 
 // A transaction on the connection of its database, which it keeps to itself until Commit or
